@@ -1,0 +1,33 @@
+// The chain: the ground line of every event, 1024 links of 32 world units with
+// a direction and an optional link shape (dlch.ldt), drawn from the hero's link
+// outwards until it leaves the screen, turned by ChainBaseAngle.
+#pragma once
+#include <array>
+#include <string>
+
+#include "render/ldt.h"
+
+namespace pek {
+
+constexpr int ChainLength = 1024;
+constexpr int LinkShapeCount = 14;
+constexpr int LinkShapePoints = 32;
+
+struct Link {
+    i32 Angle = 0;
+    i32 LinkShape = -1;
+};
+
+struct ChainState {
+    std::array<Link, ChainLength> Links{};
+    i32 BaseAngle = 0;  // ChainBaseAngle
+    std::array<std::array<Point, LinkShapePoints>, LinkShapeCount> LinkShapes{};
+};
+extern ChainState Chain;
+
+LoadResult LoadLinkShapes(const std::string& path = "dlch.ldt");
+void FollowChainAngle(i32 link);
+void DrawChain(i32 start, i32 x, i32 y);
+void DrawChainSkipHidden(i32 start, i32 x, i32 y);
+
+}  // namespace pek

@@ -1,0 +1,29 @@
+// The stroke-data record format shared by hira.ldt, man.ldt and dlch.ldt and by
+// the saver's built-in lists: fixed-size records of points, each point two
+// little-endian int32 (x, y), with marker values in x.
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "base/int32.h"
+
+namespace pek {
+
+struct Point {
+    i32 X = 0, Y = 0;
+};
+
+constexpr i32 PolylineEnd = -32760;
+constexpr i32 RecordEnd = -32768;
+constexpr i32 ContinuationStart = -32700;
+
+enum class LoadResult { Ok, Missing };
+
+// Reads records of `pointsPerRecord` points one after another into `table`
+// (room for `maxRecords`) until the end of the file. Records beyond the room
+// and a trailing partial record are ignored; slots not read keep their content.
+// Missing when the file cannot be opened. `recordsRead` (optional) gets the count.
+LoadResult LoadRecords(const std::string& path, std::size_t pointsPerRecord,
+                       std::size_t maxRecords, Point* table, std::size_t* recordsRead = nullptr);
+
+}  // namespace pek

@@ -1,0 +1,52 @@
+// The six high-score tables (three entries, best first) and their 780-byte
+// files, one per event and one for the challenge run.
+#pragma once
+#include <array>
+#include <string>
+
+#include "base/int32.h"
+
+namespace pek {
+
+enum class HighScoreKind : int { Kak = 0, Tob, Ook, Hng, Gfi, Ttl };
+constexpr int HighScoreKindCount = 6;
+// Start-up loads and shutdown saves in this order.
+constexpr HighScoreKind HighScoreFileOrder[6] = {HighScoreKind::Kak, HighScoreKind::Hng,
+                                                 HighScoreKind::Tob, HighScoreKind::Ook,
+                                                 HighScoreKind::Gfi, HighScoreKind::Ttl};
+
+struct HighScoreEntry {
+    i32 Score = 0;
+    std::string Name;  // bytes in Shift-JIS (CP932), at most 255
+};
+using HighScoreTable = std::array<HighScoreEntry, 3>;
+
+struct HighScoreState {
+    std::array<HighScoreTable, 6> Tables{};
+};
+extern HighScoreState HighScores;
+
+HighScoreTable& TableOf(HighScoreKind kind);
+const char* HighScoreFileName(HighScoreKind kind);  // "kak.hsc" ...
+bool LowerIsBetter(HighScoreKind kind);
+i32 DefaultScore(HighScoreKind kind);
+// Score text in the program's single-byte Shift-JIS: "12ﾋﾞｮｳ345", "-99999ﾐﾘ".
+std::string ScoreText(HighScoreKind kind, i32 score);
+// The table's title in UTF-8: "かけぬけろどうげんざか" ...
+const char* HighScoreTitle(HighScoreKind kind);
+
+void ResetHighScores(HighScoreKind kind);
+// Missing, unreadable or short file: the defaults, silently. `dir` prefixes
+// the bare file name (empty: the working folder).
+void LoadHighScores(HighScoreKind kind, const std::string& dir = "");
+// Writes a temporary file and replaces the old one only when it is complete.
+// False (and the old file untouched) on failure.
+bool SaveHighScores(HighScoreKind kind, const std::string& dir = "");
+
+// Player names: CP932 bytes in the files, UTF-8 in the window system.
+std::string NameToUtf8(const std::string& cp932);
+// Unconvertible characters become "?"; the result is cut to at most 255 bytes
+// without splitting a double-byte character.
+std::string NameFromUtf8(const std::string& utf8);
+
+}  // namespace pek

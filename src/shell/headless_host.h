@@ -1,0 +1,45 @@
+// A host with no window: a settable clock, recorded calls and a scripted name
+// entry. Tests and tools (pekshot) drive the very core the programs run with it.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/host.h"
+
+namespace pek {
+
+class HeadlessHost : public Host {
+public:
+    std::uint32_t Now = 0;        // what TickCount returns
+    std::string NameAnswer;       // what AskName returns (UTF-8)
+    // Run while a name entry is "open", before it answers: lets a test run
+    // nested ticks the way the real dialog's event loop does.
+    std::function<void()> WhileNameEntryOpen;
+
+    int CaptureCalls = 0, ReleaseCalls = 0, CentreCalls = 0, InvalidateCalls = 0;
+    int CloseCalls = 0, HideTableCalls = 0;
+    bool CursorCaptured = false;
+    std::vector<std::string> Messages;
+    std::vector<HighScoreView> AskedViews;   // one per AskName call
+    std::vector<int> AskedRows;
+    std::vector<HighScoreView> ShownTables;  // one per ShowTable call
+
+    std::uint32_t TickCount() override { return Now; }
+    void CaptureCursor() override { ++CaptureCalls; CursorCaptured = true; }
+    void ReleaseCursor() override { ++ReleaseCalls; CursorCaptured = false; }
+    void CentreCursor() override { ++CentreCalls; }
+    void Invalidate() override { ++InvalidateCalls; }
+    void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+    std::string AskName(const HighScoreView& view, int row) override {
+        AskedViews.push_back(view);
+        AskedRows.push_back(row);
+        if (WhileNameEntryOpen) WhileNameEntryOpen();
+        return NameAnswer;
+    }
+    void HideTable() override { ++HideTableCalls; }
+    void ShowTable(const HighScoreView& view) override { ShownTables.push_back(view); }
+    void CloseProgram() override { ++CloseCalls; }
+};
+
+}  // namespace pek

@@ -1,0 +1,63 @@
+// The frame clock and the input model of the main window: AppIdle samples the
+// mouse travel once per batch and runs as many 33 ms ticks as the elapsed time
+// allows; the window's mouse and key handlers feed the action button and the
+// Shift burst; CaptureMouse / ReleaseMouse hide and confine the cursor through
+// the host. Called by the host window (handlers, idle) and by the scenes
+// (ReadInput, capture and release).
+#pragma once
+#include "base/int32.h"
+
+namespace pek {
+
+constexpr i32 TickMs = 33;
+constexpr i32 ShiftBurstTravel = 768;
+
+enum ActionState : i32 { ActionUp = 0, ActionPressed = 1, ActionHeld = 2 };
+
+// Modifier keys held with a key event.
+enum ShiftFlags : unsigned { ShiftKey = 1, AltKey = 2, CtrlKey = 4 };
+
+// Key codes the core tells apart; every other key is KeyOther.
+enum Key : int { KeyOther = 0, KeySpace = 1 };
+
+struct InputState {
+    i32 LastTick = 0;      // clock time up to which ticks have been run
+    i32 TickNow = 0;       // clock value read at the latest idle call
+    i32 ClientWidth = 640, ClientHeight = 480;
+    i32 MouseX = 0, MouseY = 0;  // last mouse position, client pixels
+    bool Captured = false;
+    i32 MouseTravel = 0;
+    i32 ActionButton = ActionUp;
+    i32 ShiftBurst = 0;
+    bool ShiftArmed = true;
+    i32 TravelDivisor = 128;
+};
+extern InputState Input;
+
+struct InputSample {
+    i32 Travel;
+    i32 Button;
+};
+
+// InitWindowState's part of the input: client size, nothing captured, Shift armed.
+void InitInput(i32 clientWidth, i32 clientHeight);
+// The client size changed (resize handler).
+void SetInputClientSize(i32 clientWidth, i32 clientHeight);
+
+// Starts the clock: LastTick = the host's tick count now.
+void StartClock();
+// The idle handler: the clock. Returns the number of ticks run.
+i32 AppIdle();
+
+InputSample ReadInput();
+
+void FormMouseMove(i32 x, i32 y);
+void FormMouseDown();
+void FormMouseUp();
+void FormKeyDown(int key, unsigned shift);
+void FormKeyUp(int key, unsigned shift);
+
+void CaptureMouse();
+void ReleaseMouse();
+
+}  // namespace pek

@@ -1,0 +1,56 @@
+// The scene dispatcher: the scene id says what runs; every tick runs its update
+// routine and every frame its draw routine. Also pause and resume, the automatic
+// pause on losing the focus, and the menu's start commands.
+#pragma once
+#include "base/int32.h"
+
+namespace pek {
+
+enum SceneId : i32 {
+    SceneTitle = 0,
+    ScenePaused = -1,
+    SceneKakPlay = 1, SceneKakTitleCard = 2, SceneKakInstructions = 3,
+    SceneHngPlay = 4, SceneHngTitleCard = 5, SceneHngInstructions = 6,
+    SceneTobPlay = 7, SceneTobTitleCard = 8, SceneTobInstructions = 9,
+    SceneOokPlay = 10, SceneOokTitleCard = 11, SceneOokInstructions = 12,
+    SceneGfiPlay = 13, SceneGfiTitleCard = 14, SceneGfiInstructions = 15,
+    SceneFinalResult = 16,
+    SceneKakAttract = -2, SceneHngAttract = -3, SceneTobAttract = -4,
+    SceneOokAttract = -5, SceneGfiAttract = -6,
+};
+
+struct SceneState {
+    i32 Scene = SceneTitle;
+    i32 SavedScene = 0;
+    bool Paused = false;       // the pause menu item's check mark
+    bool ChallengeMode = false;
+};
+extern SceneState Scenes;
+
+// Stores the new id and returns the previous one; nothing else.
+i32 SetScene(i32 id);
+i32 CurrentScene();
+
+void UpdateScene();  // one tick (the clock)
+void DrawScene();    // one frame (the paint handler, after the clear)
+
+void PauseGame();
+void ResumeGame();
+bool IsPaused();  // the check mark of ポーズ
+
+// Menu commands and hooks (the host window calls these).
+void P1Click();   // ポーズ, F3
+void AppDeact();  // the program lost the focus, or a key with only Alt held
+void KS1Click();  // 開始, F2: the challenge run
+void K1Click();   // かけぬけろ, F5
+void K2Click();   // とびばこ, F6
+void K6Click();   // おおおか, F7
+void K8Click();   // ひとなげ, F8
+void K10Click();  // ふぁいやー, F9
+
+// The routines behind a scene id; null where an id has none.
+using SceneRoutine = void (*)();
+SceneRoutine SceneUpdateRoutine(i32 id);
+SceneRoutine SceneDrawRoutine(i32 id);
+
+}  // namespace pek

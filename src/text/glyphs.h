@@ -1,0 +1,24 @@
+// The glyph font (hira.ldt) and the drawing of one row of text in square cells.
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "render/ldt.h"
+
+namespace pek {
+
+constexpr int GlyphCount = 61;
+constexpr int GlyphPoints = 32;
+
+struct GlyphTableState {
+    std::array<std::array<Point, GlyphPoints>, GlyphCount> Glyphs{};
+};
+extern GlyphTableState GlyphTable;
+
+enum class TextSpace { World, Screen };
+
+LoadResult LoadGlyphFont(const std::string& path = "hira.ldt");
+void DrawGlyphRow(std::string_view text, i32 x, i32 y, i32 size, TextSpace space);
+
+}  // namespace pek

@@ -1,0 +1,47 @@
+// The text queues: floating texts (a ring of 8, world space, 32 ticks, popping
+// and drifting) and banners (a pool of 32, logical screen, a life in ticks).
+// Scenes post; the dispatcher ages them each tick and draws them each frame.
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "render/ldt.h"
+
+namespace pek {
+
+constexpr i32 BannerForever = 10000000;
+
+struct FloatingText {
+    std::string Text;
+    i32 X = 0, Y = 0, Size = 0, Age = 0, Drift = 0;
+};
+struct Banner {
+    std::string Text;
+    i32 X = 0, Y = 0, Size = 0, Life = 0;
+};
+
+struct TextQueueState {
+    std::array<FloatingText, 8> Floating{};
+    i32 NextFloating = 0;
+    std::array<Banner, 32> Banners{};
+    i32 LastBanner = 0;
+};
+extern TextQueueState TextQueues;
+
+// Loads the font, resets both indices and clears the queues. Returns the
+// font's load result.
+LoadResult InitTexts(const std::string& fontPath = "hira.ldt");
+void ClearTexts();
+void PostFloatingText(std::string_view text, i32 x, i32 y, i32 size, i32 drift);
+void PostBanner(std::string_view text, i32 x, i32 y, i32 size, i32 life);
+i32 FloatingSize(i32 age, i32 size);
+void AgeTexts();
+void DrawTexts();
+
+// Decimal text of a number (no leading zeros, a minus sign when negative) and
+// the three-digit form with leading zeros that the times use.
+std::string DecimalText(i32 value);
+std::string ThreeDigits(i32 value);
+
+}  // namespace pek

@@ -1,0 +1,48 @@
+#include "png_writer.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "shell/backbuffer.h"
+
+namespace pek {
+
+bool WriteRgbPng(const std::string& path, int width, int height, const unsigned char* rgb) {
+    if (width <= 0 || height <= 0) return false;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, const_cast<png_bytep>(rgb + static_cast<std::size_t>(y) * width * 3));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0;
+}
+
+bool WriteBackBufferPng(const std::string& path) {
+    const int w = BackBuffer.Width, h = BackBuffer.Height;
+    if (w <= 0 || h <= 0) return false;
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(w) * h * 3);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(w) * h; ++i) {
+        const RampEntry& c = BackBuffer.Ramp[BackBuffer.Bits[i]];
+        rgb[i * 3] = c.Red;
+        rgb[i * 3 + 1] = c.Green;
+        rgb[i * 3 + 2] = c.Blue;
+    }
+    return WriteRgbPng(path, w, h, rgb.data());
+}
+
+}  // namespace pek
