@@ -53,4 +53,19 @@ using SceneRoutine = void (*)();
 SceneRoutine SceneUpdateRoutine(i32 id);
 SceneRoutine SceneDrawRoutine(i32 id);
 
+// The attract-play starter for AttractCounter mod 5 (0 kak, 1 tob, 2 ook,
+// 3 hng, 4 gfi); null for an event that has none yet.
+SceneRoutine AttractStarter(i32 remainder);
+
+// The Phase of the event whose scene is current, 0 when no event runs.
+i32 CurrentEventPhase();
+
+// Every start routine of the game by its name ("EnterTitle", "KakStartPlay",
+// ...), for the headless frame tool and tests.
+struct NamedStart {
+    const char* Name;
+    SceneRoutine Start;
+};
+const NamedStart* StartRoutines(int* count);
+
 }  // namespace pek
