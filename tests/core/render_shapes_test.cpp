@@ -19,15 +19,14 @@ using testing::FreshBackBuffer;
 using testing::LitBackBuffer;
 using testing::ScratchDir;
 using testing::WriteLdt;
+using testing::DrawFrom;
+using testing::Drawn;
+using testing::ExpectPenCalls;
+using testing::PenCall;
 
 constexpr Point End{PolylineEnd, 0};
 constexpr Point Stop{RecordEnd, 0};
 constexpr Point Continue{ContinuationStart, 0};
-
-struct PenCall {
-    bool Move;
-    i32 X, Y;
-};
 
 void SetShape(int k, const std::vector<Point>& points) {
     auto& shape = ShapeTable.Shapes[k];
@@ -35,39 +34,17 @@ void SetShape(int k, const std::vector<Point>& points) {
     for (std::size_t i = 0; i < points.size() && i < shape.size(); ++i) shape[i] = points[i];
 }
 
-struct Drawn {
-    std::vector<std::uint8_t> Bits;
-    i32 PenX, PenY;
-};
-
-template <typename Draw>
-Drawn DrawFrom(u32 seed, Draw draw) {
-    FreshBackBuffer(640, 480);
-    SetCamera(0, 0, 256);
-    SetPenColour(255);
-    SeedRandom(seed);
-    draw();
-    return {BackBuffer.Bits, Pen.PenX, Pen.PenY};
-}
-
 void ExpectSameDrawing(const Drawn& actual, const std::vector<PenCall>& calls, const char* what) {
-    const Drawn expected = DrawFrom(1234, [&] {
-        for (const PenCall& c : calls) {
-            if (c.Move)
-                MoveTo(c.X, c.Y);
-            else
-                LineTo(c.X, c.Y);
-        }
-    });
-    EXPECT_EQ(actual.Bits, expected.Bits) << what;
-    EXPECT_EQ(actual.PenX, expected.PenX) << what;
-    EXPECT_EQ(actual.PenY, expected.PenY) << what;
+    ExpectPenCalls(actual, 1234, calls, what);
 }
 
 class Shapes : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { BuildAngleTables(); }
-    void SetUp() override { saved_ = ShapeTable; }
+    void SetUp() override {
+        saved_ = ShapeTable;
+        SetCamera(0, 0, 256);
+    }
     void TearDown() override { ShapeTable = saved_; }
 
 private:
