@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "text/sjis.h"
@@ -127,6 +128,37 @@ TEST_F(GlyphRowTest, AGlyphWithoutMarkersEndsWithItsThirtyTwoPoints) {
     DrawGlyphRow("ｱ"_sj, 100, 100, 32, TextSpace::Screen);
     EXPECT_TRUE(LitBox(95, 140).Any);
     EXPECT_FALSE(LitBox(140).Any);
+}
+
+TEST_F(GlyphRowTest, TheGameFontDrawsEveryCharacterInsideItsCell) {
+    TextQueues.NextFloating = 5;
+    TextQueues.LastBanner = 9;
+    PostBanner("ｱ"_sj, 0, 0, 32, 3);
+    ASSERT_EQ(InitTexts("hira.ldt"), LoadResult::Ok);
+    EXPECT_EQ(TextQueues.NextFloating, 0);
+    EXPECT_EQ(TextQueues.LastBanner, 0);
+    EXPECT_EQ(LiveBannerCount(), 0);
+
+    std::vector<std::string> texts;
+    for (int c = 0; c < 256; ++c) {
+        const GlyphMapping m = MapCharacter(static_cast<unsigned char>(c));
+        if (m.Placement == GlyphPlacement::Empty) continue;
+        // A mark goes over the kana before it.
+        texts.push_back(m.Placement == GlyphPlacement::Mark ? std::string("ﾊ"_sj) + char(c)
+                                                             : std::string(1, char(c)));
+    }
+    EXPECT_EQ(texts.size(), 61u + 4u) << "every glyph, ｬｭｮｯ sharing theirs";
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(::testing::Message() << "character " << int(static_cast<unsigned char>(text.back())));
+        ClearPixels();
+        DrawGlyphRow(text, 100, 100, 64, TextSpace::Screen);
+        const Box b = LitBox();
+        ASSERT_TRUE(b.Any);
+        EXPECT_GE(b.X0, 100 - 2);
+        EXPECT_GE(b.Y0, 100 - 2);
+        EXPECT_LE(b.X1, 100 + 64 + 5);
+        EXPECT_LE(b.Y1, 100 + 64 + 5);
+    }
 }
 
 TEST_F(GlyphRowTest, LoadGlyphFontReadsRecordsInOrderAndKeepsTheRest) {
