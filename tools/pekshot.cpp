@@ -47,6 +47,7 @@ present, nothing is written except the requested pictures).
   --trace          after each tick and its frame, print
                    "tick=N scene=ID phase=P" (P: the running event's Phase, 0
                    when no event runs)
+  --list-starts    print the names --start accepts, one per line
   --help           this text
 
 Exit status: 0 done, 1 a data file is missing or a picture cannot be
@@ -96,6 +97,11 @@ Options ParseOptions(int argc, char** argv) {
         long long n = 0;
         if (arg == "--help" || arg == "-h") {
             std::cout << Usage;
+            std::exit(0);
+        } else if (arg == "--list-starts") {
+            int count = 0;
+            const NamedStart* starts = StartRoutines(&count);
+            for (int k = 0; k < count; ++k) std::cout << starts[k].Name << "\n";
             std::exit(0);
         } else if (arg == "--seed") {
             if (!ParseNumber(value(i), 0, std::numeric_limits<u32>::max(), &n)) Fail("--seed needs 0 .. 4294967295");
