@@ -5,6 +5,8 @@
 // the host. Called by the host window (handlers, idle) and by the scenes
 // (ReadInput, capture and release).
 #pragma once
+#include <functional>
+
 #include "base/int32.h"
 
 namespace pek {
@@ -59,5 +61,9 @@ void FormKeyUp(int key, unsigned shift);
 
 void CaptureMouse();
 void ReleaseMouse();
+
+// Runs once per tick right after UpdateScene, while ReadInput still gives what
+// that tick saw; empty in the programs. Lets tests and tools watch each tick.
+extern std::function<void()> TickProbe;
 
 }  // namespace pek

@@ -1,0 +1,274 @@
+// The six high-score tables: kinds, defaults, score texts, the 780-byte files
+// and the CP932 <-> UTF-8 name conversion. Used by start-up, shutdown, the menu
+// and EnterHighScore (hiscore_dialog.cpp).
+#include "scores/hiscore.h"
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "text/sjis.h"
+
+namespace pek {
+
+HighScoreState HighScores;
+
+namespace {
+
+constexpr std::size_t RecordSize = 260;
+constexpr std::size_t NameBytes = 255;
+constexpr std::size_t FileSize = 3 * RecordSize;
+
+struct KindInfo {
+    const char* FileName;
+    bool LowerIsBetter;
+    i32 DefaultScore;
+    const char* Title;  // UTF-8
+};
+
+constexpr KindInfo Kinds[HighScoreKindCount] = {
+    {"kak.hsc", true, 99999, "かけぬけろどうげんざか"},
+    {"tob.hsc", false, 0, "すーぱーとびばこ"},
+    {"ook.hsc", true, 99999, "おおおかさばき"},
+    {"hng.hsc", false, -99999, "ひとなげ"},
+    {"gfi.hsc", false, 0, "ぎゃくふぁいやー"},
+    {"ttl.hsc", false, 0, "べすとおぶぺけた"},
+};
+
+const KindInfo& InfoOf(HighScoreKind kind) { return Kinds[static_cast<int>(kind)]; }
+
+std::string PathOf(HighScoreKind kind, const std::string& dir) {
+    std::string path = dir;
+    if (!path.empty() && path.back() != '/') path.push_back('/');
+    return path + InfoOf(kind).FileName;
+}
+
+// Seconds, "ﾋﾞｮｳ", milliseconds in three digits; a negative time keeps its
+// sign in front ("-0ﾋﾞｮｳ500"), and UAbs keeps INT32_MIN defined.
+std::string TimeText(i32 score) {
+    const u32 magnitude = UAbs(score);
+    std::string ms = std::to_string(magnitude % 1000);
+    ms.insert(0, 3 - ms.size(), '0');
+    std::string text = score < 0 ? "-" : "";
+    text += std::to_string(magnitude / 1000);
+    text += "ﾋﾞｮｳ"_sj.str();
+    return text + ms;
+}
+
+bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// Length of the well-formed UTF-8 sequence at p, or 0 if there is none.
+std::size_t Utf8SequenceLength(const unsigned char* p, std::size_t n) {
+    if (n == 0) return 0;
+    const unsigned char c = p[0];
+    if (c < 0x80) return 1;
+    std::size_t len;
+    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (n < len || p[1] < lo || p[1] > hi) return 0;
+    for (std::size_t i = 2; i < len; ++i)
+        if (p[i] < 0x80 || p[i] > 0xBF) return 0;
+    return len;
+}
+
+// What to skip after a character that did not convert, so that one broken or
+// unmappable character gives one "?".
+using SkipRule = std::size_t (*)(const unsigned char* p, std::size_t n);
+
+std::size_t SkipUtf8(const unsigned char* p, std::size_t n) {
+    if (const std::size_t len = Utf8SequenceLength(p, n)) return len;
+    std::size_t len = 1;  // a broken sequence: its lead and the continuations after it
+    while (len < n && len < 4 && p[len] >= 0x80 && p[len] <= 0xBF) ++len;
+    return len;
+}
+
+std::size_t SkipCp932(const unsigned char* p, std::size_t n) {
+    if (n >= 2 && IsLeadByte(p[0]) && p[1] >= 0x40 && p[1] != 0x7F && p[1] <= 0xFC) return 2;
+    return 1;
+}
+
+// Converts with glibc iconv, writing "?" for whatever does not convert.
+// Returns false if the conversion is not available at all.
+bool Convert(const char* to, const char* from, const std::string& in, SkipRule skip, std::string& out) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    out.clear();
+    std::string buffer(in.size() * 2 + 16, '\0');
+    char* src = const_cast<char*>(in.data());
+    std::size_t srcLeft = in.size();
+    while (srcLeft > 0) {
+        char* dst = buffer.data();
+        std::size_t dstLeft = buffer.size();
+        const std::size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        const int err = errno;
+        out.append(buffer.data(), buffer.size() - dstLeft);
+        if (rc != static_cast<std::size_t>(-1)) break;
+        if (err == E2BIG) continue;
+        // EILSEQ (invalid or unmappable) or EINVAL (cut short at the end).
+        out.push_back('?');
+        const std::size_t n = skip(reinterpret_cast<const unsigned char*>(src), srcLeft);
+        src += n;
+        srcLeft -= n;
+    }
+    iconv_close(cd);
+    return true;
+}
+
+bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Reads up to `size` bytes; returns how many were read.
+std::size_t ReadUpTo(int fd, unsigned char* data, std::size_t size) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = read(fd, data + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+}  // namespace
+
+HighScoreTable& TableOf(HighScoreKind kind) { return HighScores.Tables[static_cast<int>(kind)]; }
+const char* HighScoreFileName(HighScoreKind kind) { return InfoOf(kind).FileName; }
+bool LowerIsBetter(HighScoreKind kind) { return InfoOf(kind).LowerIsBetter; }
+i32 DefaultScore(HighScoreKind kind) { return InfoOf(kind).DefaultScore; }
+const char* HighScoreTitle(HighScoreKind kind) { return InfoOf(kind).Title; }
+
+std::string ScoreText(HighScoreKind kind, i32 score) {
+    switch (kind) {
+        case HighScoreKind::Kak:
+        case HighScoreKind::Ook:
+            return TimeText(score);
+        case HighScoreKind::Tob:
+            return std::to_string(score) + "ﾀﾞﾝ"_sj.str();
+        case HighScoreKind::Hng:
+        case HighScoreKind::Gfi:
+            return std::to_string(score) + "ﾐﾘ"_sj.str();
+        case HighScoreKind::Ttl:
+            break;
+    }
+    return std::to_string(score) + "ﾃﾝ"_sj.str();
+}
+
+void ResetHighScores(HighScoreKind kind) {
+    for (HighScoreEntry& entry : TableOf(kind)) {
+        entry.Score = DefaultScore(kind);
+        entry.Name = "---";
+    }
+}
+
+void LoadHighScores(HighScoreKind kind, const std::string& dir) {
+    unsigned char bytes[FileSize];
+    const int fd = open(PathOf(kind, dir).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        ResetHighScores(kind);
+        return;
+    }
+    const std::size_t got = ReadUpTo(fd, bytes, FileSize);
+    close(fd);
+    if (got < FileSize) {
+        ResetHighScores(kind);
+        return;
+    }
+    HighScoreTable& table = TableOf(kind);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const unsigned char* record = bytes + i * RecordSize;
+        const u32 score = u32{record[0]} | u32{record[1]} << 8 | u32{record[2]} << 16 | u32{record[3]} << 24;
+        table[i].Score = static_cast<i32>(score);
+        table[i].Name.assign(reinterpret_cast<const char*>(record + 5), record[4]);
+    }
+}
+
+bool SaveHighScores(HighScoreKind kind, const std::string& dir) {
+    unsigned char bytes[FileSize] = {};
+    const HighScoreTable& table = TableOf(kind);
+    for (std::size_t i = 0; i < 3; ++i) {
+        unsigned char* record = bytes + i * RecordSize;
+        const u32 score = static_cast<u32>(table[i].Score);
+        for (int b = 0; b < 4; ++b) record[b] = static_cast<unsigned char>(score >> (8 * b));
+        const std::size_t length = std::min(table[i].Name.size(), NameBytes);
+        record[4] = static_cast<unsigned char>(length);
+        std::memcpy(record + 5, table[i].Name.data(), length);
+    }
+
+    // The new contents go to a fresh file beside the old one, which is replaced
+    // only once they are complete on disk.
+    const std::string path = PathOf(kind, dir);
+    const std::string stem = path + ".tmp" + std::to_string(getpid());
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = stem + "-" + std::to_string(attempt);
+        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, bytes, FileSize);
+    ok = fsync(fd) == 0 && ok;
+    ok = close(fd) == 0 && ok;
+    ok = ok && rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        unlink(temp.c_str());
+        return false;
+    }
+    // Make the rename itself durable; the file is already in place if this fails.
+    const std::string folder = dir.empty() ? "." : dir;
+    const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        fsync(dirFd);
+        close(dirFd);
+    }
+    return true;
+}
+
+std::string NameToUtf8(const std::string& cp932) {
+    std::string out;
+    if (!Convert("UTF-8", "CP932", cp932, SkipCp932, out)) out = SjisTextToUtf8(cp932);
+    return out;
+}
+
+std::string NameFromUtf8(const std::string& utf8) {
+    std::string out;
+    if (!Convert("CP932", "UTF-8", utf8, SkipUtf8, out)) out = Utf8ToSjisText(utf8);
+    // Cut to 255 bytes at a character boundary.
+    std::size_t end = 0;
+    while (end < out.size()) {
+        const std::size_t step = IsLeadByte(static_cast<unsigned char>(out[end])) ? 2 : 1;
+        if (end + step > NameBytes || end + step > out.size()) break;
+        end += step;
+    }
+    out.resize(end);
+    return out;
+}
+
+}  // namespace pek

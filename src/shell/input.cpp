@@ -1,0 +1,139 @@
+// The frame clock (AppIdle) and the input model: mouse travel sampled once per
+// batch, the three-state action button, the Shift burst and cursor capture.
+// The host window calls the handlers and AppIdle; scenes call ReadInput.
+#include "shell/input.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "shell/host.h"
+#include "shell/scenes.h"
+
+namespace pek {
+
+InputState Input;
+std::function<void()> TickProbe;
+
+namespace {
+
+constexpr unsigned ModifierMask = ShiftKey | AltKey | CtrlKey;
+
+bool ExactlyShift(unsigned shift) { return (shift & ModifierMask) == ShiftKey; }
+bool ExactlyAlt(unsigned shift) { return (shift & ModifierMask) == AltKey; }
+
+// Sums that leave the int32 range stop at its end: travel and a pending burst
+// are magnitudes, and a wrapped one would turn a huge rub into a negative run.
+i32 SaturatedSum(std::int64_t a, std::int64_t b) {
+    const std::int64_t sum = a + b;
+    if (sum > std::numeric_limits<i32>::max()) return std::numeric_limits<i32>::max();
+    if (sum < std::numeric_limits<i32>::min()) return std::numeric_limits<i32>::min();
+    return static_cast<i32>(sum);
+}
+
+// Distance of the last mouse position from the client centre, to the nearest
+// pixel. The squares are formed in floating point: the coordinates may lie
+// anywhere in the int32 range.
+std::int64_t TravelFromCentre() {
+    const double dx = static_cast<double>(Input.ClientWidth / 2) - Input.MouseX;
+    const double dy = static_cast<double>(Input.ClientHeight / 2) - Input.MouseY;
+    return std::llround(std::sqrt(dx * dx + dy * dy));
+}
+
+void SampleInput() {
+    if (Input.Captured) {
+        Input.MouseTravel = SaturatedSum(TravelFromCentre(), Input.ShiftBurst);
+        Input.ShiftBurst = 0;
+        CurrentHost().CentreCursor();
+    } else {
+        Input.MouseTravel = 0;  // a pending burst waits for a captured sample
+    }
+    Input.MouseX = Input.ClientWidth / 2;
+    Input.MouseY = Input.ClientHeight / 2;
+}
+
+}  // namespace
+
+void InitInput(i32 clientWidth, i32 clientHeight) {
+    ReleaseMouse();
+    Input = InputState{};
+    SetInputClientSize(clientWidth, clientHeight);
+}
+
+void SetInputClientSize(i32 clientWidth, i32 clientHeight) {
+    Input.ClientWidth = clientWidth;
+    Input.ClientHeight = clientHeight;
+}
+
+void StartClock() {
+    Input.TickNow = static_cast<i32>(CurrentHost().TickCount());
+    Input.LastTick = Input.TickNow;
+}
+
+// LastTick advances by one tick before each UpdateScene, so that a nested call
+// (the modal name entry keeps the clock running inside a tick) only runs the
+// time that this call has not consumed yet, and this call stops once a nested
+// one has caught up. Without nesting the result is the plain rule: every whole
+// 33 ms of the elapsed time is one tick, the remainder carries over.
+i32 AppIdle() {
+    const i32 now = static_cast<i32>(CurrentHost().TickCount());
+    Input.TickNow = now;
+    if (WrapSub(now, Input.LastTick) < TickMs) return 0;
+
+    SampleInput();
+    i32 ticks = 0;
+    while (WrapSub(now, Input.LastTick) >= TickMs) {
+        Input.LastTick = WrapAdd(Input.LastTick, TickMs);
+        UpdateScene();
+        if (TickProbe) TickProbe();
+        ++ticks;
+        if (Input.ActionButton == ActionPressed) Input.ActionButton = ActionHeld;
+        Input.MouseTravel = 0;
+    }
+    CurrentHost().Invalidate();
+    return ticks;
+}
+
+InputSample ReadInput() { return {Input.MouseTravel, Input.ActionButton}; }
+
+void FormMouseMove(i32 x, i32 y) {
+    Input.MouseX = x;
+    Input.MouseY = y;
+}
+
+void FormMouseDown() {
+    if (Input.ActionButton == ActionUp) Input.ActionButton = ActionPressed;
+}
+
+void FormMouseUp() { Input.ActionButton = ActionUp; }
+
+void FormKeyDown(int key, unsigned shift) {
+    if (ExactlyAlt(shift)) AppDeact();
+    // Every key-down of Space counts, auto-repeat included.
+    if (key == KeySpace && Input.ActionButton != ActionPressed) Input.ActionButton = ActionPressed;
+    if (ExactlyShift(shift) && Input.ShiftArmed) {
+        Input.ShiftBurst = SaturatedSum(Input.ShiftBurst, ShiftBurstTravel);
+        Input.ShiftArmed = false;
+    }
+}
+
+void FormKeyUp(int key, unsigned shift) {
+    if (!ExactlyShift(shift)) Input.ShiftArmed = true;
+    if (key == KeySpace) Input.ActionButton = ActionUp;
+}
+
+void CaptureMouse() {
+    if (Input.Captured) return;
+    Input.Captured = true;
+    Input.MouseX = Input.ClientWidth / 2;
+    Input.MouseY = Input.ClientHeight / 2;
+    CurrentHost().CaptureCursor();
+}
+
+void ReleaseMouse() {
+    if (!Input.Captured) return;
+    Input.Captured = false;
+    CurrentHost().ReleaseCursor();
+}
+
+}  // namespace pek

@@ -1,0 +1,263 @@
+// High-score tables on disk: the 780-byte format, loading damaged or missing
+// files, saves that fail without harming the old file, and the score texts.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "scores/hiscore.h"
+#include "text/sjis.h"
+
+namespace pek {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> FilesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// One 260-byte record as a file holds it.
+std::string Record(u32 score, const std::string& name, char padding = '\0') {
+    std::string r(260, padding);
+    for (int b = 0; b < 4; ++b) r[b] = static_cast<char>(score >> (8 * b));
+    r[4] = static_cast<char>(name.size());
+    r.replace(5, name.size(), name);
+    return r;
+}
+
+class ScoresFile : public ::testing::Test {
+protected:
+    fs::path Dir;
+
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "pekscoresXXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        Dir = pattern;
+        for (auto& table : HighScores.Tables) table = HighScoreTable{};
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+
+    // Marks every table with values no default or file gives.
+    void MarkAllTables() {
+        for (int k = 0; k < HighScoreKindCount; ++k)
+            HighScores.Tables[k] = {{{7000 + k, "x"}, {8000 + k, "y"}, {9000 + k, "z"}}};
+    }
+    void ExpectDefaults(HighScoreKind kind) {
+        for (const HighScoreEntry& entry : TableOf(kind)) {
+            EXPECT_EQ(entry.Score, DefaultScore(kind));
+            EXPECT_EQ(entry.Name, "---");
+        }
+    }
+    void ExpectMarked(HighScoreKind kind) {
+        const int k = static_cast<int>(kind);
+        EXPECT_EQ(TableOf(kind)[0].Score, 7000 + k);
+        EXPECT_EQ(TableOf(kind)[2].Name, "z");
+    }
+};
+
+TEST_F(ScoresFile, SaveAndLoadKeepEveryScoreAndName) {
+    std::string longName;
+    for (int i = 0; i < 255; ++i) longName.push_back(static_cast<char>(1 + i));  // ends in 0xFF
+    const HighScoreTable stored = {{{INT32_MIN, longName}, {-1500, ""}, {INT32_MAX, "ﾍﾟｹﾀ"_sj.str()}}};
+    for (const HighScoreKind kind : HighScoreFileOrder) {
+        TableOf(kind) = stored;
+        ASSERT_TRUE(SaveHighScores(kind, Dir.string()));
+        TableOf(kind) = {};
+        LoadHighScores(kind, Dir.string());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(TableOf(kind)[i].Score, stored[i].Score) << HighScoreFileName(kind) << " entry " << i;
+            EXPECT_EQ(TableOf(kind)[i].Name, stored[i].Name) << HighScoreFileName(kind) << " entry " << i;
+        }
+    }
+    EXPECT_EQ(FilesIn(Dir), (std::vector<std::string>{"gfi.hsc", "hng.hsc", "kak.hsc", "ook.hsc",
+                                                       "tob.hsc", "ttl.hsc"}));
+}
+
+TEST_F(ScoresFile, SavedFileIsThreeRecordsOf260Bytes) {
+    TableOf(HighScoreKind::Hng) = {{{0x01020304, "abc"}, {-2, ""}, {-99999, std::string(255, 'n')}}};
+    ASSERT_TRUE(SaveHighScores(HighScoreKind::Hng, Dir.string()));
+    const std::string bytes = ReadBytes(Dir / "hng.hsc");
+    ASSERT_EQ(bytes.size(), 780u);
+    EXPECT_EQ(bytes.substr(0, 260), Record(0x01020304, "abc"));
+    EXPECT_EQ(bytes.substr(0, 9), std::string("\x04\x03\x02\x01\x03" "abc\0", 9));
+    EXPECT_EQ(bytes.substr(260, 260), Record(static_cast<u32>(-2), ""));
+    EXPECT_EQ(bytes.substr(260, 5), "\xFE\xFF\xFF\xFF" + std::string(1, '\0'));
+    EXPECT_EQ(bytes.substr(520, 260), Record(static_cast<u32>(-99999), std::string(255, 'n')));
+    EXPECT_EQ(static_cast<unsigned char>(bytes[524]), 255u);
+}
+
+TEST_F(ScoresFile, FreshTablesAreDefaults) {
+    struct Case {
+        HighScoreKind kind;
+        const char* text;  // UTF-8 score text of the default
+    } cases[] = {
+        {HighScoreKind::Kak, "99ﾋﾞｮｳ999"}, {HighScoreKind::Tob, "0ﾀﾞﾝ"}, {HighScoreKind::Ook, "99ﾋﾞｮｳ999"},
+        {HighScoreKind::Hng, "-99999ﾐﾘ"},  {HighScoreKind::Gfi, "0ﾐﾘ"},   {HighScoreKind::Ttl, "0ﾃﾝ"},
+    };
+    for (const Case& c : cases) {
+        ResetHighScores(c.kind);
+        ExpectDefaults(c.kind);
+        EXPECT_EQ(SjisTextToUtf8(ScoreText(c.kind, TableOf(c.kind)[0].Score)), c.text);
+    }
+}
+
+TEST_F(ScoresFile, DamagedOrMissingFileGivesDefaultsForThatKindOnly) {
+    const std::string good = Record(1234, "abc") + Record(2345, "de") + Record(3456, "f");
+    struct Case {
+        const char* what;
+        std::string contents;  // of kak.hsc; empty: no file
+    } cases[] = {
+        {"missing file", ""},
+        {"two records (520 bytes)", good.substr(0, 520)},
+        {"one byte short", good.substr(0, 779)},
+        {"a single byte", "x"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(Dir / "kak.hsc");
+        if (!c.contents.empty()) WriteBytes(Dir / "kak.hsc", c.contents);
+        MarkAllTables();
+        for (const HighScoreKind kind : HighScoreFileOrder)
+            if (kind != HighScoreKind::Kak) WriteBytes(Dir / HighScoreFileName(kind), good);
+        for (const HighScoreKind kind : HighScoreFileOrder) LoadHighScores(kind, Dir.string());
+        SCOPED_TRACE(c.what);
+        ExpectDefaults(HighScoreKind::Kak);
+        EXPECT_EQ(TableOf(HighScoreKind::Tob)[0].Score, 1234);
+        EXPECT_EQ(TableOf(HighScoreKind::Ttl)[2].Name, "f");
+    }
+}
+
+TEST_F(ScoresFile, FolderInPlaceOfFileGivesDefaults) {
+    fs::create_directory(Dir / "ook.hsc");
+    MarkAllTables();
+    LoadHighScores(HighScoreKind::Ook, Dir.string());
+    ExpectDefaults(HighScoreKind::Ook);
+    ExpectMarked(HighScoreKind::Kak);
+}
+
+TEST_F(ScoresFile, LoadTakesTheStoredLengthAndIgnoresTrailingBytes) {
+    // Garbage in the padding and after the third record; a name of 255 bytes
+    // that ends in a lone lead byte is taken as it is.
+    const std::string name255 = std::string(254, 'a') + "\x82";
+    WriteBytes(Dir / "gfi.hsc", Record(-5, "ab", '#') + Record(0, "", '#') + Record(77, name255) +
+                                    std::string(300, '\x7F'));
+    LoadHighScores(HighScoreKind::Gfi, Dir.string());
+    const HighScoreTable& table = TableOf(HighScoreKind::Gfi);
+    EXPECT_EQ(table[0].Score, -5);
+    EXPECT_EQ(table[0].Name, "ab");
+    EXPECT_EQ(table[1].Name, "");
+    EXPECT_EQ(table[2].Score, 77);
+    EXPECT_EQ(table[2].Name, name255);
+}
+
+TEST_F(ScoresFile, EmptyFolderMeansTheWorkingFolder) {
+    const fs::path before = fs::current_path();
+    fs::current_path(Dir);
+    ResetHighScores(HighScoreKind::Tob);
+    TableOf(HighScoreKind::Tob)[0].Score = 42;
+    const bool saved = SaveHighScores(HighScoreKind::Tob);
+    ResetHighScores(HighScoreKind::Tob);
+    LoadHighScores(HighScoreKind::Tob);
+    fs::current_path(before);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(TableOf(HighScoreKind::Tob)[0].Score, 42);
+    EXPECT_EQ(FilesIn(Dir), std::vector<std::string>{"tob.hsc"});
+    // A folder written with a trailing slash names the same file.
+    TableOf(HighScoreKind::Tob)[0].Score = 43;
+    EXPECT_TRUE(SaveHighScores(HighScoreKind::Tob, Dir.string() + "/"));
+    EXPECT_EQ(ReadBytes(Dir / "tob.hsc").substr(0, 1), "\x2B");
+}
+
+TEST_F(ScoresFile, SaveIntoAFolderThatCannotExistFails) {
+    WriteBytes(Dir / "plain", "not a folder");
+    ResetHighScores(HighScoreKind::Kak);
+    EXPECT_FALSE(SaveHighScores(HighScoreKind::Kak, (Dir / "plain").string()));
+    EXPECT_FALSE(SaveHighScores(HighScoreKind::Kak, (Dir / "plain" / "sub").string()));
+    EXPECT_FALSE(SaveHighScores(HighScoreKind::Kak, (Dir / "missing").string()));
+    EXPECT_EQ(FilesIn(Dir), std::vector<std::string>{"plain"});
+}
+
+TEST_F(ScoresFile, SaveThatCannotReplaceTheFileFailsAndCleansUp) {
+    fs::create_directory(Dir / "kak.hsc");
+    ResetHighScores(HighScoreKind::Kak);
+    EXPECT_FALSE(SaveHighScores(HighScoreKind::Kak, Dir.string()));
+    EXPECT_EQ(FilesIn(Dir), std::vector<std::string>{"kak.hsc"});
+    EXPECT_TRUE(fs::is_directory(Dir / "kak.hsc"));
+}
+
+// A write that runs out of room midway (the file size limit stands in for a
+// full disk) must leave the previous file whole.
+TEST_F(ScoresFile, SaveThatFailsMidwayLeavesTheOldFileIntact) {
+    TableOf(HighScoreKind::Ttl) = {{{300, "old"}, {200, "old"}, {100, "old"}}};
+    ASSERT_TRUE(SaveHighScores(HighScoreKind::Ttl, Dir.string()));
+    const std::string good = ReadBytes(Dir / "ttl.hsc");
+    TableOf(HighScoreKind::Ttl) = {{{999, "new"}, {998, "new"}, {997, "new"}}};
+
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = SaveHighScores(HighScoreKind::Ttl, Dir.string());
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadBytes(Dir / "ttl.hsc"), good);
+    EXPECT_EQ(FilesIn(Dir), std::vector<std::string>{"ttl.hsc"});
+    LoadHighScores(HighScoreKind::Ttl, Dir.string());
+    EXPECT_EQ(TableOf(HighScoreKind::Ttl)[0].Score, 300);
+}
+
+TEST(ScoreText, TimesAndDecimalsWithTheirUnits) {
+    struct Case {
+        HighScoreKind kind;
+        i32 score;
+        const char* text;  // UTF-8
+    } cases[] = {
+        {HighScoreKind::Kak, 12345, "12ﾋﾞｮｳ345"},
+        {HighScoreKind::Kak, 3007, "3ﾋﾞｮｳ007"},
+        {HighScoreKind::Ook, 99999, "99ﾋﾞｮｳ999"},
+        {HighScoreKind::Ook, 0, "0ﾋﾞｮｳ000"},
+        {HighScoreKind::Ook, 60, "0ﾋﾞｮｳ060"},
+        {HighScoreKind::Kak, -1500, "-1ﾋﾞｮｳ500"},
+        {HighScoreKind::Kak, -7, "-0ﾋﾞｮｳ007"},
+        {HighScoreKind::Kak, INT32_MIN, "-2147483ﾋﾞｮｳ648"},
+        {HighScoreKind::Ook, INT32_MAX, "2147483ﾋﾞｮｳ647"},
+        {HighScoreKind::Hng, -99999, "-99999ﾐﾘ"},
+        {HighScoreKind::Gfi, 4321, "4321ﾐﾘ"},
+        {HighScoreKind::Tob, 12, "12ﾀﾞﾝ"},
+        {HighScoreKind::Ttl, 450, "450ﾃﾝ"},
+        {HighScoreKind::Ttl, INT32_MIN, "-2147483648ﾃﾝ"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = ScoreText(c.kind, c.score);
+        EXPECT_EQ(text, Utf8ToSjisText(c.text)) << c.text;
+        for (const char ch : text)  // single-byte Shift-JIS, drawable by the glyph font
+            EXPECT_TRUE(static_cast<unsigned char>(ch) < 0x80 || static_cast<unsigned char>(ch) >= 0xA1) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace pek

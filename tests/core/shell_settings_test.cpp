@@ -1,0 +1,144 @@
+// pek.cfg: reading (defaults for a missing, short or absurd file), the exact
+// 16-byte little-endian record, and a save that never damages the old file.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "shell/settings.h"
+
+namespace pek {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes Record(i32 left, i32 top, i32 width, i32 height) {
+    Bytes b;
+    for (i32 v : {left, top, width, height})
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i)));
+    return b;
+}
+
+class ShellSettingsTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    std::string cfg;
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("pek_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        cfg = (dir / "pek.cfg").string();
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        Settings = WindowSettings{};
+    }
+
+    void Write(const std::string& path, const Bytes& bytes) {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    Bytes Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+void ExpectSettings(i32 left, i32 top, i32 width, i32 height) {
+    EXPECT_EQ(Settings.Left, left);
+    EXPECT_EQ(Settings.Top, top);
+    EXPECT_EQ(Settings.ClientWidth, width);
+    EXPECT_EQ(Settings.ClientHeight, height);
+}
+
+TEST_F(ShellSettingsTest, UnusableFilesGiveTheDefaults) {
+    struct Case {
+        const char* what;
+        bool present;
+        Bytes content;
+    };
+    Bytes fifteen = Record(1, 2, 300, 200);
+    fifteen.pop_back();
+    const Case cases[] = {
+        {"missing", false, {}},
+        {"empty", true, {}},
+        {"15 bytes", true, fifteen},
+        {"zero width", true, Record(1, 2, 0, 200)},
+        {"negative height", true, Record(1, 2, 300, -480)},
+        {"width beyond any display", true, Record(1, 2, 16385, 200)},
+        {"height beyond any display", true, Record(1, 2, 300, 1000000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(cfg);
+        if (c.present) Write(cfg, c.content);
+        Settings = {7, 8, 9, 10};
+        LoadSettings(cfg);
+        ExpectSettings(20, 20, 640, 480);
+    }
+}
+
+TEST_F(ShellSettingsTest, ReadsTheFirstRecord) {
+    struct Case {
+        const char* what;
+        Bytes content;
+        WindowSettings expected;
+    };
+    Bytes longer = Record(5, 6, 700, 500);
+    longer.insert(longer.end(), {1, 2, 3, 4, 5});
+    const Case cases[] = {
+        {"plain", Record(100, 50, 700, 500), {100, 50, 700, 500}},
+        {"negative position", Record(-1200, -3, 400, 300), {-1200, -3, 400, 300}},
+        {"smallest and largest size", Record(0, 0, 1, 16384), {0, 0, 1, 16384}},
+        {"longer file", longer, {5, 6, 700, 500}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(cfg, c.content);
+        LoadSettings(cfg);
+        ExpectSettings(c.expected.Left, c.expected.Top, c.expected.ClientWidth, c.expected.ClientHeight);
+    }
+}
+
+TEST_F(ShellSettingsTest, SaveWritesOneLittleEndianRecordThatLoadsBack) {
+    Write(cfg, Bytes(40, 0xEE));  // an older, longer file is replaced whole
+    Settings = {-70000, 0x01020304, 800, 600};
+    ASSERT_TRUE(SaveSettings(cfg));
+    EXPECT_EQ(Read(cfg), Record(-70000, 0x01020304, 800, 600));
+    Settings = WindowSettings{};
+    LoadSettings(cfg);
+    ExpectSettings(-70000, 0x01020304, 800, 600);
+    // Nothing but the file itself is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(ShellSettingsTest, AFailedSaveReportsItAndKeepsTheOldFile) {
+    // The name is taken by a folder: nothing can be written there.
+    fs::create_directory(cfg);
+    Settings = {1, 2, 3, 4};
+    EXPECT_FALSE(SaveSettings(cfg));
+    EXPECT_TRUE(fs::is_directory(cfg));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+    // A good file whose temporary file cannot be created stays as it was.
+    fs::remove(cfg);
+    const Bytes old = Record(11, 12, 640, 480);
+    Write(cfg, old);
+    fs::create_directories(cfg + ".tmp/x");
+    EXPECT_FALSE(SaveSettings(cfg));
+    EXPECT_EQ(Read(cfg), old);
+
+    // A folder that does not exist.
+    EXPECT_FALSE(SaveSettings((dir / "no" / "pek.cfg").string()));
+}
+
+}  // namespace
+}  // namespace pek
