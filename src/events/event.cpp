@@ -6,7 +6,6 @@
 
 #include "render/pen.h"
 #include "shell/input.h"
-#include "shell/scenes.h"
 #include "text/texts.h"
 #include "title/title.h"
 
@@ -47,18 +46,12 @@ void PostChallengePoints(std::string_view shortName, i32 points, i32 rightX) {
     PostBanner("ﾃﾝ"_sj, rightX, 428, 42, 250);
 }
 
-void LeaveResult(std::string_view nextStartName) {
-    if (Scenes.ChallengeMode) {
-        int count = 0;
-        const NamedStart* starts = StartRoutines(&count);
-        for (int i = 0; i < count; ++i) {
-            if (starts[i].Start && nextStartName == starts[i].Name) {
-                starts[i].Start();
-                return;
-            }
-        }
+void LeaveResult(SceneRoutine next) {
+    if (Scenes.ChallengeMode && next) {
+        next();
+    } else {
+        EnterTitle();
     }
-    EnterTitle();
 }
 
 }  // namespace pek

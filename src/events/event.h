@@ -9,6 +9,7 @@
 
 #include "base/int32.h"
 #include "base/random.h"
+#include "shell/scenes.h"
 #include "text/sjis.h"
 
 namespace pek {
@@ -59,8 +60,8 @@ void PrepareTitleCard();
 void PostChallengePoints(std::string_view shortName, i32 points, i32 rightX);
 
 // The end of a result: in challenge mode the start routine of the next step
-// of the run (looked up by name, so a step that is not built yet falls back
-// to the title), otherwise EnterTitle().
-void LeaveResult(std::string_view nextStartName);
+// of the run, otherwise EnterTitle(). A next step that does not exist yet
+// (null) ends the run at the title as well.
+void LeaveResult(SceneRoutine next);
 
 }  // namespace pek

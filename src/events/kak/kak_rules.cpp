@@ -131,7 +131,7 @@ void KakAfterGoal(const TickInput& in) {
     if (k.Phase < -200) FadeWorld();
     KakResultTexts();
     const bool leave = (k.Phase < -160 && in.Pressed) || k.Phase < -410;
-    if (leave && !NameEntry.NameEntryOpen) LeaveResult("TobStartTitleCard");
+    if (leave && !NameEntry.NameEntryOpen) LeaveResult(ActiveSceneTable().Events[EventTob].StartTitleCard);
 }
 
 void KakMove() {
