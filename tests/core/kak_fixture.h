@@ -32,6 +32,7 @@ protected:
         SeedRandom(20261214);
         LoadShapes();
         LoadLinkShapes();
+        SetUpPalette();
         CreateBackBuffer(64, 48);  // small, so that every frame stays cheap
         ClearTexts();
         Scenes = SceneState{};

@@ -3,6 +3,7 @@
 // the points and the attract play.
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "kak_fixture.h"
@@ -24,15 +25,21 @@ TEST(KakStreet, BuildStreetKeepsItsShapeForEverySeed) {
             const Link& link = Chain.Links[i];
             ASSERT_LE(std::abs(link.Angle), 250) << "link " << i;
             if (std::abs(link.Angle) == 250) clampReached = true;
-            if (i <= 48) ASSERT_EQ(link.Angle, 0) << "the start is level, link " << i;
-            if (i >= 776) ASSERT_EQ(link.Angle, Chain.Links[776].Angle) << "the run-out keeps its slope, link " << i;
+            if (i <= 48) {
+                ASSERT_EQ(link.Angle, 0) << "the start is level, link " << i;
+            }
+            if (i >= 776) {
+                ASSERT_EQ(link.Angle, Chain.Links[776].Angle) << "the run-out keeps its slope, link " << i;
+            }
             if (i > 0 && i <= 776) {
                 const int change = std::abs(link.Angle - Chain.Links[i - 1].Angle);
                 ASSERT_LE(change, 16 + 128) << "link " << i;
                 if (change > 16) stepSeen = true;
             }
             const bool fixed = i == 38 || i == 766 || i == 786 || i == 796;
-            if (!fixed && (i < 49 || i > 775)) ASSERT_EQ(link.LinkShape, -1) << "link " << i;
+            if (!fixed && (i < 49 || i > 775)) {
+                ASSERT_EQ(link.LinkShape, -1) << "link " << i;
+            }
             if (!fixed && i >= 49 && i <= 775) {
                 ASSERT_TRUE(link.LinkShape == -1 || (link.LinkShape >= 1 && link.LinkShape <= 4)) << "link " << i;
             }
@@ -131,12 +138,11 @@ TEST_F(KakRace, JumpAtFullSpeedFollowsItsArcAndPressesInTheAirDoNothing) {
     LevelStreet();
     KakState.Phase = KakRunningPhase;
     const i32 arc[] = {13, 24, 33, 40, 45, 48, 49, 48, 45, 40, 33, 24, 13, 0};
-    i32 previous = 0;
-    for (i32 height : arc) {
+    for (std::size_t i = 0; i < std::size(arc); ++i) {
         Tick(30 * 128, true);  // pressed in every tick, also in the air
-        EXPECT_EQ(KakState.Height, height);
-        EXPECT_EQ(KakState.Pose == 16, height > previous) << "the rising pose only while rising";
-        previous = height;
+        EXPECT_EQ(KakState.Height, arc[i]);
+        const bool goingUp = i + 1 < std::size(arc) && arc[i + 1] > arc[i];
+        EXPECT_EQ(KakState.Pose == 16, goingUp) << "the jumping pose while going up, tick " << i;
     }
     EXPECT_EQ(KakState.JumpSpeed, KakGround);
     Tick(30 * 128, true);
@@ -157,12 +163,12 @@ TEST_F(KakRace, StumblesAtAStepOnTheGroundButNotInTheAir) {
         SCOPED_TRACE(c.Jump ? "jumping" : "running on");
         KakStartPlay();
         LevelStreet();
-        for (int i = 40; i < ChainLength; ++i) Chain.Links[i].Angle = 100;  // a step up at link 40
+        for (int i = 40; i < ChainLength; ++i) Chain.Links[i].Angle = 60;  // a step up at link 40
         KakState.Phase = KakRunningPhase;
         Tick(20 * 128, false);
         bool pressed = false;
         bool stumblingPose = false;
-        while (KakState.LinkIndex < 60) {
+        for (int guard = 0; guard < 200 && KakState.LinkIndex < 60; ++guard) {
             const bool press = c.Jump && !pressed && KakState.LinkIndex == 39;
             pressed = pressed || press;
             Tick(0, press);

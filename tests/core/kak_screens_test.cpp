@@ -27,7 +27,9 @@ TEST_F(KakScreens, TitleCardAndInstructionsSkipOnAPressOrTimeOut) {
         while (CurrentScene() == SceneKakTitleCard && ticks < 400) {
             ++ticks;
             Tick(0, ticks == c.PressTick);
-            if (CurrentScene() == SceneKakTitleCard) ASSERT_TRUE(HasBanner("ｶｹﾇｹﾛﾄﾞｳｹﾞﾝｻﾞｶ"_sj));
+            if (CurrentScene() == SceneKakTitleCard) {
+                ASSERT_TRUE(HasBanner("ｶｹﾇｹﾛﾄﾞｳｹﾞﾝｻﾞｶ"_sj));
+            }
         }
         EXPECT_EQ(ticks, c.Ticks);
         EXPECT_EQ(CurrentScene(), SceneKakInstructions);
@@ -74,8 +76,12 @@ TEST_F(KakScreens, InstructionsJumpTheFirstStepAndStumbleAtTheSecond) {
         Tick(4000, false);  // rubbing does not change the demonstration
         if (CurrentScene() != SceneKakInstructions) break;
         for (const Caption& c : captions) {
-            if (counter == c.Counter) EXPECT_TRUE(HasBanner(c.Text)) << counter;
-            if (counter == c.Counter - 1) EXPECT_FALSE(HasBanner(c.Text)) << counter;
+            if (counter == c.Counter) {
+                EXPECT_TRUE(HasBanner(c.Text)) << counter;
+            }
+            if (counter == c.Counter - 1) {
+                EXPECT_FALSE(HasBanner(c.Text)) << counter;
+            }
         }
         EXPECT_TRUE(HasBanner("ｷｮｳｷﾞｾﾂﾒｲ"_sj));
         EXPECT_FALSE(HasBanner("ﾖｰｲ"_sj));
