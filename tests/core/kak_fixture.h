@@ -9,6 +9,7 @@
 #include "base/random.h"
 #include "events/event.h"
 #include "events/kak/kak.h"
+#include "render/angles.h"
 #include "render/chain.h"
 #include "render/shapes.h"
 #include "scores/hiscore.h"
@@ -30,11 +31,13 @@ protected:
     void SetUp() override {
         SetHost(&host);
         SeedRandom(20261214);
+        BuildAngleTables();
+        InitTexts();
         LoadShapes();
         LoadLinkShapes();
         SetUpPalette();
         CreateBackBuffer(64, 48);  // small, so that every frame stays cheap
-        ClearTexts();
+        InitInput(640, 480);
         Scenes = SceneState{};
         NameEntry = NameEntryState{};
         Challenge = ChallengeState{};
