@@ -71,6 +71,37 @@ TEST(DrawingData, FilesAndBuiltInListsGiveTheSameTables) {
                      Unpacked<LinkShapePoints, LinkShapeCount>(BuiltInLinkList(), false), "link shape");
 }
 
+TEST(DrawingData, GameLoadersAndSaverUnpackingFillTheSameTables) {
+    // The tables are program-wide: put them back afterwards.
+    const auto savedGlyphs = GlyphTable;
+    const auto savedShapes = ShapeTable;
+    const auto savedLinks = Chain.LinkShapes;
+    const std::string dir = PEK_BUILD_DIR;
+    ASSERT_EQ(LoadGlyphFont(dir + "/hira.ldt"), LoadResult::Ok);
+    ASSERT_EQ(LoadShapes(dir + "/man.ldt"), LoadResult::Ok);
+    ASSERT_EQ(LoadLinkShapes(dir + "/dlch.ldt"), LoadResult::Ok);
+    const auto glyphs = GlyphTable.Glyphs;
+    const auto shapes = ShapeTable.Shapes;
+    const auto links = Chain.LinkShapes;
+
+    UnpackBuiltInData();
+    ExpectSameTables(glyphs, GlyphTable.Glyphs, "glyph");
+    ExpectSameTables(links, Chain.LinkShapes, "link shape");
+    // The game's loader marks the slots it did not read as empty shapes; the
+    // saver's tables keep them all zero. Both draw nothing there.
+    for (std::size_t s = 0; s < 29; ++s)
+        for (std::size_t p = 0; p < ShapePoints; ++p) {
+            ASSERT_EQ(shapes[s][p].X, ShapeTable.Shapes[s][p].X) << "shape " << s << " point " << p;
+            ASSERT_EQ(shapes[s][p].Y, ShapeTable.Shapes[s][p].Y) << "shape " << s << " point " << p;
+        }
+    for (std::size_t s = 29; s < ShapeCount; ++s)
+        for (const Point& p : ShapeTable.Shapes[s]) EXPECT_TRUE(p.X == 0 && p.Y == 0) << "shape " << s;
+
+    GlyphTable = savedGlyphs;
+    ShapeTable = savedShapes;
+    Chain.LinkShapes = savedLinks;
+}
+
 TEST(DrawingData, EveryListEndsWithItsTerminator) {
     for (auto list : {BuiltInGlyphList(), BuiltInShapeList(), BuiltInLinkList()}) {
         ASSERT_FALSE(list.empty());
