@@ -25,6 +25,7 @@
 #include "shell/backbuffer.h"
 #include "text/glyphs.h"
 #include "text/sjis.h"
+#include "title/title.h"
 
 namespace pek {
 namespace {
@@ -182,20 +183,13 @@ void DrawDataHalf(bool jittered, i32 top) {
 std::vector<std::string> SampleTexts() {
     // The title's slogans, the other events' names, then the texts the banners
     // must show well, the first event's name last but three.
-    return {"ｼﾗﾚｻﾞﾙ5ｼｭｷｮｳｷﾞ"_sj.str(), "ﾎﾝｶｸﾌｳｱｸｼｮﾝｹﾞｰﾑ"_sj.str(), "ﾋｼﾞﾝﾄﾞｳﾃｷ"_sj.str(),
-            "ｺﾚﾃﾞｲｲﾉｶ"_sj.str(),        "ｷｷｼﾆﾏｻﾙ"_sj.str(),          "ｼｬﾆﾑﾆｽｽﾒ"_sj.str(),
-            "ﾔﾏﾄﾀﾞﾏｼｲ"_sj.str(),         "ﾑｹﾞﾝｼﾞｺﾞｸ"_sj.str(),         "ﾑｺﾞｲﾑｺﾞｽｷﾞﾙ"_sj.str(),
-            "ｿﾚﾊﾑﾘﾀﾞ"_sj.str(),          "ｶﾅｼｷｾﾝｼﾀﾁ"_sj.str(),          "ｷﾛｸｿﾚﾊﾊｶﾅｲ"_sj.str(),
-            "ｱｼﾀﾆﾑｶｯﾃ"_sj.str(),         "ﾊｼﾞﾒﾉｲｯﾎﾟ"_sj.str(),          "ﾏｴｦｼｯｶﾘﾐﾛ"_sj.str(),
-            "ﾏﾀﾞﾏﾀﾞｱﾏｲﾈ"_sj.str(),       "ｷﾞﾈｽﾆﾁｮｳｾﾝ"_sj.str(),         "ｹﾞﾝｶｲｦｺｴﾛ"_sj.str(),
-            "ｵﾚﾀﾁﾆｱｽﾊﾅｲ"_sj.str(),       "ｿﾚﾅﾘﾆ"_sj.str(),              "ｱｽｦﾐｽｴﾙ"_sj.str(),
-            "ｻﾗﾅﾙﾀｶﾐ"_sj.str(),          "ｺﾝﾅﾓﾝｼﾞｬﾅｲ"_sj.str(),         "ﾑﾘｦｼｮｳﾁﾃﾞ"_sj.str(),
-            "ｲｯｼﾐﾀﾞﾚﾇ"_sj.str(),         "ﾔﾎﾞｳﾉﾊﾃ"_sj.str(),            "ﾑﾀﾞﾅﾄﾞﾘｮｸ"_sj.str(),
-            "ｻｲﾊﾃﾉﾁ"_sj.str(),           "ｼﾞﾀﾞｲﾉｶｶﾞﾐ"_sj.str(),         "ｺｴﾃﾐｾﾙ"_sj.str(),
-            "ﾐﾁﾉｾｶｲ"_sj.str(),           "ﾏｴﾑｷｼｺｳ"_sj.str(),            "ｽｰﾊﾟｰﾄﾋﾞﾊﾞｺ"_sj.str(),
-            "ｵｵｵｶｻﾊﾞｷ"_sj.str(),          "ﾋﾄﾅｹﾞ"_sj.str(),               "ｷﾞｬｸﾌｱｲﾔｰ"_sj.str(),
-            "ｶｹﾇｹﾛﾄﾞｳｹﾞﾝｻﾞｶ"_sj.str(),
-            "ﾀﾞｯｼｭﾂ"_sj.str(),           "256ｼｮｸｽｲｼｮｳ"_sj.str(),        "12ﾋﾞｮｳ345"_sj.str()};
+    std::vector<std::string> texts;
+    for (int i = 0; i < 32; ++i) texts.emplace_back(Tagline(i));
+    for (const std::string& t : {"ｽｰﾊﾟｰﾄﾋﾞﾊﾞｺ"_sj.str(), "ｵｵｵｶｻﾊﾞｷ"_sj.str(), "ﾋﾄﾅｹﾞ"_sj.str(),
+                                 "ｷﾞｬｸﾌｱｲﾔｰ"_sj.str(), "ｶｹﾇｹﾛﾄﾞｳｹﾞﾝｻﾞｶ"_sj.str(), "ﾀﾞｯｼｭﾂ"_sj.str(),
+                                 "256ｼｮｸｽｲｼｮｳ"_sj.str(), "12ﾋﾞｮｳ345"_sj.str()})
+        texts.push_back(t);
+    return texts;
 }
 
 void DrawTextSheet() {
