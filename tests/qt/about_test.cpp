@@ -71,7 +71,7 @@ void AboutTest::closes() {
     const qint64 ticksBefore = Game->Form()->Clock()->TicksRun();
     qint64 ticksWhileOpen = -1;
     bool wasModal = false;
-    pek::test::WhenModalOpens([&] {
+    pek::test::ModalWatch watch([&] {
         wasModal = QApplication::activeModalWidget() == box;
         // Let the clock run a few ticks behind the box.
         QTest::qWait(200);

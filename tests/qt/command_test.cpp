@@ -82,32 +82,35 @@ void CommandTest::pauseAndResumePlay() {
 }
 
 void CommandTest::altKeyPausesOnlyAnEvent() {
+    using pek::test::SendKey;
     QWidget* view = Game->Form()->View();
-    QTest::keyPress(view, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(view, Qt::Key_Alt, Qt::NoModifier);
+    auto altAlone = [&] {
+        SendKey(view, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+        SendKey(view, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    };
+    altAlone();
     QVERIFY(!Item("P1")->isChecked());
     QCOMPARE(pek::CurrentScene(), int(pek::SceneTitle));
     Item("K1")->trigger();
-    QTest::keyPress(view, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(view, Qt::Key_Alt, Qt::NoModifier);
+    altAlone();
     QVERIFY(Item("P1")->isChecked());
     QCOMPARE(pek::CurrentScene(), int(pek::ScenePaused));
     // Ctrl+Alt is not "only Alt".
     Item("K1")->trigger();
-    QTest::keyPress(view, Qt::Key_Alt, Qt::AltModifier | Qt::ControlModifier);
-    QTest::keyRelease(view, Qt::Key_Alt, Qt::ControlModifier);
+    SendKey(view, QEvent::KeyPress, Qt::Key_Alt, Qt::ControlModifier);
+    SendKey(view, QEvent::KeyRelease, Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier);
     QVERIFY(!Item("P1")->isChecked());
+    // A letter with only Alt held pauses too.
+    SendKey(view, QEvent::KeyPress, Qt::Key_Q, Qt::AltModifier);
+    QVERIFY(Item("P1")->isChecked());
 }
 
 void CommandTest::losingFocusPausesOnlyAnEvent() {
-    QWidget other;
-    other.setWindowTitle(QStringLiteral("another program"));
+    // The window system reports that another program took the focus, then
+    // that this one has it again (the offscreen platform has no other program).
     auto leaveAndComeBack = [&] {
-        // Activating no window of ours makes the application inactive.
-        QApplication::setActiveWindow(nullptr);
-        QTRY_VERIFY(QGuiApplication::applicationState() != Qt::ApplicationActive);
-        QApplication::setActiveWindow(Game->Form());
-        QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationActive);
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
     };
     leaveAndComeBack();
     QCOMPARE(pek::CurrentScene(), int(pek::SceneTitle));
@@ -117,6 +120,9 @@ void CommandTest::losingFocusPausesOnlyAnEvent() {
     QVERIFY(Item("P1")->isChecked());
     QCOMPARE(pek::CurrentScene(), int(pek::ScenePaused));
     QVERIFY(!pek::Input.Captured);
+    // Coming back does not resume.
+    QTest::qWait(100);
+    QCOMPARE(pek::CurrentScene(), int(pek::ScenePaused));
 }
 
 void CommandTest::actionButton() {
@@ -158,23 +164,29 @@ void CommandTest::actionButton() {
 }
 
 void CommandTest::shiftBurst() {
+    using pek::test::SendKey;
     QWidget* view = Game->Form()->View();
     Game->Form()->Clock()->Stop();
     pek::Input.ShiftBurst = 0;
-    QTest::keyPress(view, Qt::Key_Shift, Qt::ShiftModifier);
-    QCOMPARE(pek::Input.ShiftBurst, pek::ShiftBurstTravel);
-    // Holding it: the auto-repeat adds nothing more.
-    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, QString(), true);
-    QApplication::sendEvent(view, &repeat);
-    QCOMPARE(pek::Input.ShiftBurst, pek::ShiftBurstTravel);
-    // Released (whatever modifiers the release reports) and pressed again: another burst.
-    QTest::keyRelease(view, Qt::Key_Shift, Qt::ShiftModifier);
-    QTest::keyPress(view, Qt::Key_Shift, Qt::ShiftModifier);
-    QCOMPARE(pek::Input.ShiftBurst, 2 * pek::ShiftBurstTravel);
-    // Shift together with Ctrl is not "exactly Shift".
-    QTest::keyRelease(view, Qt::Key_Shift, Qt::NoModifier);
-    QTest::keyPress(view, Qt::Key_Shift, Qt::ShiftModifier | Qt::ControlModifier);
-    QCOMPARE(pek::Input.ShiftBurst, 2 * pek::ShiftBurstTravel);
+    struct Step {
+        const char* What;
+        QEvent::Type Type;
+        Qt::KeyboardModifiers Modifiers;  // as the window system reports them
+        bool AutoRepeat;
+        int Bursts;  // bursts added up to here
+    };
+    const Step steps[] = {
+        {"Shift pressed", QEvent::KeyPress, Qt::NoModifier, false, 1},
+        {"held: auto-repeat", QEvent::KeyPress, Qt::ShiftModifier, true, 1},
+        {"released, reported with Shift", QEvent::KeyRelease, Qt::ShiftModifier, false, 1},
+        {"pressed again", QEvent::KeyPress, Qt::NoModifier, false, 2},
+        {"released", QEvent::KeyRelease, Qt::ShiftModifier, false, 2},
+        {"pressed with Ctrl held", QEvent::KeyPress, Qt::ControlModifier, false, 2},
+    };
+    for (const Step& step : steps) {
+        SendKey(view, step.Type, Qt::Key_Shift, step.Modifiers, step.AutoRepeat);
+        QVERIFY2(pek::Input.ShiftBurst == step.Bursts * pek::ShiftBurstTravel, step.What);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -43,17 +44,24 @@ void GameFixture::Stop() {
     Form_.reset();
 }
 
-void WhenModalOpens(std::function<void()> during) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, during = std::move(during)] {
+ModalWatch::ModalWatch(std::function<void()> during) : Poll_(std::make_unique<QTimer>()), During_(std::move(during)) {
+    Poll_->setInterval(10);
+    QObject::connect(Poll_.get(), &QTimer::timeout, [this] {
         auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!modal || !modal->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        during();
+        if (!modal || !modal->isVisible() || Ran_) return;
+        Ran_ = true;
+        Poll_->stop();
+        During_();
     });
-    poll->start();
+    Poll_->start();
+}
+
+ModalWatch::~ModalWatch() = default;
+
+void SendKey(QWidget* to, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QKeyEvent event(type, key, modifiers, text, autoRepeat);
+    QApplication::sendEvent(to, &event);
 }
 
 }  // namespace pek::test

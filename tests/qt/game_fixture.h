@@ -2,7 +2,11 @@
 // copies of the three drawing files, and the main window created and shown
 // there on the offscreen platform.
 #pragma once
+#include <functional>
 #include <memory>
+
+#include <QEvent>
+#include <QTimer>
 
 #include <QTemporaryDir>
 #include <QString>
@@ -31,8 +35,22 @@ private:
     std::unique_ptr<TPek_Main_Form> Form_;
 };
 
-// Runs `during` once the next modal dialog's loop is running (polling from a
-// timer), then returns; the caller opens the dialog right after this call.
-void WhenModalOpens(std::function<void()> during);
+// Runs `during` once a modal dialog's loop is running (polling from a timer
+// while the watch lives); create it right before opening the dialog.
+class ModalWatch {
+public:
+    explicit ModalWatch(std::function<void()> during);
+    ~ModalWatch();
+    bool Ran() const { return Ran_; }
+
+private:
+    std::unique_ptr<QTimer> Poll_;
+    std::function<void()> During_;
+    bool Ran_ = false;
+};
+
+// Sends one key event straight to `to`, without the extra modifier-key
+// events that QTest adds for each modifier.
+void SendKey(QWidget* to, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false);
 
 }  // namespace pek::test

@@ -51,7 +51,7 @@ void NameEntryTest::ticksRunWhileOpen() {
     SetTable(HighScoreKind::Kak, {1000, 2000, 3000});
     qint64 ticksWhileOpen = -1;
     bool flagWhileOpen = false, modal = false, editReady = false;
-    pek::test::WhenModalOpens([&] {
+    pek::test::ModalWatch watch([&] {
         modal = QApplication::activeModalWidget() == Dialog();
         flagWhileOpen = pek::NameEntry.NameEntryOpen;
         QLineEdit* edit = Dialog()->Edit(1);
@@ -111,7 +111,7 @@ void NameEntryTest::rankAndShift() {
     bool opened = false;
     QStringList shownScores, shownNames;
     QString title;
-    pek::test::WhenModalOpens([&] {
+    pek::test::ModalWatch watch([&] {
         opened = true;
         title = Dialog()->Panel(1)->text();
         for (int row = 1; row <= 3; ++row) {
@@ -123,6 +123,7 @@ void NameEntryTest::rankAndShift() {
     });
     QCOMPARE(pek::EnterHighScore(k, score), rank);
     QCOMPARE(opened, rank != 0);
+    QCOMPARE(watch.Ran(), opened);
     QStringList names;
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(pek::TableOf(k)[static_cast<std::size_t>(i)].Score, after[i]);
@@ -153,7 +154,7 @@ void NameEntryTest::everyCloseKeepsTheText() {
     QFETCH(QString, typed);
     QFETCH(QString, how);
     SetTable(HighScoreKind::Gfi, {300, 200, 100});
-    pek::test::WhenModalOpens([&] {
+    pek::test::ModalWatch watch([&] {
         QLineEdit* edit = Dialog()->Edit(1);
         if (!typed.isEmpty()) {
             // Committed the way an input method delivers composed text.
@@ -164,7 +165,13 @@ void NameEntryTest::everyCloseKeepsTheText() {
         if (how == "enter") QTest::keyClick(edit, Qt::Key_Return);
         if (how == "close") Dialog()->close();
         if (how == "escape") QTest::keyClick(edit, Qt::Key_Escape);
-        if (how == "deactivate") QApplication::setActiveWindow(nullptr);
+        if (how == "deactivate") {
+            // Another window takes the activation away from the dialog.
+            auto* other = new QWidget(Dialog(), Qt::Window);
+            other->setAttribute(Qt::WA_DeleteOnClose);
+            other->show();
+            QApplication::setActiveWindow(other);
+        }
     });
     QCOMPARE(pek::EnterHighScore(HighScoreKind::Gfi, 400), 1);
     QVERIFY(!Dialog()->isVisible());
@@ -180,7 +187,7 @@ void NameEntryTest::shownTableGivesWayToTheEntry() {
     QVERIFY(!Dialog()->Edit(1)->isEnabled());
     bool modal = false;
     QString title;
-    pek::test::WhenModalOpens([&] {
+    pek::test::ModalWatch watch([&] {
         modal = QApplication::activeModalWidget() == Dialog();
         title = Dialog()->Panel(1)->text();
         QTest::keyClick(Dialog()->Edit(2), Qt::Key_Return);
