@@ -24,3 +24,10 @@ add_custom_target(pekdata ALL DEPENDS ${PEK_DATA_FILES} ${PEK_BUILTIN_LISTS})
 add_library(pekdata_builtin STATIC ${PEK_BUILTIN_LISTS} builtin_unpack.cpp)
 target_link_libraries(pekdata_builtin PUBLIC pekcore)
 add_dependencies(pekdata_builtin pekdata)
+
+# pekcontact: the contact sheets of the drawing data, drawn by the game's own
+# renderer (docs/contact-sheet.png, docs/text-sheet.png):
+#   build/pekcontact build docs/contact-sheet.png docs/text-sheet.png
+add_executable(pekcontact contact_sheet.cpp)
+target_link_libraries(pekcontact PRIVATE pekcore pekpng)
+add_dependencies(pekcontact pekdata)

@@ -53,6 +53,40 @@ using SceneRoutine = void (*)();
 SceneRoutine SceneUpdateRoutine(i32 id);
 SceneRoutine SceneDrawRoutine(i32 id);
 
+// One event's scene ids and routines, as the dispatcher sees them: its play id
+// P (title card P + 1, instructions P + 2), its attract id, its start routines,
+// the update and draw of its three screens, and its Phase. A routine the event
+// does not have yet is null.
+struct EventRoutines {
+    const char* Code;  // "Kak", "Tob", ...
+    i32 PlayId;
+    i32 AttractId;
+    SceneRoutine StartPlay, StartAttract, StartTitleCard, StartInstructions;
+    SceneRoutine Update, Draw;  // play and attract play
+    SceneRoutine TitleCardUpdate, TitleCardDraw;
+    SceneRoutine InstructionsUpdate, InstructionsDraw;
+    const i32* Phase;  // the event's Phase, null if it has none yet
+};
+
+// Indices into SceneTable::Events: the order of the challenge points and of the
+// attract remainders.
+enum EventIndex : int { EventKak = 0, EventTob, EventOok, EventHng, EventGfi, EventCount };
+
+// Every routine the dispatcher can call. GameScenes (scene_table.cpp) is the
+// game's; each event adds its routines to its entry there.
+struct SceneTable {
+    SceneRoutine TitleUpdate;
+    SceneRoutine FinalResultUpdate, FinalResultDraw, StartFinalResult;
+    EventRoutines Events[EventCount];  // kak, tob, ook, hng, gfi
+};
+extern const SceneTable GameScenes;
+
+// The table in use (GameScenes unless replaced). UseSceneTable lets tests and
+// tools run the dispatcher on routines of their own; null restores GameScenes.
+// Returns the table that was in use.
+const SceneTable& ActiveSceneTable();
+const SceneTable* UseSceneTable(const SceneTable* table);
+
 // The attract-play starter for AttractCounter mod 5 (0 kak, 1 tob, 2 ook,
 // 3 hng, 4 gfi); null for an event that has none yet.
 SceneRoutine AttractStarter(i32 remainder);

@@ -18,6 +18,16 @@ extern GlyphTableState GlyphTable;
 
 enum class TextSpace { World, Screen };
 
+// Where a character's glyph goes in its cell: normal (full size), small (half
+// size in the lower-left quarter), mark (full size over the previous cell, no
+// advance), or empty (a byte without a glyph: an empty cell).
+enum class GlyphPlacement { Normal, Small, Mark, Empty };
+struct GlyphMapping {
+    int Glyph;  // -1 for Empty
+    GlyphPlacement Placement;
+};
+GlyphMapping MapCharacter(unsigned char c);
+
 LoadResult LoadGlyphFont(const std::string& path = "hira.ldt");
 void DrawGlyphRow(std::string_view text, i32 x, i32 y, i32 size, TextSpace space);
 

@@ -39,9 +39,12 @@ i32 FloatingSize(i32 age, i32 size);
 void AgeTexts();
 void DrawTexts();
 
-// Decimal text of a number (no leading zeros, a minus sign when negative) and
-// the three-digit form with leading zeros that the times use.
+// Decimal text of a number (no leading zeros, a minus sign when negative;
+// defined for INT32_MIN too).
 std::string DecimalText(i32 value);
+// The three-digit form with leading zeros that the times use: value mod 1000.
+// A negative value gives the last three digits of its magnitude, without a
+// sign (-1234 gives "234"): the sign belongs to the part written before it.
 std::string ThreeDigits(i32 value);
 
 }  // namespace pek

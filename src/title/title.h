@@ -17,7 +17,10 @@ struct TitleState {
 };
 extern TitleState Title;
 
-std::string_view Tagline(int index);  // 0..31, Shift-JIS bytes
+constexpr int TaglineCount = 32;
+// The slogan of an index 0..31 in Shift-JIS bytes (also the saver's title);
+// empty for any other index.
+std::string_view Tagline(int index);
 void EnterTitle();
 void TitleUpdate();
 

@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "render/chain.h"
@@ -22,22 +20,15 @@ namespace {
 template <std::size_t N, std::size_t M>
 using Table = std::array<std::array<Point, N>, M>;
 
-// Reads a whole .ldt file into a table the way the game's loaders do: record
-// after record, slots past the end of the file left zero.
+// Reads a .ldt file of the build with the core's record reader, as the
+// game's loaders do: record after record, slots past the end left zero.
 template <std::size_t N, std::size_t M>
 Table<N, M> ReadLdt(const std::string& name, std::size_t* records = nullptr) {
     Table<N, M> t{};
-    std::ifstream in(std::string(PEK_BUILD_DIR) + "/" + name, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t n = std::min<std::size_t>(bytes.size() / (N * 8), M);
-    auto le = [&](std::size_t o) {
-        return static_cast<i32>(static_cast<std::uint32_t>(bytes[o]) | (static_cast<std::uint32_t>(bytes[o + 1]) << 8) |
-                                (static_cast<std::uint32_t>(bytes[o + 2]) << 16) |
-                                (static_cast<std::uint32_t>(bytes[o + 3]) << 24));
-    };
-    for (std::size_t r = 0; r < n; ++r)
-        for (std::size_t p = 0; p < N; ++p) t[r][p] = {le((r * N + p) * 8), le((r * N + p) * 8 + 4)};
-    if (records) *records = n;
+    std::size_t read = 0;
+    EXPECT_EQ(LoadRecords(std::string(PEK_BUILD_DIR) + "/" + name, N, M, t[0].data(), &read), LoadResult::Ok)
+        << name;
+    if (records) *records = read;
     return t;
 }
 
@@ -78,6 +69,37 @@ TEST(DrawingData, FilesAndBuiltInListsGiveTheSameTables) {
                      Unpacked<ShapePoints, ShapeCount>(BuiltInShapeList(), true), "shape");
     ExpectSameTables(ReadLdt<LinkShapePoints, LinkShapeCount>("dlch.ldt"),
                      Unpacked<LinkShapePoints, LinkShapeCount>(BuiltInLinkList(), false), "link shape");
+}
+
+TEST(DrawingData, GameLoadersAndSaverUnpackingFillTheSameTables) {
+    // The tables are program-wide: put them back afterwards.
+    const auto savedGlyphs = GlyphTable;
+    const auto savedShapes = ShapeTable;
+    const auto savedLinks = Chain.LinkShapes;
+    const std::string dir = PEK_BUILD_DIR;
+    ASSERT_EQ(LoadGlyphFont(dir + "/hira.ldt"), LoadResult::Ok);
+    ASSERT_EQ(LoadShapes(dir + "/man.ldt"), LoadResult::Ok);
+    ASSERT_EQ(LoadLinkShapes(dir + "/dlch.ldt"), LoadResult::Ok);
+    const auto glyphs = GlyphTable.Glyphs;
+    const auto shapes = ShapeTable.Shapes;
+    const auto links = Chain.LinkShapes;
+
+    UnpackBuiltInData();
+    ExpectSameTables(glyphs, GlyphTable.Glyphs, "glyph");
+    ExpectSameTables(links, Chain.LinkShapes, "link shape");
+    // The game's loader marks the slots it did not read as empty shapes; the
+    // saver's tables keep them all zero. Both draw nothing there.
+    for (std::size_t s = 0; s < 29; ++s)
+        for (std::size_t p = 0; p < ShapePoints; ++p) {
+            ASSERT_EQ(shapes[s][p].X, ShapeTable.Shapes[s][p].X) << "shape " << s << " point " << p;
+            ASSERT_EQ(shapes[s][p].Y, ShapeTable.Shapes[s][p].Y) << "shape " << s << " point " << p;
+        }
+    for (std::size_t s = 29; s < ShapeCount; ++s)
+        for (const Point& p : ShapeTable.Shapes[s]) EXPECT_TRUE(p.X == 0 && p.Y == 0) << "shape " << s;
+
+    GlyphTable = savedGlyphs;
+    ShapeTable = savedShapes;
+    Chain.LinkShapes = savedLinks;
 }
 
 TEST(DrawingData, EveryListEndsWithItsTerminator) {

@@ -11,6 +11,7 @@
 
 #include "base/random.h"
 #include "render/ldt.h"
+#include "render/pen.h"
 #include "shell/backbuffer.h"
 
 namespace pek::testing {
@@ -77,6 +78,47 @@ inline std::vector<Pixel> LitPixels(const std::uint8_t* bits, int w, int h) {
 
 inline std::vector<Pixel> LitBackBuffer() {
     return LitPixels(BackBuffer.Bits.data(), BackBuffer.Width, BackBuffer.Height);
+}
+
+// A pen call of an expected drawing, in world coordinates.
+struct PenCall {
+    bool Move;
+    i32 X, Y;
+};
+
+// What a drawing left behind: the picture, the pen and the generator.
+struct Drawn {
+    std::vector<std::uint8_t> Bits;
+    i32 PenX, PenY;
+    u32 Seed;
+};
+
+// Draws into a cleared 640 x 480 buffer in colour 255 from the given seed,
+// through the camera as it is set.
+template <typename Draw>
+Drawn DrawFrom(u32 seed, Draw draw) {
+    FreshBackBuffer(640, 480);
+    SetPenColour(255);
+    SeedRandom(seed);
+    draw();
+    return {BackBuffer.Bits, Pen.PenX, Pen.PenY, Random.Seed};
+}
+
+// A drawing must make exactly these pen calls: the same picture, the same pen
+// position and the same number of random draws as the calls replayed.
+inline void ExpectPenCalls(const Drawn& actual, u32 seed, const std::vector<PenCall>& calls, const std::string& what) {
+    const Drawn expected = DrawFrom(seed, [&] {
+        for (const PenCall& c : calls) {
+            if (c.Move)
+                MoveTo(c.X, c.Y);
+            else
+                LineTo(c.X, c.Y);
+        }
+    });
+    EXPECT_EQ(actual.Seed, expected.Seed) << what << ": a different number of pen calls";
+    EXPECT_EQ(actual.PenX, expected.PenX) << what;
+    EXPECT_EQ(actual.PenY, expected.PenY) << what;
+    EXPECT_TRUE(actual.Bits == expected.Bits) << what << ": the pictures differ";
 }
 
 }  // namespace pek::testing

@@ -1,0 +1,121 @@
+// The chain: the ground line every event fills, walks and draws, and the link
+// shapes (dlch.ldt) that stand on its links. Loaded by start-up; drawn by the
+// event screens and the saver's clips.
+#include "render/chain.h"
+
+#include <vector>
+
+#include "render/angles.h"
+#include "render/pen.h"
+
+namespace pek {
+
+namespace {
+
+// Link shapes not (yet) loaded are empty rather than 32 offsets of 0.
+constexpr ChainState InitialChain() {
+    ChainState chain;
+    for (auto& shape : chain.LinkShapes) shape[0] = Point{RecordEnd, 0};
+    return chain;
+}
+
+// The forward walk goes no further than this link.
+constexpr i32 LastForwardLink = 960;
+
+bool IsLink(i32 i) { return i >= 0 && i < ChainLength; }
+
+// Drawn direction of link i: its angle less the base angle, low ten bits.
+i32 Direction(i32 i) { return WrapSub(Chain.Links[static_cast<std::size_t>(i)].Angle, Chain.BaseAngle) & 1023; }
+
+// The link shape of link i, standing on the link point (px, py) and turned
+// with the link; the pen goes back to the link point afterwards.
+void DrawLinkShape(i32 i, i32 px, i32 py) {
+    const i32 shape = Chain.Links[static_cast<std::size_t>(i)].LinkShape;
+    if (shape < 0 || shape >= LinkShapeCount) return;
+    const i32 d = Direction(i);
+    const i32 linkX = px, linkY = py;
+    MoveTo(px, py);
+    for (const Point& p : Chain.LinkShapes[static_cast<std::size_t>(shape)]) {
+        if (p.X == RecordEnd) break;
+        const Rotated step = Rotate(p.X, p.Y, d);
+        px = WrapAdd(px, step.X);
+        py = WrapAdd(py, step.Y);
+        LineTo(px, py);
+    }
+    MoveTo(linkX, linkY);
+}
+
+// One link forwards from (cx, cy): the point moves to the link's end.
+void StepForward(i32 i, i32& cx, i32& cy) {
+    const i32 d = Direction(i);
+    cx = WrapAdd(cx, CosOf(d) / 8);
+    cy = WrapAdd(cy, SinOf(d) / 8);
+}
+
+// Backwards from the start link: each link's line, then its shape, until a
+// line leaves the buffer or link 0 has been drawn.
+void WalkBackward(i32 start, i32 x, i32 y) {
+    i32 cx = x, cy = y;
+    MoveTo(cx, cy);
+    for (i32 i = start; i > 0;) {
+        --i;
+        const i32 d = Direction(i);
+        cx = WrapSub(cx, CosOf(d) / 8);
+        cy = WrapSub(cy, SinOf(d) / 8);
+        if (!LineTo(cx, cy)) return;
+        DrawLinkShape(i, cx, cy);
+    }
+}
+
+}  // namespace
+
+ChainState Chain = InitialChain();
+
+LoadResult LoadLinkShapes(const std::string& path) {
+    std::vector<Point> read(static_cast<std::size_t>(LinkShapeCount) * LinkShapePoints);
+    std::size_t count = 0;
+    const LoadResult result = LoadRecords(path, LinkShapePoints, LinkShapeCount, read.data(), &count);
+    if (result != LoadResult::Ok) return result;
+    Chain.LinkShapes = InitialChain().LinkShapes;
+    for (std::size_t k = 0; k < count; ++k)
+        for (std::size_t p = 0; p < LinkShapePoints; ++p) Chain.LinkShapes[k][p] = read[k * LinkShapePoints + p];
+    return result;
+}
+
+void FollowChainAngle(i32 link) {
+    if (!IsLink(link)) return;
+    Chain.BaseAngle = WrapAdd(WrapMul(3, Chain.BaseAngle), Chain.Links[static_cast<std::size_t>(link)].Angle) / 4;
+}
+
+// A start outside the chain draws nothing. A start beyond link 960 draws its
+// own link only, so that the walk never leaves the chain's end.
+void DrawChain(i32 start, i32 x, i32 y) {
+    if (!IsLink(start)) return;
+    i32 cx = x, cy = y;
+    MoveTo(cx, cy);
+    for (i32 i = start;; ++i) {
+        DrawLinkShape(i, cx, cy);
+        StepForward(i, cx, cy);
+        if (!LineTo(cx, cy) || i >= LastForwardLink) break;
+    }
+    WalkBackward(start, x, y);
+}
+
+void DrawChainSkipHidden(i32 start, i32 x, i32 y) {
+    if (!IsLink(start)) return;
+    i32 cx = x, cy = y;
+    bool seen = false;
+    MoveTo(cx, cy);
+    for (i32 i = start;; ++i) {
+        DrawLinkShape(i, cx, cy);
+        StepForward(i, cx, cy);
+        if (i > LastForwardLink) break;  // the shape of link 961 is drawn, its line is not
+        if (LineTo(cx, cy))
+            seen = true;
+        else if (seen)
+            break;
+    }
+    WalkBackward(start, x, y);
+}
+
+}  // namespace pek

@@ -1,0 +1,96 @@
+// The game's scene table: which routine runs for which scene id, the start
+// routines of the menu commands and the attract cycle. Each event fills in its
+// own entry below (include its header, replace the nulls with its routines).
+#include <string>
+#include <vector>
+
+#include "shell/scenes.h"
+#include "title/title.h"
+
+namespace pek {
+
+constinit const SceneTable GameScenes{
+    .TitleUpdate = TitleUpdate,
+    .FinalResultUpdate = nullptr,
+    .FinalResultDraw = nullptr,
+    .StartFinalResult = nullptr,
+    .Events = {
+        {
+            .Code = "Kak", .PlayId = SceneKakPlay, .AttractId = SceneKakAttract,
+            .StartPlay = nullptr, .StartAttract = nullptr,
+            .StartTitleCard = nullptr, .StartInstructions = nullptr,
+            .Update = nullptr, .Draw = nullptr,
+            .TitleCardUpdate = nullptr, .TitleCardDraw = nullptr,
+            .InstructionsUpdate = nullptr, .InstructionsDraw = nullptr,
+            .Phase = nullptr,
+        },
+        {
+            .Code = "Tob", .PlayId = SceneTobPlay, .AttractId = SceneTobAttract,
+            .StartPlay = nullptr, .StartAttract = nullptr,
+            .StartTitleCard = nullptr, .StartInstructions = nullptr,
+            .Update = nullptr, .Draw = nullptr,
+            .TitleCardUpdate = nullptr, .TitleCardDraw = nullptr,
+            .InstructionsUpdate = nullptr, .InstructionsDraw = nullptr,
+            .Phase = nullptr,
+        },
+        {
+            .Code = "Ook", .PlayId = SceneOokPlay, .AttractId = SceneOokAttract,
+            .StartPlay = nullptr, .StartAttract = nullptr,
+            .StartTitleCard = nullptr, .StartInstructions = nullptr,
+            .Update = nullptr, .Draw = nullptr,
+            .TitleCardUpdate = nullptr, .TitleCardDraw = nullptr,
+            .InstructionsUpdate = nullptr, .InstructionsDraw = nullptr,
+            .Phase = nullptr,
+        },
+        {
+            .Code = "Hng", .PlayId = SceneHngPlay, .AttractId = SceneHngAttract,
+            .StartPlay = nullptr, .StartAttract = nullptr,
+            .StartTitleCard = nullptr, .StartInstructions = nullptr,
+            .Update = nullptr, .Draw = nullptr,
+            .TitleCardUpdate = nullptr, .TitleCardDraw = nullptr,
+            .InstructionsUpdate = nullptr, .InstructionsDraw = nullptr,
+            .Phase = nullptr,
+        },
+        {
+            .Code = "Gfi", .PlayId = SceneGfiPlay, .AttractId = SceneGfiAttract,
+            .StartPlay = nullptr, .StartAttract = nullptr,
+            .StartTitleCard = nullptr, .StartInstructions = nullptr,
+            .Update = nullptr, .Draw = nullptr,
+            .TitleCardUpdate = nullptr, .TitleCardDraw = nullptr,
+            .InstructionsUpdate = nullptr, .InstructionsDraw = nullptr,
+            .Phase = nullptr,
+        },
+    },
+};
+
+const NamedStart* StartRoutines(int* count) {
+    // Built once from GameScenes; only routines that exist are listed.
+    struct List {
+        std::vector<std::string> Names;
+        std::vector<NamedStart> Entries;
+    };
+    static const List list = [] {
+        List l;
+        l.Names.reserve(2 + 4 * EventCount);
+        auto add = [&l](std::string name, SceneRoutine start) {
+            if (!start) return;
+            l.Names.push_back(std::move(name));
+            l.Entries.push_back({nullptr, start});
+        };
+        add("EnterTitle", EnterTitle);
+        for (const EventRoutines& e : GameScenes.Events) {
+            const std::string code = e.Code;
+            add(code + "StartPlay", e.StartPlay);
+            add(code + "StartAttract", e.StartAttract);
+            add(code + "StartTitleCard", e.StartTitleCard);
+            add(code + "StartInstructions", e.StartInstructions);
+        }
+        add("StartFinalResult", GameScenes.StartFinalResult);
+        for (std::size_t i = 0; i < l.Entries.size(); ++i) l.Entries[i].Name = l.Names[i].c_str();
+        return l;
+    }();
+    if (count) *count = static_cast<int>(list.Entries.size());
+    return list.Entries.data();
+}
+
+}  // namespace pek

@@ -1,0 +1,114 @@
+// The glyph font: loads hira.ldt into GlyphTable and draws rows of text in
+// square cells with the jittered pen. Called by the text queues (texts.cpp).
+#include "text/glyphs.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "render/pen.h"
+
+namespace pek {
+
+GlyphTableState GlyphTable;
+
+namespace {
+
+// Cell coordinates of a glyph: 256 is the full cell side.
+constexpr i32 CellUnit = 256;
+
+// A glyph point mapped into a cell of side `scale` whose corner is (cx, top).
+// Formed in 64 bits so that any file value stays defined; the result wraps.
+i32 CellToSpace(i32 origin, i32 p, i32 scale) {
+    const std::int64_t offset = static_cast<std::int64_t>(p) * scale / CellUnit;
+    return WrapAdd(origin, static_cast<i32>(static_cast<std::uint32_t>(offset)));
+}
+
+void PenMove(i32 x, i32 y, TextSpace space) {
+    if (space == TextSpace::World) MoveTo(x, y);
+    else MoveToScreen(x, y);
+}
+
+void PenLine(i32 x, i32 y, TextSpace space) {
+    if (space == TextSpace::World) LineTo(x, y);
+    else LineToScreen(x, y);
+}
+
+bool IsMarker(i32 x) { return x == PolylineEnd || x == RecordEnd; }
+
+// Draws glyph g scaled to `scale` from (cx, top). Stops at the glyph end and
+// never reads beyond the record's 32 points, with or without end markers.
+void DrawGlyph(const std::array<Point, GlyphPoints>& g, i32 cx, i32 top, i32 scale,
+               TextSpace space) {
+    int i = 0;
+    while (i < GlyphPoints) {
+        if (g[i].X == RecordEnd) return;
+        if (g[i].X == PolylineEnd) {  // an empty polyline
+            ++i;
+            continue;
+        }
+        PenMove(CellToSpace(cx, g[i].X, scale), CellToSpace(top, g[i].Y, scale), space);
+        for (++i; i < GlyphPoints && !IsMarker(g[i].X); ++i)
+            PenLine(CellToSpace(cx, g[i].X, scale), CellToSpace(top, g[i].Y, scale), space);
+        if (i < GlyphPoints && g[i].X == RecordEnd) return;
+        ++i;  // past the polyline end
+    }
+}
+
+}  // namespace
+
+GlyphMapping MapCharacter(unsigned char c) {
+    if (c >= '0' && c <= '9') return {c + 1, GlyphPlacement::Normal};
+    if (c == 'h') return {59, GlyphPlacement::Normal};
+    if (c == 'i') return {60, GlyphPlacement::Normal};
+    if (c >= 177 && c <= 221) return {c - 176, GlyphPlacement::Normal};  // ｱ..ﾝ
+    switch (c) {
+        case 166: return {48, GlyphPlacement::Normal};  // ｦ
+        case 172: return {36, GlyphPlacement::Small};   // ｬ: ﾔ
+        case 173: return {37, GlyphPlacement::Small};   // ｭ: ﾕ
+        case 174: return {38, GlyphPlacement::Small};   // ｮ: ﾖ
+        case 175: return {18, GlyphPlacement::Small};   // ｯ: ﾂ
+        case 176: return {0, GlyphPlacement::Normal};   // ｰ
+        case 222: return {46, GlyphPlacement::Mark};    // ﾞ
+        case 223: return {47, GlyphPlacement::Mark};    // ﾟ
+        default: return {-1, GlyphPlacement::Empty};
+    }
+}
+
+LoadResult LoadGlyphFont(const std::string& path) {
+    // Read through a flat copy: the records fill glyphs 0, 1, 2, ... and any
+    // glyph the file does not reach keeps what it held.
+    std::vector<Point> flat;
+    flat.reserve(static_cast<std::size_t>(GlyphCount) * GlyphPoints);
+    for (const auto& g : GlyphTable.Glyphs) flat.insert(flat.end(), g.begin(), g.end());
+    const LoadResult result = LoadRecords(path, GlyphPoints, GlyphCount, flat.data());
+    if (result != LoadResult::Ok) return result;
+    for (int k = 0; k < GlyphCount; ++k)
+        for (int i = 0; i < GlyphPoints; ++i)
+            GlyphTable.Glyphs[k][i] = flat[static_cast<std::size_t>(k) * GlyphPoints + i];
+    return result;
+}
+
+void DrawGlyphRow(std::string_view text, i32 x, i32 y, i32 size, TextSpace space) {
+    i32 cx = x;
+    for (const char ch : text) {
+        const GlyphMapping m = MapCharacter(static_cast<unsigned char>(ch));
+        switch (m.Placement) {
+            case GlyphPlacement::Normal:
+                DrawGlyph(GlyphTable.Glyphs[m.Glyph], cx, y, size, space);
+                break;
+            case GlyphPlacement::Small:
+                DrawGlyph(GlyphTable.Glyphs[m.Glyph], cx, WrapAdd(y, size / 2), size / 2, space);
+                break;
+            case GlyphPlacement::Mark:
+                // Over the preceding kana; the mark takes no cell of its own.
+                cx = WrapSub(cx, size);
+                DrawGlyph(GlyphTable.Glyphs[m.Glyph], cx, y, size, space);
+                break;
+            case GlyphPlacement::Empty:
+                break;
+        }
+        cx = WrapAdd(cx, size);
+    }
+}
+
+}  // namespace pek

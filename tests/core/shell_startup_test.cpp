@@ -1,0 +1,237 @@
+// Start-up and shutdown in a folder of their own: the load order, the message
+// for a missing drawing file (and that nothing after it is read), the seed,
+// and a shutdown save that writes every file it can and names the others.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/random.h"
+#include "render/chain.h"
+#include "render/pen.h"
+#include "render/shapes.h"
+#include "scores/hiscore.h"
+#include "scores/hiscore_dialog.h"
+#include "shell/headless_host.h"
+#include "shell/input.h"
+#include "shell/scenes.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "text/glyphs.h"
+#include "text/sjis.h"
+#include "text/texts.h"
+
+namespace pek {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Point Unread{-5, -5};
+// The first point of the one record each fixture drawing file holds.
+constexpr Point GlyphMark{11, 12}, LinkMark{21, 22}, ShapeMark{31, 32};
+
+bool Same(Point a, Point b) { return a.X == b.X && a.Y == b.Y; }
+
+void WriteLe32(std::ofstream& out, i32 v) {
+    for (int i = 0; i < 4; ++i) out.put(static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * i)));
+}
+
+// One record: the mark, then the record's end, padded to its fixed size.
+void WriteDrawingFile(const std::string& name, int pointsPerRecord, Point mark) {
+    std::ofstream out(name, std::ios::binary);
+    WriteLe32(out, mark.X);
+    WriteLe32(out, mark.Y);
+    WriteLe32(out, RecordEnd);
+    WriteLe32(out, 0);
+    for (int i = 2; i < pointsPerRecord; ++i) {
+        WriteLe32(out, 0);
+        WriteLe32(out, 0);
+    }
+}
+
+std::uintmax_t SizeOf(const std::string& name) {
+    std::error_code ec;
+    const auto size = fs::file_size(name, ec);
+    return ec ? 0 : size;
+}
+
+class ShellStartupTest : public ::testing::Test {
+protected:
+    HeadlessHost host;
+    fs::path oldDir, dir;
+
+    void SetUp() override {
+        SetHost(&host);
+        oldDir = fs::current_path();
+        dir = fs::temp_directory_path() /
+              ("pek_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::current_path(dir);
+    }
+    void TearDown() override {
+        fs::current_path(oldDir);
+        fs::remove_all(dir);
+        Settings = WindowSettings{};
+        for (HighScoreKind kind : HighScoreFileOrder) ResetHighScores(kind);
+        ClearTexts();
+        Scenes = SceneState{};
+        Input = InputState{};
+        SetHost(nullptr);
+    }
+
+    void WriteDrawingFiles(const std::string& except = "") {
+        if (except != "hira.ldt") WriteDrawingFile("hira.ldt", GlyphPoints, GlyphMark);
+        if (except != "dlch.ldt") WriteDrawingFile("dlch.ldt", LinkShapePoints, LinkMark);
+        if (except != "man.ldt") WriteDrawingFile("man.ldt", ShapePoints, ShapeMark);
+    }
+    // A pek.cfg and a kak.hsc on disk that differ from what is in memory.
+    void WriteTableAndSettingsFiles() {
+        Settings = {100, 50, 700, 500};
+        ASSERT_TRUE(SaveSettings());
+        TableOf(HighScoreKind::Kak)[0].Score = 4242;
+        ASSERT_TRUE(SaveHighScores(HighScoreKind::Kak));
+    }
+    void MarkEverythingUnread() {
+        Settings = {9, 9, 999, 999};
+        TableOf(HighScoreKind::Kak)[0].Score = 31337;
+        GlyphTable.Glyphs[0][0] = Unread;
+        Chain.LinkShapes[0][0] = Unread;
+        ShapeTable.Shapes[0][0] = Unread;
+        Input.TravelDivisor = 5;
+        NameEntry.NameEntryOpen = true;
+        SetScene(SceneWithoutRoutine);
+    }
+
+    static constexpr i32 SceneWithoutRoutine = 17;
+};
+
+TEST_F(ShellStartupTest, AMissingDrawingFileStopsBeforeAnyTableOrSetting) {
+    struct Case {
+        const char* missing;
+        const char* message;
+        bool glyphsRead, titleEntered, linksRead;
+    };
+    const Case cases[] = {
+        {"hira.ldt", "ﾌｧｲﾙ hira.ldt が見つかりません", false, false, false},
+        {"dlch.ldt", "ﾌｧｲﾙ dlch.ldt が見つかりません", true, true, false},
+        {"man.ldt", "ﾌｧｲﾙ man.ldt が見つかりません", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        for (const auto& f : fs::directory_iterator(dir)) fs::remove(f.path());
+        WriteDrawingFiles(c.missing);
+        WriteTableAndSettingsFiles();
+        MarkEverythingUnread();
+
+        const StartUpResult result = StartUpLoad(false, 1);
+        EXPECT_FALSE(result.Ok);
+        EXPECT_EQ(result.Message, c.message);
+
+        EXPECT_EQ(Same(GlyphTable.Glyphs[0][0], GlyphMark), c.glyphsRead);
+        EXPECT_EQ(CurrentScene() == SceneTitle, c.titleEntered);
+        EXPECT_EQ(Same(Chain.LinkShapes[0][0], LinkMark), c.linksRead);
+        EXPECT_TRUE(Same(ShapeTable.Shapes[0][0], Unread));
+        // Nothing after the drawing files was touched.
+        EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, 31337);
+        EXPECT_EQ(Settings.ClientWidth, 999);
+        EXPECT_EQ(Input.TravelDivisor, 5);
+    }
+}
+
+TEST_F(ShellStartupTest, AFullStartLoadsEverything) {
+    WriteDrawingFiles();
+    WriteTableAndSettingsFiles();
+    MarkEverythingUnread();
+    SetCamera(40, 50, 512);
+    SetPenColour(3);
+    PostBanner("ﾃｽﾄ"_sj, 0, 0, 16, 100);
+
+    const StartUpResult result = StartUpLoad(false, 1);
+    ASSERT_TRUE(result.Ok) << result.Message;
+    EXPECT_TRUE(Same(GlyphTable.Glyphs[0][0], GlyphMark));
+    EXPECT_TRUE(Same(Chain.LinkShapes[0][0], LinkMark));
+    EXPECT_TRUE(Same(ShapeTable.Shapes[0][0], ShapeMark));
+    EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, 4242);
+    EXPECT_EQ(Settings.Left, 100);
+    EXPECT_EQ(Settings.Top, 50);
+    EXPECT_EQ(Settings.ClientWidth, 700);
+    EXPECT_EQ(Settings.ClientHeight, 500);
+    EXPECT_EQ(Input.TravelDivisor, 128);
+    EXPECT_FALSE(NameEntry.NameEntryOpen);
+    EXPECT_EQ(CurrentScene(), SceneTitle);
+    EXPECT_EQ(Pen.CameraX, 0);
+    EXPECT_EQ(Pen.CameraY, 0);
+    EXPECT_EQ(Pen.CameraZoom, 256);
+}
+
+TEST_F(ShellStartupTest, WithoutTableOrSettingsFilesTheDefaultsHold) {
+    WriteDrawingFiles();
+    MarkEverythingUnread();
+    ASSERT_TRUE(StartUpLoad(false, 1).Ok);
+    EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, DefaultScore(HighScoreKind::Kak));
+    EXPECT_EQ(Settings.Left, 20);
+    EXPECT_EQ(Settings.ClientWidth, 640);
+}
+
+TEST_F(ShellStartupTest, TheGivenSeedDecidesTheRun) {
+    WriteDrawingFiles();
+    ASSERT_TRUE(StartUpLoad(false, 12345).Ok);
+    const u32 first = Random.Seed;
+    RandInt(100);  // whatever ran in between
+    ASSERT_TRUE(StartUpLoad(false, 12345).Ok);
+    EXPECT_EQ(Random.Seed, first);
+    ASSERT_TRUE(StartUpLoad(false, 12346).Ok);
+    EXPECT_NE(Random.Seed, first);
+}
+
+TEST_F(ShellStartupTest, InitWindowStateResetsPenCameraAndInput) {
+    CaptureMouse();
+    FormKeyDown(KeyOther, ShiftKey);
+    Pen.PenWidth = 9;
+    SetCamera(1, 2, 3);
+    InitWindowState(400, 300);
+    EXPECT_EQ(Pen.PenWidth, 4);
+    EXPECT_EQ(Pen.CameraX, 0);
+    EXPECT_EQ(Pen.CameraY, 0);
+    EXPECT_EQ(Pen.CameraZoom, 256);
+    EXPECT_FALSE(Input.Captured);
+    EXPECT_EQ(host.ReleaseCalls, 1);
+    EXPECT_EQ(Input.ShiftBurst, 0);
+    EXPECT_TRUE(Input.ShiftArmed);
+    EXPECT_EQ(Input.ClientWidth, 400);
+    EXPECT_EQ(Input.ClientHeight, 300);
+}
+
+TEST_F(ShellStartupTest, ShutDownSaveWritesEveryFileItCanAndNamesTheRest) {
+    const char* allFiles[] = {"kak.hsc", "hng.hsc", "tob.hsc", "ook.hsc", "gfi.hsc", "ttl.hsc", "pek.cfg"};
+    struct Case {
+        const char* blocked;  // a folder takes this name; "" for none
+    };
+    const Case cases[] = {{""}, {"tob.hsc"}, {"kak.hsc"}, {"pek.cfg"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        for (const auto& f : fs::directory_iterator(dir)) fs::remove_all(f.path());
+        const std::string blocked = c.blocked;
+        if (!blocked.empty()) fs::create_directory(blocked);
+
+        const std::vector<std::string> failed = ShutDownSave();
+        EXPECT_EQ(failed, blocked.empty() ? std::vector<std::string>{} : std::vector<std::string>{blocked});
+        for (const char* name : allFiles) {
+            SCOPED_TRACE(name);
+            if (name == blocked) {
+                EXPECT_TRUE(fs::is_directory(name));
+                continue;
+            }
+            EXPECT_EQ(SizeOf(name), std::string(name) == "pek.cfg" ? 16u : 780u);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pek

@@ -1,0 +1,196 @@
+// Glyph rows: where each character's glyph lands (normal, small, mark, empty
+// cell), world against screen space, glyph records and loading hira.ldt.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "text/sjis.h"
+#include "text_test_support.h"
+
+namespace pek {
+namespace {
+
+using namespace texttest;
+
+class GlyphRowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCoreState();
+        saved = GlyphTable;
+    }
+    void TearDown() override { GlyphTable = saved; }
+    GlyphTableState saved;
+};
+
+constexpr int AllGlyphs = -1;
+
+struct RowCase {
+    const char* Text;  // UTF-8
+    int LitGlyph;      // the only glyph with a drawing, or AllGlyphs
+    // One letter per cell from the row's start: N the glyph at full size,
+    // s at half size in the lower-left quarter, . nothing.
+    const char* Cells;
+};
+
+void PrintTo(const RowCase& c, std::ostream* os) {
+    *os << '"' << c.Text << "\" glyph " << c.LitGlyph << " cells \"" << c.Cells << '"';
+}
+
+// Cells of 80 from (20, 100): the diagonal glyph tells the placement apart.
+constexpr int RowX = 20, RowY = 100, CellSize = 80;
+
+class GlyphRowPlacement : public GlyphRowTest, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(GlyphRowPlacement, GlyphsLandInTheirCells) {
+    const RowCase& c = GetParam();
+    if (c.LitGlyph == AllGlyphs) {
+        DiagonalFont();
+    } else {
+        EmptyFont();
+        DiagonalGlyph(c.LitGlyph);
+    }
+    DrawGlyphRow(Utf8ToSjisText(c.Text), RowX, RowY, CellSize, TextSpace::Screen);
+
+    const std::string cells = c.Cells;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int cx = RowX + static_cast<int>(i) * CellSize;
+        const Box b = LitBox(cx, cx + CellSize);
+        SCOPED_TRACE(::testing::Message() << "cell " << i);
+        if (cells[i] == 'N') {
+            EXPECT_TRUE(DiagonalAt(b, cx, RowY, CellSize));
+        } else if (cells[i] == 's') {
+            EXPECT_TRUE(DiagonalAt(b, cx, RowY + CellSize / 2, CellSize / 2));
+        } else {
+            EXPECT_FALSE(b.Any);
+        }
+    }
+    // Nothing before the row or beyond its last cell.
+    EXPECT_FALSE(LitBox(0, RowX).Any);
+    EXPECT_FALSE(LitBox(RowX + static_cast<int>(cells.size()) * CellSize).Any);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GlyphRowPlacement,
+    ::testing::Values(
+        // Five cells: the voiced mark sits over ﾀ, ｯ and ｭ are small.
+        RowCase{"ﾀﾞｯｼｭﾂ", AllGlyphs, "NsNsN"},
+        RowCase{"ﾀﾞｯｼｭﾂ", 16, "N...."},  // ﾀ
+        RowCase{"ﾀﾞｯｼｭﾂ", 46, "N...."},  // ﾞ over the ﾀ
+        RowCase{"ﾀﾞｯｼｭﾂ", 18, ".s..N"},  // ｯ small, ﾂ full: one glyph
+        RowCase{"ﾀﾞｯｼｭﾂ", 12, "..N.."},  // ｼ
+        RowCase{"ﾀﾞｯｼｭﾂ", 37, "...s."},  // ｭ is ﾕ small
+        RowCase{"ｷﾛｸ", AllGlyphs, "NNN"},
+        RowCase{"256", 51, "N.."}, RowCase{"256", 54, ".N."}, RowCase{"256", 55, "..N"},
+        RowCase{"09", 49, "N."}, RowCase{"09", 58, ".N"},
+        RowCase{"hi", 59, "N."}, RowCase{"hi", 60, ".N"},
+        RowCase{"ｦｰｱﾝ", 48, "N..."}, RowCase{"ｦｰｱﾝ", 0, ".N.."},
+        RowCase{"ｦｰｱﾝ", 1, "..N."}, RowCase{"ｦｰｱﾝ", 45, "...N"},
+        RowCase{"ｬｮ", 36, "s."}, RowCase{"ｬｮ", 38, ".s"},
+        RowCase{"ﾎﾟ", 47, "N."},  // the semi-voiced mark over ﾎ
+        // Bytes without a glyph are empty cells that still advance.
+        RowCase{"ｱ ｧx1", AllGlyphs, "N...N"},
+        RowCase{"", AllGlyphs, ""}));
+
+TEST_F(GlyphRowTest, WorldRowsPassThroughTheCameraAndScreenRowsDoNot) {
+    DiagonalFont();
+    SetCamera(100, 50, 512);
+    DrawGlyphRow("ｱ"_sj, 110, 60, 32, TextSpace::World);
+    EXPECT_TRUE(DiagonalAt(LitBox(), 20, 20, 64)) << "world (110, 60) at zoom 2 is screen (20, 20)";
+
+    ClearPixels();
+    DrawGlyphRow("ｱ"_sj, 300, 200, 32, TextSpace::Screen);
+    EXPECT_TRUE(DiagonalAt(LitBox(), 300, 200, 32));
+}
+
+TEST_F(GlyphRowTest, PolylinesStopAtTheirEndAndTheGlyphAtItsEnd) {
+    EmptyFont();
+    // Two strokes in opposite corners, then an anti-diagonal after the glyph end.
+    SetGlyph(1, {{0, 0}, {64, 64}, {PolylineEnd, 0}, {192, 192}, {256, 256}, {PolylineEnd, 0},
+                 {RecordEnd, 0}, {0, 256}, {256, 0}});
+    DrawGlyphRow("ｱ"_sj, 100, 100, 160, TextSpace::Screen);
+    EXPECT_TRUE(BoxNear(LitBox(90, 150), 100, 100, 140, 140));
+    EXPECT_TRUE(BoxNear(LitBox(210, 280), 220, 220, 260, 260))
+        << "nothing in the top-right corner, where the anti-diagonal would pass";
+    EXPECT_FALSE(LitBox(150, 210).Any) << "no stroke joins the two polylines";
+}
+
+TEST_F(GlyphRowTest, AGlyphWithoutMarkersEndsWithItsThirtyTwoPoints) {
+    EmptyFont();
+    // Glyph 1: one polyline of all 32 points, along the cell's top edge.
+    for (int i = 0; i < GlyphPoints; ++i)
+        GlyphTable.Glyphs[1][static_cast<std::size_t>(i)] = {i * 8, 0};
+    // Glyph 2 starts far to the right: reading on would draw a line there.
+    SetGlyph(2, {{2560, 0}, {2560, 256}, {PolylineEnd, 0}});
+    DrawGlyphRow("ｱ"_sj, 100, 100, 32, TextSpace::Screen);
+    EXPECT_TRUE(LitBox(95, 140).Any);
+    EXPECT_FALSE(LitBox(140).Any);
+}
+
+TEST_F(GlyphRowTest, TheGameFontDrawsEveryCharacterInsideItsCell) {
+    TextQueues.NextFloating = 5;
+    TextQueues.LastBanner = 9;
+    PostBanner("ｱ"_sj, 0, 0, 32, 3);
+    ASSERT_EQ(InitTexts("hira.ldt"), LoadResult::Ok);
+    EXPECT_EQ(TextQueues.NextFloating, 0);
+    EXPECT_EQ(TextQueues.LastBanner, 0);
+    EXPECT_EQ(LiveBannerCount(), 0);
+
+    std::vector<std::string> texts;
+    for (int c = 0; c < 256; ++c) {
+        const GlyphMapping m = MapCharacter(static_cast<unsigned char>(c));
+        if (m.Placement == GlyphPlacement::Empty) continue;
+        // A mark goes over the kana before it.
+        texts.push_back(m.Placement == GlyphPlacement::Mark ? std::string("ﾊ"_sj) + char(c)
+                                                             : std::string(1, char(c)));
+    }
+    EXPECT_EQ(texts.size(), 61u + 4u) << "every glyph, ｬｭｮｯ sharing theirs";
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(::testing::Message() << "character " << int(static_cast<unsigned char>(text.back())));
+        ClearPixels();
+        DrawGlyphRow(text, 100, 100, 64, TextSpace::Screen);
+        const Box b = LitBox();
+        ASSERT_TRUE(b.Any);
+        EXPECT_GE(b.X0, 100 - 2);
+        EXPECT_GE(b.Y0, 100 - 2);
+        EXPECT_LE(b.X1, 100 + 64 + 5);
+        EXPECT_LE(b.Y1, 100 + 64 + 5);
+    }
+}
+
+TEST_F(GlyphRowTest, LoadGlyphFontReadsRecordsInOrderAndKeepsTheRest) {
+    EmptyFont();
+    SetGlyph(2, {{7, 7}});
+    const std::string path = "text_glyphs_test_font.ldt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        auto put = [&out](std::int32_t v) {
+            const unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                                        static_cast<unsigned char>(v >> 16),
+                                        static_cast<unsigned char>(v >> 24)};
+            out.write(reinterpret_cast<const char*>(b), 4);
+        };
+        for (int record = 0; record < 2; ++record)
+            for (int i = 0; i < GlyphPoints; ++i) {
+                put(i == 2 ? RecordEnd : 54 + record * 100 + i);
+                put(-(130 + i));
+            }
+    }
+    ASSERT_EQ(LoadGlyphFont(path), LoadResult::Ok);
+    std::remove(path.c_str());
+    EXPECT_EQ(GlyphTable.Glyphs[0][0].X, 54);
+    EXPECT_EQ(GlyphTable.Glyphs[0][0].Y, -130);
+    EXPECT_EQ(GlyphTable.Glyphs[0][2].X, RecordEnd);
+    EXPECT_EQ(GlyphTable.Glyphs[1][31].X, 185);
+    EXPECT_EQ(GlyphTable.Glyphs[1][31].Y, -161);
+    EXPECT_EQ(GlyphTable.Glyphs[2][0].X, 7) << "a glyph the file does not reach keeps its points";
+
+    EXPECT_EQ(LoadGlyphFont("no_such_font.ldt"), LoadResult::Missing);
+    EXPECT_EQ(GlyphTable.Glyphs[0][0].X, 54) << "a missing file changes nothing";
+}
+
+}  // namespace
+}  // namespace pek

@@ -1,0 +1,245 @@
+// pekcontact: renders the drawing data with the game's own renderer into two
+// labelled PNG sheets, for looking at the glyphs, figures and link shapes.
+//
+//   pekcontact [DATA_DIR] [SHAPES.png] [TEXTS.png]
+//
+// The first sheet shows every glyph, figure and link shape twice: as the game
+// draws it (jittered pen) and steady (the same records walked by a pen without
+// jitter, so that the drawing itself can be judged). The second shows the
+// program's slogans and other texts at banner sizes 24 to 64. The random
+// generator is seeded with 1, so the sheets are the same on every run.
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/random.h"
+#include "png_writer.h"
+#include "render/angles.h"
+#include "render/chain.h"
+#include "render/line.h"
+#include "render/pen.h"
+#include "render/shapes.h"
+#include "shell/backbuffer.h"
+#include "text/glyphs.h"
+#include "text/sjis.h"
+
+namespace pek {
+namespace {
+
+// Sheets are 4:3, and a camera zoom of 163840 / width maps one world unit to
+// one pixel, so everything is drawn through the world mapping at 1:1.
+constexpr i32 SheetWidth = 2560, SheetHeight = 1920;
+constexpr i32 OneToOneZoom = 163840 / SheetWidth;
+
+// The steady pen: the world mapping of the pen without jitter and without the
+// jittered middle of a stroke.
+i32 SteadyX = 0, SteadyY = 0;
+i32 MapX(i32 x) { return (x - Pen.CameraX) * BackBuffer.Width * Pen.CameraZoom / 163840; }
+i32 MapY(i32 y) { return (y - Pen.CameraY) * BackBuffer.Height * Pen.CameraZoom / 122880; }
+void SteadyMove(i32 x, i32 y) {
+    SteadyX = MapX(x);
+    SteadyY = MapY(y);
+}
+void SteadyLine(i32 x, i32 y) {
+    const i32 tx = MapX(x), ty = MapY(y);
+    DrawLine(SteadyX, SteadyY, tx, ty, Pen.PenWidth, Pen.PenColour);
+    SteadyX = tx;
+    SteadyY = ty;
+}
+
+void SteadyGlyph(int g, i32 x, i32 y, i32 size) {
+    const auto& rec = GlyphTable.Glyphs[static_cast<std::size_t>(g)];
+    bool start = true;
+    for (const Point& p : rec) {
+        if (p.X == RecordEnd) break;
+        if (p.X == PolylineEnd) {
+            start = true;
+            continue;
+        }
+        const i32 px = x + p.X * size / 256, py = y + p.Y * size / 256;
+        if (start) SteadyMove(px, py); else SteadyLine(px, py);
+        start = false;
+    }
+}
+
+void SteadyShape(int k, i32 x, i32 y) {
+    const auto& rec = ShapeTable.Shapes[static_cast<std::size_t>(k)];
+    i32 cx = 0, cy = 0;
+    bool start = true;
+    for (const Point& p : rec) {
+        if (p.X == RecordEnd) break;
+        if (p.X == PolylineEnd) {
+            start = true;
+        } else if (p.X == ContinuationStart) {
+            start = false;
+        } else if (start) {
+            cx = x + p.X;
+            cy = y + p.Y;
+            SteadyMove(cx, cy);
+            start = false;
+        } else {
+            cx += p.X;
+            cy += p.Y;
+            SteadyLine(cx, cy);
+        }
+    }
+}
+
+void SteadyLink(int k, i32 x, i32 y) {
+    SteadyMove(x, y);
+    for (const Point& p : Chain.LinkShapes[static_cast<std::size_t>(k)]) {
+        if (p.X == RecordEnd) break;
+        x += p.X;
+        y += p.Y;
+        SteadyLine(x, y);
+    }
+}
+
+void Label(const std::string& text, i32 x, i32 y, i32 size) { DrawGlyphRow(text, x, y, size, TextSpace::World); }
+
+void ClearSheet() {
+    std::fill(BackBuffer.Bits.begin(), BackBuffer.Bits.end(), std::uint8_t{0});
+    SetCamera(0, 0, OneToOneZoom);
+    SetPenColour(255);
+}
+
+// The byte that DrawGlyphRow maps to glyph g.
+char GlyphByte(int g) {
+    if (g == 0) return static_cast<char>(0xB0);
+    if (g <= 45) return static_cast<char>(176 + g);
+    if (g == 46) return static_cast<char>(0xDE);
+    if (g == 47) return static_cast<char>(0xDF);
+    if (g == 48) return static_cast<char>(0xA6);
+    if (g <= 58) return static_cast<char>('0' + (g - 49));
+    return g == 59 ? 'h' : 'i';
+}
+
+constexpr i32 LabelColour = 150;
+
+// One half of the first sheet: glyphs, figures and link shapes, drawn by the
+// game's renderer (jittered) or by the steady pen; top is its upper edge.
+void DrawDataHalf(bool jittered, i32 top) {
+    const i32 ink = jittered ? 255 : 210;
+    SetPenColour(ink);
+    Label(jittered ? "ﾕﾚﾙ"_sj.str() : "ﾕﾚﾅｲ"_sj.str(), 8, top, 32);
+
+    // Glyphs: cells of 64 in two rows, the index above each cell.
+    constexpr i32 Cell = 64;
+    for (int g = 0; g < GlyphCount; ++g) {
+        const i32 x = 16 + (g % 31) * 81, y = top + 44 + (g / 31) * 100;
+        SetPenColour(LabelColour);
+        Label(std::to_string(g), x, y, 18);
+        SetPenColour(ink);
+        if (!jittered) {
+            SteadyGlyph(g, x, y + 20, Cell);
+        } else if (g == 46 || g == 47) {
+            // A mark is drawn over the cell before it: start one cell further on.
+            DrawGlyphRow(std::string(1, GlyphByte(g)), x + Cell, y + 20, Cell, TextSpace::World);
+        } else {
+            DrawGlyphRow(std::string(1, GlyphByte(g)), x, y + 20, Cell, TextSpace::World);
+        }
+    }
+
+    // Figures: the origin on a short ground line, 15 in the first row.
+    for (int k = 0; k < 29; ++k) {
+        const i32 x = 84 + (k % 15) * 168, y = top + 380 + (k / 15) * 170;
+        SetPenColour(LabelColour);
+        Label(std::to_string(k), x - 76, y - 132, 18);
+        MoveTo(x - 64, y);
+        LineTo(x + 64, y);
+        SetPenColour(ink);
+        if (jittered) DrawShapeRotated(x, y, 0, k); else SteadyShape(k, x, y);
+    }
+
+    // Link shapes: seven on each of two ground lines, eleven links apart. The
+    // jittered ones stand on a level chain drawn by DrawChain.
+    for (int row = 0; row < 2; ++row) {
+        const i32 y = top + 740 + row * 180;
+        if (jittered) {
+            for (auto& link : Chain.Links) link = Link{0, -1};
+            Chain.BaseAngle = 0;
+            for (int k = 0; k < 7; ++k) Chain.Links[static_cast<std::size_t>(11 * k)].LinkShape = row * 7 + k;
+            SetPenColour(ink);
+            DrawChain(0, 40, y);
+        }
+        for (int k = 0; k < 7; ++k) {
+            const i32 x = 40 + k * 352;
+            SetPenColour(LabelColour);
+            Label(std::to_string(row * 7 + k), x, y + 10, 18);
+            if (!jittered) {
+                SetPenColour(ink);
+                SteadyLink(row * 7 + k, x, y);
+                MoveTo(x - 20, y);
+                LineTo(x + 300, y);
+            }
+        }
+    }
+}
+
+std::vector<std::string> SampleTexts() {
+    // The title's slogans, then the other texts the banners must show well.
+    return {"ｼﾗﾚｻﾞﾙ5ｼｭｷｮｳｷﾞ"_sj.str(), "ﾎﾝｶｸﾌｳｱｸｼｮﾝｹﾞｰﾑ"_sj.str(), "ﾋｼﾞﾝﾄﾞｳﾃｷ"_sj.str(),
+            "ｺﾚﾃﾞｲｲﾉｶ"_sj.str(),        "ｷｷｼﾆﾏｻﾙ"_sj.str(),          "ｼｬﾆﾑﾆｽｽﾒ"_sj.str(),
+            "ﾔﾏﾄﾀﾞﾏｼｲ"_sj.str(),         "ﾑｹﾞﾝｼﾞｺﾞｸ"_sj.str(),         "ﾑｺﾞｲﾑｺﾞｽｷﾞﾙ"_sj.str(),
+            "ｿﾚﾊﾑﾘﾀﾞ"_sj.str(),          "ｶﾅｼｷｾﾝｼﾀﾁ"_sj.str(),          "ｷﾛｸｿﾚﾊﾊｶﾅｲ"_sj.str(),
+            "ｱｼﾀﾆﾑｶｯﾃ"_sj.str(),         "ﾊｼﾞﾒﾉｲｯﾎﾟ"_sj.str(),          "ﾏｴｦｼｯｶﾘﾐﾛ"_sj.str(),
+            "ﾏﾀﾞﾏﾀﾞｱﾏｲﾈ"_sj.str(),       "ｷﾞﾈｽﾆﾁｮｳｾﾝ"_sj.str(),         "ｹﾞﾝｶｲｦｺｴﾛ"_sj.str(),
+            "ｵﾚﾀﾁﾆｱｽﾊﾅｲ"_sj.str(),       "ｿﾚﾅﾘﾆ"_sj.str(),              "ｱｽｦﾐｽｴﾙ"_sj.str(),
+            "ｻﾗﾅﾙﾀｶﾐ"_sj.str(),          "ｺﾝﾅﾓﾝｼﾞｬﾅｲ"_sj.str(),         "ﾑﾘｦｼｮｳﾁﾃﾞ"_sj.str(),
+            "ｲｯｼﾐﾀﾞﾚﾇ"_sj.str(),         "ﾔﾎﾞｳﾉﾊﾃ"_sj.str(),            "ﾑﾀﾞﾅﾄﾞﾘｮｸ"_sj.str(),
+            "ｻｲﾊﾃﾉﾁ"_sj.str(),           "ｼﾞﾀﾞｲﾉｶｶﾞﾐ"_sj.str(),         "ｺｴﾃﾐｾﾙ"_sj.str(),
+            "ﾐﾁﾉｾｶｲ"_sj.str(),           "ﾏｴﾑｷｼｺｳ"_sj.str(),            "ｶｹﾇｹﾛﾄﾞｳｹﾞﾝｻﾞｶ"_sj.str(),
+            "ﾀﾞｯｼｭﾂ"_sj.str(),           "256ｼｮｸｽｲｼｮｳ"_sj.str(),        "12ﾋﾞｮｳ345"_sj.str()};
+}
+
+void DrawTextSheet() {
+    const std::vector<std::string> texts = SampleTexts();
+    // Every text at 24, 32 and 48; the last four and a few slogans at 64.
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const i32 n = static_cast<i32>(i);
+        SetPenColour(LabelColour);
+        Label(std::to_string(i), 4, 12 + n * 52, 18);
+        SetPenColour(255);
+        DrawGlyphRow(texts[i], 44, 8 + n * 52, 24, TextSpace::World);
+        DrawGlyphRow(texts[i], 440, 4 + n * 52, 32, TextSpace::World);
+        DrawGlyphRow(texts[i], 960 + (n / 18) * 800, 8 + (n % 18) * 62, 48, TextSpace::World);
+    }
+    const std::size_t n = texts.size();
+    const std::string big[] = {texts[n - 4], texts[n - 3], texts[n - 2], texts[n - 1], "ﾍﾟｹﾀｸﾝhi"_sj.str(),
+                               texts[0], texts[1], texts[12], texts[22]};
+    for (std::size_t i = 0; i < std::size(big); ++i)
+        DrawGlyphRow(big[i], 960, 1140 + static_cast<i32>(i) * 84, 64,
+                     TextSpace::World);
+}
+
+}  // namespace
+}  // namespace pek
+
+int main(int argc, char** argv) {
+    using namespace pek;
+    const std::string dir = argc > 1 ? argv[1] : ".";
+    const std::string shapesPng = argc > 2 ? argv[2] : "contact-sheet.png";
+    const std::string textsPng = argc > 3 ? argv[3] : "text-sheet.png";
+    if (LoadGlyphFont(dir + "/hira.ldt") != LoadResult::Ok || LoadShapes(dir + "/man.ldt") != LoadResult::Ok ||
+        LoadLinkShapes(dir + "/dlch.ldt") != LoadResult::Ok) {
+        std::fprintf(stderr, "pekcontact: cannot read hira.ldt, man.ldt or dlch.ldt in %s\n", dir.c_str());
+        return 1;
+    }
+    SetUpPalette();
+    BuildAngleTables();
+    SeedRandom(1);
+    CreateBackBuffer(SheetWidth, SheetHeight);
+
+    ClearSheet();
+    DrawDataHalf(true, 8);
+    DrawDataHalf(false, 968);
+    if (!WriteBackBufferPng(shapesPng)) return 1;
+
+    ClearSheet();
+    DrawTextSheet();
+    if (!WriteBackBufferPng(textsPng)) return 1;
+    return 0;
+}

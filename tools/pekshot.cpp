@@ -1,0 +1,235 @@
+// pekshot: runs the game's core without a window (a HeadlessHost), one tick
+// per idle call and one frame after every tick, and writes chosen frames as
+// PNG. For looking at scenes, README pictures and end-to-end drawing tests.
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "png_writer.h"
+#include "shell/backbuffer.h"
+#include "shell/headless_host.h"
+#include "shell/input.h"
+#include "shell/scenes.h"
+#include "shell/startup.h"
+
+namespace pek {
+namespace {
+
+constexpr const char* Usage = R"(usage: pekshot [options]
+
+Runs the game without a window from the data files in the working folder
+(hira.ldt, dlch.ldt, man.ldt; the .hsc tables and pek.cfg are read when
+present, nothing is written except the requested pictures).
+
+  --seed N         random seed (default 1)
+  --size WxH       client size in pixels (default 640x480)
+  --start NAME     start routine to run after start-up (default EnterTitle)
+  --ticks N        number of ticks to run (default: the largest --png tick)
+  --png TICK:FILE  write the frame drawn after TICK ticks as PNG; frame 0 is
+                   drawn right after the start routine, before any tick, as
+                   the game paints its window before the clock first runs.
+                   Repeatable.
+  --input FILE     one line per tick: "TRAVEL BUTTON", TRAVEL >= 0 being the
+                   mouse travel of that tick's sample (seen only while the
+                   cursor is captured) and BUTTON 0 or 1 (a change becomes a
+                   press or release just before that tick). Empty lines and
+                   lines starting with # are skipped. After the last line the
+                   travel is 0 and the button stays as it was.
+  --name TEXT      what the headless name entry answers (UTF-8, default empty)
+  --trace          after each tick and its frame, print
+                   "tick=N scene=ID phase=P" (P: the running event's Phase, 0
+                   when no event runs)
+  --list-starts    print the names --start accepts, one per line
+  --help           this text
+
+Exit status: 0 done, 1 a data file is missing or a picture cannot be
+written, 2 a wrong option or input file.
+)";
+
+struct TickInput {
+    i32 Travel = 0;
+    bool Button = false;
+};
+
+struct Options {
+    u32 Seed = 1;
+    i32 Width = 640, Height = 480;
+    std::string Start = "EnterTitle";
+    long Ticks = -1;
+    std::multimap<long, std::string> Pngs;
+    std::string InputFile;
+    std::string Name;
+    bool Trace = false;
+};
+
+[[noreturn]] void Fail(const std::string& message, int status = 2) {
+    std::cerr << "pekshot: " << message << "\n";
+    std::exit(status);
+}
+
+// A whole decimal number within [low, high], or false.
+bool ParseNumber(const std::string& text, long long low, long long high, long long* value) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < low || v > high) return false;
+    *value = v;
+    return true;
+}
+
+Options ParseOptions(int argc, char** argv) {
+    Options o;
+    auto value = [&](int& i) -> std::string {
+        if (i + 1 >= argc) Fail(std::string(argv[i]) + " needs a value");
+        return argv[++i];
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        long long n = 0;
+        if (arg == "--help" || arg == "-h") {
+            std::cout << Usage;
+            std::exit(0);
+        } else if (arg == "--list-starts") {
+            int count = 0;
+            const NamedStart* starts = StartRoutines(&count);
+            for (int k = 0; k < count; ++k) std::cout << starts[k].Name << "\n";
+            std::exit(0);
+        } else if (arg == "--seed") {
+            if (!ParseNumber(value(i), 0, std::numeric_limits<u32>::max(), &n)) Fail("--seed needs 0 .. 4294967295");
+            o.Seed = static_cast<u32>(n);
+        } else if (arg == "--size") {
+            const std::string v = value(i);
+            const auto x = v.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), 4, 16384, &w) ||
+                !ParseNumber(v.substr(x + 1), 1, 16384, &h))
+                Fail("--size needs WxH, W 4 .. 16384, H 1 .. 16384");
+            o.Width = static_cast<i32>(w);
+            o.Height = static_cast<i32>(h);
+        } else if (arg == "--start") {
+            o.Start = value(i);
+        } else if (arg == "--ticks") {
+            if (!ParseNumber(value(i), 0, std::numeric_limits<i32>::max(), &n)) Fail("--ticks needs a count >= 0");
+            o.Ticks = static_cast<long>(n);
+        } else if (arg == "--png") {
+            const std::string v = value(i);
+            const auto colon = v.find(':');
+            if (colon == std::string::npos || colon + 1 == v.size() ||
+                !ParseNumber(v.substr(0, colon), 0, std::numeric_limits<i32>::max(), &n))
+                Fail("--png needs TICK:FILE");
+            o.Pngs.emplace(static_cast<long>(n), v.substr(colon + 1));
+        } else if (arg == "--input") {
+            o.InputFile = value(i);
+        } else if (arg == "--name") {
+            o.Name = value(i);
+        } else if (arg == "--trace") {
+            o.Trace = true;
+        } else {
+            Fail("unknown option " + arg + " (see --help)");
+        }
+    }
+    const long lastPng = o.Pngs.empty() ? 0 : o.Pngs.rbegin()->first;
+    if (o.Ticks < 0) o.Ticks = lastPng;
+    if (lastPng > o.Ticks) Fail("--png asks for tick " + std::to_string(lastPng) + " beyond --ticks");
+    return o;
+}
+
+std::vector<TickInput> ReadInputFile(const std::string& path) {
+    std::vector<TickInput> lines;
+    if (path.empty()) return lines;
+    std::ifstream in(path);
+    if (!in) Fail("cannot read the input file " + path);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos || line[line.find_first_not_of(" \t")] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string travel, button, extra;
+        long long t = 0, b = 0;
+        if (!(fields >> travel >> button) || (fields >> extra) ||
+            !ParseNumber(travel, 0, std::numeric_limits<i32>::max(), &t) || !ParseNumber(button, 0, 1, &b))
+            Fail(path + ":" + std::to_string(number) + ": expected \"TRAVEL BUTTON\", TRAVEL >= 0, BUTTON 0 or 1");
+        lines.push_back({static_cast<i32>(t), b == 1});
+    }
+    return lines;
+}
+
+SceneRoutine FindStart(const std::string& name) {
+    int count = 0;
+    const NamedStart* starts = StartRoutines(&count);
+    for (int i = 0; i < count; ++i)
+        if (name == starts[i].Name) return starts[i].Start;
+    std::string known;
+    for (int i = 0; i < count; ++i) known += std::string(i ? ", " : "") + starts[i].Name;
+    Fail("unknown start routine " + name + "; known: " + known);
+}
+
+// The input of one tick, delivered the way the window would: a press or
+// release first, then a mouse move that the captured sample reads as exactly
+// this travel.
+void ApplyTickInput(const TickInput& in, bool& buttonDown) {
+    if (in.Button != buttonDown) {
+        if (in.Button)
+            FormMouseDown();
+        else
+            FormMouseUp();
+        buttonDown = in.Button;
+    }
+    FormMouseMove(WrapSub(Input.ClientWidth / 2, in.Travel), Input.ClientHeight / 2);
+}
+
+void WritePngs(const Options& o, long tick) {
+    const auto [first, last] = o.Pngs.equal_range(tick);
+    for (auto it = first; it != last; ++it)
+        if (!WriteBackBufferPng(it->second)) Fail("cannot write " + it->second, 1);
+}
+
+int Run(const Options& o) {
+    const std::vector<TickInput> script = ReadInputFile(o.InputFile);
+    const SceneRoutine start = FindStart(o.Start);
+
+    HeadlessHost host;
+    host.NameAnswer = o.Name;
+    SetHost(&host);
+    InitWindowState(o.Width, o.Height);
+    SetUpPalette();
+    CreateBackBuffer(o.Width, o.Height);
+    const StartUpResult loaded = StartUpLoad(false, o.Seed);
+    if (!loaded.Ok) Fail(loaded.Message, 1);
+
+    start();
+    StartClock();
+    PaintFrame();
+    WritePngs(o, 0);
+
+    bool buttonDown = false;
+    for (long tick = 1; tick <= o.Ticks; ++tick) {
+        const std::size_t line = static_cast<std::size_t>(tick - 1);
+        ApplyTickInput(line < script.size() ? script[line] : TickInput{0, buttonDown}, buttonDown);
+        host.Now += TickMs;
+        AppIdle();
+        PaintFrame();
+        WritePngs(o, tick);
+        if (o.Trace)
+            std::cout << "tick=" << tick << " scene=" << CurrentScene() << " phase=" << CurrentEventPhase()
+                      << "\n";
+    }
+    std::cout.flush();
+    SetHost(nullptr);
+    return 0;
+}
+
+}  // namespace
+}  // namespace pek
+
+int main(int argc, char** argv) { return pek::Run(pek::ParseOptions(argc, argv)); }
