@@ -132,6 +132,8 @@ void TPek_Main_Form::FormCreate() {
         return;
     }
     SetScene(SceneTitle);
+    Scenes.Paused = false;  // the ポーズ item starts unchecked
+    SyncPauseMark();
     StartedUp_ = true;
     SetClientSize(Settings.ClientWidth, Settings.ClientHeight);
     PlaceWindow(Settings.Left, Settings.Top);

@@ -13,11 +13,53 @@ namespace {
 
 using pek::test::GameFixture;
 
+// Stand-ins for the events' start routines: what they do to the shell (clear
+// the texts, capture the cursor, set their scene) and nothing of their rules,
+// so that these tests see the menu and the window, not the events.
+constexpr pek::i32 PlayIds[pek::EventCount] = {pek::SceneKakPlay, pek::SceneTobPlay, pek::SceneOokPlay,
+                                               pek::SceneHngPlay, pek::SceneGfiPlay};
+template <int Event>
+void StandInStartPlay() {
+    pek::CaptureMouse();
+    pek::SetScene(PlayIds[Event]);
+}
+template <int Event>
+void StandInStartTitleCard() {
+    pek::CaptureMouse();
+    pek::SetScene(PlayIds[Event] + 1);
+}
+
+pek::SceneTable StandInTable() {
+    pek::SceneTable table = pek::GameScenes;
+    const pek::SceneRoutine plays[] = {StandInStartPlay<0>, StandInStartPlay<1>, StandInStartPlay<2>,
+                                       StandInStartPlay<3>, StandInStartPlay<4>};
+    const pek::SceneRoutine cards[] = {StandInStartTitleCard<0>, StandInStartTitleCard<1>,
+                                       StandInStartTitleCard<2>, StandInStartTitleCard<3>,
+                                       StandInStartTitleCard<4>};
+    for (int e = 0; e < pek::EventCount; ++e) {
+        pek::EventRoutines& r = table.Events[e];
+        r.StartPlay = plays[e];
+        r.StartTitleCard = cards[e];
+        r.Update = r.Draw = r.TitleCardUpdate = r.TitleCardDraw = nullptr;
+        r.InstructionsUpdate = r.InstructionsDraw = nullptr;
+        r.Phase = nullptr;
+    }
+    return table;
+}
+
 class CommandTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Game = std::make_unique<GameFixture>(); QVERIFY(Game->Start()->StartedUp()); }
-    void cleanup() { Game.reset(); }
+    void initTestCase() { Table = StandInTable(); }
+    void init() {
+        Game = std::make_unique<GameFixture>();
+        QVERIFY(Game->Start()->StartedUp());
+        pek::UseSceneTable(&Table);
+    }
+    void cleanup() {
+        Game.reset();
+        pek::UseSceneTable(nullptr);
+    }
     void startCommands_data();
     void startCommands();
     void pauseAndResumeTitle();
@@ -30,29 +72,35 @@ private slots:
 private:
     QAction* Item(const char* name) { return Game->Form()->findChild<QAction*>(QString::fromLatin1(name)); }
     std::unique_ptr<GameFixture> Game;
+    pek::SceneTable Table{};
 };
 
 void CommandTest::startCommands_data() {
-    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("key");
     QTest::addColumn<int>("scene");
     QTest::addColumn<bool>("challenge");
-    QTest::newRow("開始 F2") << "KS1" << int(pek::SceneKakTitleCard) << true;
-    QTest::newRow("かけぬけろ F5") << "K1" << int(pek::SceneKakPlay) << false;
+    QTest::newRow("開始 F2") << int(Qt::Key_F2) << int(pek::SceneKakTitleCard) << true;
+    QTest::newRow("かけぬけろ F5") << int(Qt::Key_F5) << int(pek::SceneKakPlay) << false;
+    QTest::newRow("とびばこ F6") << int(Qt::Key_F6) << int(pek::SceneTobPlay) << false;
+    QTest::newRow("おおおか F7") << int(Qt::Key_F7) << int(pek::SceneOokPlay) << false;
+    QTest::newRow("ひとなげ F8") << int(Qt::Key_F8) << int(pek::SceneHngPlay) << false;
+    QTest::newRow("ふぁいやー F9") << int(Qt::Key_F9) << int(pek::SceneGfiPlay) << false;
 }
 
 void CommandTest::startCommands() {
-    QFETCH(QString, item);
+    QFETCH(int, key);
     QFETCH(int, scene);
     QFETCH(bool, challenge);
     // Given during a pause: the command starts at once and clears the mark.
     Item("P1")->trigger();
     QVERIFY(Item("P1")->isChecked());
     pek::Scenes.ChallengeMode = !challenge;
-    Game->Form()->findChild<QAction*>(item)->trigger();
+    QTest::keyClick(Game->Form()->View(), Qt::Key(key));
     QCOMPARE(pek::CurrentScene(), scene);
     QCOMPARE(pek::Scenes.ChallengeMode, challenge);
     QVERIFY(!Item("P1")->isChecked());
     QVERIFY(!pek::IsPaused());
+    QVERIFY(pek::Input.Captured);
 }
 
 void CommandTest::pauseAndResumeTitle() {
