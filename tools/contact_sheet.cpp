@@ -180,7 +180,8 @@ void DrawDataHalf(bool jittered, i32 top) {
 }
 
 std::vector<std::string> SampleTexts() {
-    // The title's slogans, then the other texts the banners must show well.
+    // The title's slogans, the other events' names, then the texts the banners
+    // must show well, the first event's name last but three.
     return {"ｼﾗﾚｻﾞﾙ5ｼｭｷｮｳｷﾞ"_sj.str(), "ﾎﾝｶｸﾌｳｱｸｼｮﾝｹﾞｰﾑ"_sj.str(), "ﾋｼﾞﾝﾄﾞｳﾃｷ"_sj.str(),
             "ｺﾚﾃﾞｲｲﾉｶ"_sj.str(),        "ｷｷｼﾆﾏｻﾙ"_sj.str(),          "ｼｬﾆﾑﾆｽｽﾒ"_sj.str(),
             "ﾔﾏﾄﾀﾞﾏｼｲ"_sj.str(),         "ﾑｹﾞﾝｼﾞｺﾞｸ"_sj.str(),         "ﾑｺﾞｲﾑｺﾞｽｷﾞﾙ"_sj.str(),
@@ -191,27 +192,30 @@ std::vector<std::string> SampleTexts() {
             "ｻﾗﾅﾙﾀｶﾐ"_sj.str(),          "ｺﾝﾅﾓﾝｼﾞｬﾅｲ"_sj.str(),         "ﾑﾘｦｼｮｳﾁﾃﾞ"_sj.str(),
             "ｲｯｼﾐﾀﾞﾚﾇ"_sj.str(),         "ﾔﾎﾞｳﾉﾊﾃ"_sj.str(),            "ﾑﾀﾞﾅﾄﾞﾘｮｸ"_sj.str(),
             "ｻｲﾊﾃﾉﾁ"_sj.str(),           "ｼﾞﾀﾞｲﾉｶｶﾞﾐ"_sj.str(),         "ｺｴﾃﾐｾﾙ"_sj.str(),
-            "ﾐﾁﾉｾｶｲ"_sj.str(),           "ﾏｴﾑｷｼｺｳ"_sj.str(),            "ｶｹﾇｹﾛﾄﾞｳｹﾞﾝｻﾞｶ"_sj.str(),
+            "ﾐﾁﾉｾｶｲ"_sj.str(),           "ﾏｴﾑｷｼｺｳ"_sj.str(),            "ｽｰﾊﾟｰﾄﾋﾞﾊﾞｺ"_sj.str(),
+            "ｵｵｵｶｻﾊﾞｷ"_sj.str(),          "ﾋﾄﾅｹﾞ"_sj.str(),               "ｷﾞｬｸﾌｱｲﾔｰ"_sj.str(),
+            "ｶｹﾇｹﾛﾄﾞｳｹﾞﾝｻﾞｶ"_sj.str(),
             "ﾀﾞｯｼｭﾂ"_sj.str(),           "256ｼｮｸｽｲｼｮｳ"_sj.str(),        "12ﾋﾞｮｳ345"_sj.str()};
 }
 
 void DrawTextSheet() {
     const std::vector<std::string> texts = SampleTexts();
-    // Every text at 24, 32 and 48; the last four and a few slogans at 64.
+    // Every text at 24, 32 and 48; the last four, the title and a few slogans
+    // at 64.
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const i32 n = static_cast<i32>(i);
         SetPenColour(LabelColour);
-        Label(std::to_string(i), 4, 12 + n * 52, 18);
+        Label(std::to_string(i), 4, 12 + n * 46, 18);
         SetPenColour(255);
-        DrawGlyphRow(texts[i], 44, 8 + n * 52, 24, TextSpace::World);
-        DrawGlyphRow(texts[i], 440, 4 + n * 52, 32, TextSpace::World);
-        DrawGlyphRow(texts[i], 960 + (n / 18) * 800, 8 + (n % 18) * 62, 48, TextSpace::World);
+        DrawGlyphRow(texts[i], 44, 8 + n * 46, 24, TextSpace::World);
+        DrawGlyphRow(texts[i], 440, 4 + n * 46, 32, TextSpace::World);
+        DrawGlyphRow(texts[i], 960 + (n / 20) * 800, 8 + (n % 20) * 62, 48, TextSpace::World);
     }
     const std::size_t n = texts.size();
-    const std::string big[] = {texts[n - 4], texts[n - 3], texts[n - 2], texts[n - 1], "ﾍﾟｹﾀｸﾝhi"_sj.str(),
-                               texts[0], texts[1], texts[12], texts[22]};
+    const std::string big[] = {texts[n - 4], texts[n - 3], texts[n - 2], texts[n - 1],
+                               "ﾍﾟｹﾀｸﾝhi"_sj.str(), texts[0], texts[1], texts[12]};
     for (std::size_t i = 0; i < std::size(big); ++i)
-        DrawGlyphRow(big[i], 960, 1140 + static_cast<i32>(i) * 84, 64,
+        DrawGlyphRow(big[i], 960, 1262 + static_cast<i32>(i) * 80, 64,
                      TextSpace::World);
 }
 

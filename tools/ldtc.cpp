@@ -38,16 +38,15 @@ enum class Kind { Glyph, Figure, Link };
 struct KindInfo {
     const char* Keyword;
     const char* File;       // the .ldt it goes to
-    int Records;            // records that must exist
-    int FileRecords;        // records written to the file
+    int Records;            // records that must exist, all written to the file
     int PointsPerRecord;    // slot size
     std::int32_t Min, Max;  // sane coordinate range of a source point
 };
 
 const KindInfo Kinds[] = {
-    {"glyph", "hira.ldt", 61, 61, 32, 0, 256},
-    {"figure", "man.ldt", 29, 29, 64, -400, 400},
-    {"link", "dlch.ldt", 14, 14, 32, -1000, 1000},
+    {"glyph", "hira.ldt", 61, 32, 0, 256},
+    {"figure", "man.ldt", 29, 64, -400, 400},
+    {"link", "dlch.ldt", 14, 32, -1000, 1000},
 };
 
 const KindInfo& Info(Kind k) { return Kinds[static_cast<int>(k)]; }
@@ -389,7 +388,7 @@ int main(int argc, char** argv) {
     for (int k = 0; k < 3; ++k) {
         const KindInfo& info = Kinds[k];
         std::string bytes;
-        for (int i = 0; i < info.FileRecords; ++i) {
+        for (int i = 0; i < info.Records; ++i) {
             const auto& rec = encoded[k][i];
             for (int p = 0; p < info.PointsPerRecord; ++p) {
                 const Pt pt = p < static_cast<int>(rec.size()) ? rec[p] : Pt{};

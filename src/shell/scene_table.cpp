@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "events/kak/kak.h"
 #include "shell/scenes.h"
 #include "title/title.h"
 
@@ -17,12 +18,12 @@ constinit const SceneTable GameScenes{
     .Events = {
         {
             .Code = "Kak", .PlayId = SceneKakPlay, .AttractId = SceneKakAttract,
-            .StartPlay = nullptr, .StartAttract = nullptr,
-            .StartTitleCard = nullptr, .StartInstructions = nullptr,
-            .Update = nullptr, .Draw = nullptr,
-            .TitleCardUpdate = nullptr, .TitleCardDraw = nullptr,
-            .InstructionsUpdate = nullptr, .InstructionsDraw = nullptr,
-            .Phase = nullptr,
+            .StartPlay = KakStartPlay, .StartAttract = KakStartAttract,
+            .StartTitleCard = KakStartTitleCard, .StartInstructions = KakStartInstructions,
+            .Update = KakUpdate, .Draw = KakDraw,
+            .TitleCardUpdate = KakTitleCardUpdate, .TitleCardDraw = KakTitleCardDraw,
+            .InstructionsUpdate = KakInstructionsUpdate, .InstructionsDraw = KakInstructionsDraw,
+            .Phase = &KakState.Phase,
         },
         {
             .Code = "Tob", .PlayId = SceneTobPlay, .AttractId = SceneTobAttract,

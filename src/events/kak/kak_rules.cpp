@@ -1,0 +1,305 @@
+// The street race's rules: the street, the race state and its reset, the
+// start routines of play and attract play, and the per-tick update that the
+// scene table runs for scenes 1 and -2 (and the instructions for scene 3).
+#include <array>
+#include <string_view>
+
+#include "events/event.h"
+#include "events/kak/kak.h"
+#include "render/chain.h"
+#include "scores/hiscore_dialog.h"
+#include "shell/input.h"
+#include "shell/scenes.h"
+#include "text/texts.h"
+#include "title/challenge.h"
+#include "title/title.h"
+
+namespace pek {
+
+KakStateRecord KakState;
+
+namespace {
+
+// Posted on a stumble.
+constexpr std::array<std::string_view, 8> PainCries = {
+    Sj<"ｳﾜｯﾄ">, Sj<"ｵｳ">, Sj<"ｸﾞﾜｯ">, Sj<"ｯﾂ">, Sj<"ｺｹﾙｺｹﾙ">, Sj<"ｲﾃｯ">, Sj<"ｶﾞﾂ">, Sj<"ｱｳ">};
+// Posted on a jump.
+constexpr std::array<std::string_view, 8> JumpShouts = {
+    Sj<"ｻｲｷｮｰ">, Sj<"ﾋｬｯﾎｰ">, Sj<"ﾎﾚ">, Sj<"ﾄｰ">, Sj<"ﾀｰ">, Sj<"ｿｲﾔ">, Sj<"ﾄﾋﾞﾏｽ">, Sj<"ｳﾘｬ">};
+// Sounds of strain, now and then while running flat out.
+constexpr std::array<std::string_view, 8> StrainShouts = {
+    Sj<"ﾋｲ">, Sj<"ｺﾗ">, Sj<"ｾﾞｲ">, Sj<"ﾊｱ">, Sj<"ｳｶﾞｰ">, Sj<"ｳｲ">, Sj<"ｷﾂｲｯｽ">, Sj<"ｱｶﾞ">};
+
+constexpr i32 StumbleThreshold = 8;
+constexpr i32 LeanCorrection = 9;
+constexpr i32 StumbleCost = 3;
+constexpr i32 Gravity = 2;
+constexpr i32 InstructionSpeed = 20;
+constexpr i32 BestTimeMs = 25400;  // times up to this are worth the most points
+constexpr i32 MostPoints = 20000;
+
+// The floating texts of the race all rise from the hero's head.
+constexpr i32 ShoutX = 280;
+constexpr i32 ShoutY = 240;
+
+// What drives one tick: the input of the player, the robot or the script.
+struct TickInput {
+    bool Pressed = false;
+};
+
+TickInput ReadKakInput() {
+    TickInput in;
+    KakStateRecord& k = KakState;
+    if (k.Mode == 0) {
+        const InputSample sample = ReadInput();
+        const i32 half = Input.TravelDivisor / 2;
+        k.Speed = WrapAdd(k.Speed, SafeDiv(WrapAdd(sample.Travel, half), Input.TravelDivisor));
+        in.Pressed = sample.Button == ActionPressed;
+    } else if (k.Mode > 0) {
+        k.Speed = InstructionSpeed;
+        switch (k.Mode) {
+            case 16: PostBanner("ﾏｳｽｦｸﾞﾘｸﾞﾘｼﾃﾊｼﾘﾏｼｮｳ"_sj, 32, 80, 30, 64); break;
+            case 110: PostBanner("ﾀﾞﾝｻｶﾞﾐｴﾀﾗﾎﾞﾀﾝﾃﾞｼﾞｬﾝﾌﾟ"_sj, 32, 80, 30, 80); break;
+            case 150: in.Pressed = true; break;
+            case 220: PostBanner("ﾀﾞﾝｻﾆｿﾉﾏﾏﾂｯｺﾑﾄｵｿｸﾅﾙ"_sj, 32, 80, 30, 100); break;
+            case 400: PostBanner("ｿﾝﾅﾄｺﾛﾃﾞｽ"_sj, 32, 80, 30, 80); break;
+            default: break;
+        }
+    } else {
+        k.Speed += 1;
+        in.Pressed = RandInt(32) == 0;
+        k.Mode -= 1;
+        // The rest of the tick still runs after the attract play has ended.
+        if (k.Mode < -AttractTicks) EnterTitle();
+    }
+    if (k.Speed >= KakSpeedCap) k.Speed = KakSpeedCap;
+    return in;
+}
+
+void KakCountdown() {
+    KakStateRecord& k = KakState;
+    PostBanner("ﾖｰｲ"_sj, 16 * k.Phase, 100, 64, 1);
+    k.Phase += 1;
+    if (k.Phase == KakRunningPhase) PostFloatingText("ﾄﾞﾝ"_sj, ShoutX, ShoutY, 100, 0);
+}
+
+void KakRunning() {
+    KakStateRecord& k = KakState;
+    k.LinkOffset += k.Speed;
+    k.TimeMs = WrapAdd(k.TimeMs, KakTickMs);
+    k.Zoom += (k.Speed * k.Speed / 3 + 128 - k.Zoom) / 8;
+    // Flat out, the hero groans now and then.
+    if (k.Speed >= KakSpeedCap && RandInt(32) == 0) {
+        const std::string_view shout = RandomText(StrainShouts);
+        const i32 size = 8 + RandInt(32);
+        PostFloatingText(shout, 300, ShoutY, size, RandInt(5) - 2);
+    }
+    if (k.LinkIndex > KakGoalLink) k.Phase = -1;
+}
+
+// The result texts by the Phase just reached.
+void KakResultTexts() {
+    KakStateRecord& k = KakState;
+    switch (k.Phase) {
+        case -128: PostBanner("ｷﾛｸ"_sj, 32, 100, 64, 170); break;
+        case -140: PostNumberBanner(k.TimeMs / 1000, 220, 200, 64, 160); break;
+        case -150: PostBanner("ﾋﾞｮｳ"_sj, 240, 210, 52, 150); break;
+        case -160:
+            PostBanner(ThreeDigits(k.TimeMs % 1000), 400, 200, 64, 140);
+            if (Scenes.ChallengeMode) {
+                const i32 points = KakPoints(k.TimeMs);
+                Challenge.Points[0] = points;
+                PostChallengePoints("ｶｹﾇｹﾛ"_sj, points, 540);
+            }
+            // May open the name entry, whose nested ticks run this update again.
+            if (k.Mode == 0) EnterHighScore(HighScoreKind::Kak, k.TimeMs);
+            break;
+        default: break;
+    }
+}
+
+void KakAfterGoal(const TickInput& in) {
+    KakStateRecord& k = KakState;
+    PostBanner("ｺﾞｰﾙｲﾝ"_sj, 640 + 10 * k.Phase, 150, 72, 1);
+    if (k.Phase % 16 == 0 && k.Phase > -200) {
+        const i32 size = 20 + RandInt(80);
+        PostFloatingText("ｺﾞｰﾙ"_sj, ShoutX, ShoutY, size, RandInt(15) - 7);
+    }
+    k.Phase -= 1;
+    if (k.LinkIndex < KakRunOutLink) k.LinkOffset += k.Speed;
+    k.Zoom += (85 - k.Zoom) / 8;
+    if (k.Phase < -200) FadeWorld();
+    KakResultTexts();
+    const bool leave = (k.Phase < -160 && in.Pressed) || k.Phase < -410;
+    if (leave && !NameEntry.NameEntryOpen) LeaveResult(ActiveSceneTable().Events[EventTob].StartTitleCard);
+}
+
+void KakMove() {
+    KakStateRecord& k = KakState;
+    k.StepDistance += k.Speed;
+    if (k.LinkOffset > 31) {
+        k.LinkOffset -= 32;
+        k.LinkIndex += 1;
+    }
+    if (k.StepDistance > 7) {
+        k.StepDistance = 0;
+        k.StepCount += 1;
+    }
+}
+
+// True while the hero stumbles on the ground this tick.
+bool KakStumble(i32 stepCountAtStart) {
+    KakStateRecord& k = KakState;
+    const i32 d = k.Lean - Chain.BaseAngle;
+    bool stumbling = false;
+    if (d > StumbleThreshold) {
+        k.Lean -= LeanCorrection;
+        stumbling = true;
+    } else if (d < -StumbleThreshold) {
+        k.Lean += LeanCorrection;
+        stumbling = true;
+    } else {
+        k.Lean = Chain.BaseAngle;
+    }
+    if (k.Height != 0) stumbling = false;  // in the air the body turns freely
+    if (stumbling) {
+        k.Speed = k.Speed <= StumbleCost - 1 ? 0 : k.Speed - StumbleCost;
+        k.StepCount = stepCountAtStart + 1;
+        if (RandInt(5) == 0) {
+            const std::string_view cry = RandomText(PainCries);
+            const i32 size = 24 + RandInt(32);
+            PostFloatingText(cry, ShoutX, ShoutY, size, RandInt(15) - 7);
+        }
+    }
+    return stumbling;
+}
+
+void KakJump(const TickInput& in) {
+    KakStateRecord& k = KakState;
+    if (!in.Pressed || k.Height != 0) return;
+    k.JumpSpeed = k.Speed / 16 + 12;
+    const std::string_view shout = RandomText(JumpShouts);
+    PostFloatingText(shout, ShoutX, ShoutY, 50, RandInt(9) - 5);
+}
+
+void KakFlight() {
+    KakStateRecord& k = KakState;
+    if (k.JumpSpeed == KakGround) return;
+    k.Height += k.JumpSpeed;
+    k.JumpSpeed -= Gravity;
+    if (k.Height <= 0) {
+        k.Height = 0;
+        k.JumpSpeed = KakGround;
+    }
+}
+
+void KakChoosePose(bool stumbling) {
+    KakStateRecord& k = KakState;
+    if (k.JumpSpeed > 0) {
+        k.Pose = 16;
+    } else if (stumbling) {
+        k.Pose = k.StepCount % 8 + 8;
+    } else {
+        k.Pose = k.StepCount % 8;
+    }
+}
+
+// The speed readout and the race clock, in play before the goal.
+void KakReadouts() {
+    KakStateRecord& k = KakState;
+    PostBanner("ﾏｲﾆﾁ"_sj, 256, 360, 32, 1);
+    k.ShownSpeed += (14 * k.Speed - k.ShownSpeed - 7) / 8;
+    PostNumberBanner(k.ShownSpeed, 520, 400, 64, 1);
+    PostBanner("ｷﾛ"_sj, 540, 420, 50, 1);
+    PostBanner(ThreeDigits(k.TimeMs % 1000), 500, 0, 48, 1);
+    PostNumberBanner(k.TimeMs / 1000, 410, 0, 48, 1);
+    PostBanner("ﾋﾞｮｳ"_sj, 420, 24, 24, 1);
+}
+
+}  // namespace
+
+void BuildStreet() {
+    i32 a = 0;  // slope
+    i32 n = 0;  // drift of the slope per link
+    for (i32 i = 0; i < ChainLength; ++i) {
+        if (a > 250) a = 250;
+        if (a < -250) a = -250;
+        Link& link = Chain.Links[static_cast<std::size_t>(i)];
+        link.Angle = a;
+        link.LinkShape = -1;
+        if (i >= 49 && i <= 775) {
+            n += RandInt(3) - 1;
+            if (n > 16 || n < -16) n = 0;
+            if (a > 192) {
+                n = -4;
+            } else if (a < -192) {
+                n = 4;
+            }
+            a += n;
+            if (RandInt(32) == 0) {  // a step
+                n = RandInt(40) - 20;
+                a += RandInt(256) - 128;
+            }
+            if (RandInt(16) == 0) {
+                const i32 pick = RandInt(10);
+                link.LinkShape = pick <= 3 ? 3 : pick <= 5 ? 1 : pick == 6 ? 2 : 4;
+            }
+        }
+    }
+    Chain.Links[38].LinkShape = 0;
+    Chain.Links[766].LinkShape = 0;
+    Chain.Links[786].LinkShape = 5;
+    Chain.Links[796].LinkShape = 5;
+}
+
+void ResetKakState(i32 mode) {
+    KakState = KakStateRecord{};
+    KakState.Mode = mode;
+    Chain.BaseAngle = 0;
+}
+
+void KakStartPlay() {
+    CaptureMouse();
+    ClearTexts();
+    BuildStreet();
+    ResetKakState(0);
+    EventWorld.FadeLevel = 255;
+    SetScene(SceneKakPlay);
+}
+
+void KakStartAttract() {
+    ClearTexts();
+    BuildStreet();
+    ResetKakState(-1);
+    PostAttractBanners("ｶｹﾇｹﾛﾄﾞｳｹﾞﾝｻﾞｶ"_sj);
+    EventWorld.FadeLevel = 255;
+    SetScene(SceneKakAttract);
+}
+
+i32 KakPoints(i32 timeMs) {
+    if (timeMs <= BestTimeMs) return MostPoints;
+    const i32 points = 20000000 / (timeMs - BestTimeMs);
+    return points > MostPoints ? MostPoints : points;
+}
+
+void KakUpdate() {
+    KakStateRecord& k = KakState;
+    const i32 stepCountAtStart = k.StepCount;
+    const TickInput in = ReadKakInput();
+    if (k.Phase >= 1 && k.Phase < KakRunningPhase) {
+        KakCountdown();
+    } else if (k.Phase == KakRunningPhase) {
+        KakRunning();
+    } else if (k.Phase < 0) {
+        KakAfterGoal(in);
+    }
+    KakMove();
+    const bool stumbling = KakStumble(stepCountAtStart);
+    KakJump(in);
+    KakFlight();
+    KakChoosePose(stumbling);
+    if (k.Mode == 0 && k.Phase >= 0) KakReadouts();
+    FollowChainAngle(k.LinkIndex);
+}
+
+}  // namespace pek

@@ -1,0 +1,185 @@
+// The street race's screens: title card and instructions (skipping, time-outs,
+// the demonstration on its shaped street), the event camera and the faded
+// world drawing.
+#include <algorithm>
+#include <cstdlib>
+
+#include "kak_fixture.h"
+#include "render/pen.h"
+
+namespace pek {
+namespace {
+
+class KakScreens : public KakFixture {};
+
+TEST_F(KakScreens, TitleCardAndInstructionsSkipOnAPressOrTimeOut) {
+    struct Case {
+        const char* Name;
+        i32 PressTick;  // 0: never
+        i32 Ticks;      // ticks the screen stays
+    };
+    const Case titleCards[] = {{"press at once", 1, 1}, {"no press", 0, 166}, {"press at 40", 40, 40}};
+    for (const Case& c : titleCards) {
+        SCOPED_TRACE(c.Name);
+        KS1Click();
+        ASSERT_EQ(CurrentScene(), SceneKakTitleCard);
+        int ticks = 0;
+        while (CurrentScene() == SceneKakTitleCard && ticks < 400) {
+            ++ticks;
+            Tick(0, ticks == c.PressTick);
+            if (CurrentScene() == SceneKakTitleCard) {
+                ASSERT_TRUE(HasBanner("ｶｹﾇｹﾛﾄﾞｳｹﾞﾝｻﾞｶ"_sj));
+            }
+        }
+        EXPECT_EQ(ticks, c.Ticks);
+        EXPECT_EQ(CurrentScene(), SceneKakInstructions);
+        EXPECT_EQ(KakState.Mode, 1);
+    }
+    const Case instructions[] = {{"press at once", 1, 1}, {"no press", 0, 520}, {"press at 300", 300, 300}};
+    for (const Case& c : instructions) {
+        SCOPED_TRACE(c.Name);
+        KS1Click();
+        Tick(0, true);
+        ASSERT_EQ(CurrentScene(), SceneKakInstructions);
+        int ticks = 0;
+        while (CurrentScene() == SceneKakInstructions && ticks < 1000) {
+            ++ticks;
+            Tick(0, ticks == c.PressTick);
+        }
+        EXPECT_EQ(ticks, c.Ticks);
+        EXPECT_EQ(CurrentScene(), SceneKakPlay);
+        EXPECT_EQ(KakState.Mode, 0) << "the race itself follows";
+        EXPECT_TRUE(Scenes.ChallengeMode);
+        EXPECT_TRUE(host.CursorCaptured);
+    }
+}
+
+TEST_F(KakScreens, InstructionsJumpTheFirstStepAndStumbleAtTheSecond) {
+    KS1Click();
+    Tick(0, true);
+    ASSERT_EQ(CurrentScene(), SceneKakInstructions);
+    EXPECT_EQ(Chain.Links[127].Angle, 0);
+    EXPECT_EQ(Chain.Links[128].Angle, 80);
+    EXPECT_EQ(Chain.Links[210].Angle, -120);
+    struct Caption {
+        i32 Counter;
+        std::string_view Text;
+    };
+    const Caption captions[] = {{16, Sj<"ﾏｳｽｦｸﾞﾘｸﾞﾘｼﾃﾊｼﾘﾏｼｮｳ">},
+                                {110, Sj<"ﾀﾞﾝｻｶﾞﾐｴﾀﾗﾎﾞﾀﾝﾃﾞｼﾞｬﾝﾌﾟ">},
+                                {220, Sj<"ﾀﾞﾝｻﾆｿﾉﾏﾏﾂｯｺﾑﾄｵｿｸﾅﾙ">},
+                                {400, Sj<"ｿﾝﾅﾄｺﾛﾃﾞｽ">}};
+    bool stumbledAtFirstStep = false, stumbledAtSecondStep = false;
+    i32 linkAtJump = 0, linkAtLanding = 0;
+    while (CurrentScene() == SceneKakInstructions) {
+        const i32 counter = KakState.Mode;
+        Tick(4000, false);  // rubbing does not change the demonstration
+        if (CurrentScene() != SceneKakInstructions) break;
+        for (const Caption& c : captions) {
+            if (counter == c.Counter) {
+                EXPECT_TRUE(HasBanner(c.Text)) << counter;
+            }
+            if (counter == c.Counter - 1) {
+                EXPECT_FALSE(HasBanner(c.Text)) << counter;
+            }
+        }
+        EXPECT_TRUE(HasBanner("ｷｮｳｷﾞｾﾂﾒｲ"_sj));
+        EXPECT_FALSE(HasBanner("ﾖｰｲ"_sj));
+        EXPECT_FALSE(HasBanner("ﾏｲﾆﾁ"_sj));
+        if (counter == 150) linkAtJump = KakState.LinkIndex;
+        if (counter > 150 && KakState.Height == 0 && linkAtLanding == 0) linkAtLanding = KakState.LinkIndex;
+        const bool stumbling = KakState.Pose >= 8 && KakState.Pose <= 15;
+        if (stumbling && KakState.LinkIndex >= 128 && KakState.LinkIndex < 150) stumbledAtFirstStep = true;
+        if (stumbling && KakState.LinkIndex >= 210 && KakState.LinkIndex < 230) stumbledAtSecondStep = true;
+    }
+    EXPECT_LT(linkAtJump, 128);
+    EXPECT_GT(linkAtLanding, 128) << "the jump carries the hero over the step";
+    EXPECT_FALSE(stumbledAtFirstStep);
+    EXPECT_TRUE(stumbledAtSecondStep);
+}
+
+TEST_F(KakScreens, EventCameraKeepsTheHeroAtItsScreenPointForEveryZoom) {
+    for (const i32 zoom : {85, 92, 128, 200, 256, 428}) {
+        SCOPED_TRACE(zoom);
+        SetHeroCamera(zoom);
+        // World (230, 300) on the logical screen, by the pen's mapping.
+        const i32 x = (HeroScreenX - Pen.CameraX) * zoom / 256;
+        const i32 y = (HeroScreenY - Pen.CameraY) * zoom / 256;
+        EXPECT_NEAR(x, HeroScreenX, 1);
+        EXPECT_NEAR(y, HeroScreenY, 1);
+        EXPECT_EQ(Pen.CameraZoom, zoom);
+    }
+}
+
+TEST_F(KakScreens, CameraClosesInWithSpeedAndWidensAfterTheGoal) {
+    KakStartPlay();
+    EXPECT_EQ(KakState.Zoom, 128);
+    RunToGoal();
+    EXPECT_NEAR(KakState.Zoom, 30 * 30 / 3 + 128, 8) << "at full speed the camera closes in";
+    for (int tick = 0; tick < 100; ++tick) Tick();
+    EXPECT_NEAR(KakState.Zoom, 85, 8) << "after the goal the view widens";
+    KakDraw();
+    EXPECT_EQ(Pen.CameraZoom, KakState.Zoom);
+}
+
+TEST_F(KakScreens, WorldIsDrawnInTheFadeLevelAndThePenRestored) {
+    CreateBackBuffer(640, 480);
+    KakStartPlay();
+    LevelStreet();
+    for (const i32 fade : {255, 120, 0}) {
+        SCOPED_TRACE(fade);
+        std::fill(BackBuffer.Bits.begin(), BackBuffer.Bits.end(), std::uint8_t{7});
+        EventWorld.FadeLevel = fade;
+        KakDraw();
+        EXPECT_EQ(Pen.PenColour, 255);
+        // The level street crosses the screen at the hero's feet, y 300.
+        int drawn = 0, other = 0;
+        for (std::uint8_t v : BackBuffer.Bits) {
+            if (v == fade) ++drawn;
+            else if (v != 7) ++other;
+        }
+        EXPECT_GT(drawn, 640) << "a line across the whole width";
+        EXPECT_EQ(other, 0) << "nothing in another colour";
+        bool atFeet = false;
+        for (int y = 296; y <= 306; ++y) atFeet = atFeet || BackBuffer.Bits[static_cast<std::size_t>(y * 640 + 100)] == fade;
+        EXPECT_TRUE(atFeet);
+        EXPECT_EQ(BackBuffer.Bits[200 * 640 + 100], 7) << "nothing above the street left of the hero";
+    }
+}
+
+TEST_F(KakScreens, FirstFrameStartsTheCountdownOrTheDemonstration) {
+    KakStartPlay();
+    EXPECT_EQ(KakState.Phase, 0);
+    PaintFrame();
+    EXPECT_EQ(KakState.Phase, 1);
+    PaintFrame();
+    EXPECT_EQ(KakState.Phase, 1) << "later frames change nothing";
+    KakStartAttract();
+    PaintFrame();
+    EXPECT_EQ(KakState.Phase, 1);
+    KakStartInstructions();
+    PaintFrame();
+    EXPECT_EQ(KakState.Phase, KakRunningPhase);
+}
+
+TEST_F(KakScreens, TitleCardRunsFiveFiguresRight) {
+    CreateBackBuffer(640, 480);
+    KakStartTitleCard();
+    for (int i = 0; i < 60; ++i) Tick();
+    EXPECT_EQ(KakState.Phase, 60);
+    std::fill(BackBuffer.Bits.begin(), BackBuffer.Bits.end(), std::uint8_t{0});
+    KakTitleCardDraw();
+    // Figures stand on y 428 from x 300 - 32 x 4 to 300; nothing far away.
+    int nearFigures = 0, elsewhere = 0;
+    for (i32 y = 0; y < 480; ++y)
+        for (i32 x = 0; x < 640; ++x) {
+            if (!BackBuffer.Bits[static_cast<std::size_t>(y * 640 + x)]) continue;
+            if (x >= 300 - 128 - 80 && x <= 300 + 80 && y >= 428 - 140 && y <= 428 + 40) ++nearFigures;
+            else ++elsewhere;
+        }
+    EXPECT_GT(nearFigures, 0);
+    EXPECT_EQ(elsewhere, 0);
+}
+
+}  // namespace
+}  // namespace pek
