@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -189,6 +190,78 @@ TEST(DrawingData, GlyphsStayInsideTheirCells) {
             if (p.X == PolylineEnd) continue;
             EXPECT_TRUE(p.X >= 0 && p.X <= 256 && p.Y >= 0 && p.Y <= 256)
                 << "glyph " << g << " point " << i << " (" << p.X << ", " << p.Y << ")";
+        }
+}
+
+// The absolute points of a figure: every polyline's first point is relative
+// to the origin, later ones (and a continuation's) are offsets.
+std::vector<Point> FigurePoints(const std::array<Point, ShapePoints>& rec) {
+    std::vector<Point> pts;
+    Point at;
+    bool start = true;
+    for (const Point& p : rec) {
+        if (p.X == RecordEnd) break;
+        if (p.X == PolylineEnd) {
+            start = true;
+        } else if (p.X == ContinuationStart) {
+            start = false;
+        } else if (start) {
+            at = p;
+            pts.push_back(at);
+            start = false;
+        } else {
+            at = {at.X + p.X, at.Y + p.Y};
+            pts.push_back(at);
+        }
+    }
+    return pts;
+}
+
+TEST(DrawingData, FiguresHoldTheRopeAndTheMatWhereTheScenesDrawThem) {
+    const auto shapes = ReadLdt<ShapePoints, ShapeCount>("man.ldt");
+    struct Case {
+        const char* What;
+        int Shape;
+        Point Spot;
+        i32 Reach;
+    };
+    // The tug of war draws its rope from 32 right of the hero at 52 up, through
+    // the middle person's waist, to 32 left of the rival; the rescuers hold
+    // the mat at the same hand points.
+    const Case cases[] = {
+        {"pulling 1", 23, {32, -52}, 3}, {"pulling 2", 24, {32, -52}, 3}, {"pulling 3", 25, {32, -52}, 3},
+        {"pulling 4", 26, {32, -52}, 3}, {"the rival", 28, {-32, -52}, 3}, {"the person in the middle", 27, {0, -50}, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        bool found = false;
+        for (const Point& p : FigurePoints(shapes[static_cast<std::size_t>(c.Shape)]))
+            found = found || (std::abs(p.X - c.Spot.X) <= c.Reach && std::abs(p.Y - c.Spot.Y) <= c.Reach);
+        EXPECT_TRUE(found) << "shape " << c.Shape << " has no point near (" << c.Spot.X << ", " << c.Spot.Y << ")";
+    }
+}
+
+TEST(DrawingData, StandingFiguresStandOnTheGroundLine) {
+    const auto shapes = ReadLdt<ShapePoints, ShapeCount>("man.ldt");
+    for (int k : {18, 20, 21, 23, 24, 25, 26, 27, 28}) {
+        i32 lowest = -100000, highest = 100000;
+        for (const Point& p : FigurePoints(shapes[static_cast<std::size_t>(k)])) {
+            lowest = std::max(lowest, p.Y);
+            highest = std::min(highest, p.Y);
+        }
+        EXPECT_EQ(lowest, 0) << "shape " << k << " does not touch the ground at y 0";
+        EXPECT_LT(highest, -60) << "shape " << k << " is too short";
+        EXPECT_GT(highest, -130) << "shape " << k << " is too tall";
+    }
+}
+
+TEST(DrawingData, VoicingMarksStayInTheUpperRightOfTheCell) {
+    const auto glyphs = ReadLdt<GlyphPoints, GlyphCount>("hira.ldt");
+    for (std::size_t g : {46u, 47u})
+        for (std::size_t i = 0; i < EndIndex(glyphs[g]); ++i) {
+            const Point p = glyphs[g][i];
+            if (p.X == PolylineEnd) continue;
+            EXPECT_TRUE(p.X >= 160 && p.Y <= 96) << "glyph " << g << " point (" << p.X << ", " << p.Y << ")";
         }
 }
 
