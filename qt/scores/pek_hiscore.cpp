@@ -1,0 +1,126 @@
+// TForm3's layout (panels and edits at fixed places, Japanese system fonts)
+// and its two ways of showing: the table and the name entry.
+#include "scores/pek_hiscore.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "shell/fonts.h"
+
+namespace pek {
+
+namespace {
+
+QLabel* MakePanel(QWidget* parent, const char* name, QRect place, bool lowered) {
+    auto* panel = new QLabel(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(place);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFrameStyle(QFrame::Panel | (lowered ? QFrame::Sunken : QFrame::Raised));
+    panel->setLineWidth(1);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+}  // namespace
+
+TForm3::TForm3(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QString::fromUtf8("はいすこあ"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    QFont font(ProportionalGothic());
+    font.setPixelSize(12);
+    setFont(font);
+    setFixedSize(305, 130);
+    move(220, 120);
+
+    Panels_[0] = MakePanel(this, "Panel1", QRect(0, 0, 305, 33), false);
+    QFont titleFont(FixedGothic());
+    titleFont.setPixelSize(19);
+    titleFont.setBold(true);
+    Panels_[0]->setFont(titleFont);
+    QPalette black = Panels_[0]->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    Panels_[0]->setPalette(black);
+
+    const char* rankNames[3] = {"Panel2", "Panel3", "Panel4"};
+    const char* rankCaptions[3] = {"いちい", "にい", "さんい"};
+    const char* scoreNames[3] = {"Panel5", "Panel6", "Panel7"};
+    const char* editNames[3] = {"Edit1", "Edit2", "Edit3"};
+    for (int i = 0; i < 3; ++i) {
+        const int top = 32 + 32 * i;
+        Panels_[1 + i] = MakePanel(this, rankNames[i], QRect(0, top, 81, 33), false);
+        Panels_[1 + i]->setText(QString::fromUtf8(rankCaptions[i]));
+        Panels_[4 + i] = MakePanel(this, scoreNames[i], QRect(88, top, 121, 33), true);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(editNames[i]));
+        edit->setGeometry(216, top + 8, 89, 20);
+        edit->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+        edit->setReadOnly(true);
+        edit->setEnabled(false);
+        edit->setAttribute(Qt::WA_InputMethodEnabled, true);
+        // Edit1KeyDown: Enter closes the dialog; every other key edits.
+        connect(edit, &QLineEdit::returnPressed, this, &QDialog::close);
+        Edits_[i] = edit;
+    }
+}
+
+QLabel* TForm3::Panel(int index) const { return index >= 1 && index <= 7 ? Panels_[index - 1] : nullptr; }
+QLineEdit* TForm3::Edit(int row) const { return row >= 1 && row <= 3 ? Edits_[row - 1] : nullptr; }
+
+void TForm3::SetHighScoreTitle(const QString& text) { Panels_[0]->setText(text); }
+
+void TForm3::SetHighScoreRow(int row, const QString& scoreText, const QString& name) {
+    if (row < 1 || row > 3) return;
+    Panels_[3 + row]->setText(scoreText);
+    Edits_[row - 1]->setText(name);
+    Edits_[row - 1]->setCursorPosition(0);
+}
+
+void TForm3::SetView(const HighScoreView& view) {
+    for (int row = 1; row <= 3; ++row)
+        SetHighScoreRow(row, QString::fromStdString(view.ScoreText[row - 1]),
+                        QString::fromStdString(view.Name[row - 1]));
+    SetHighScoreTitle(QString::fromStdString(view.Title));
+}
+
+QString TForm3::AskHighScoreName(int row) {
+    if (row < 1 || row > 3) return {};
+    if (isVisible()) close();  // a visible window cannot be shown modally
+    QLineEdit* edit = Edits_[row - 1];
+    edit->setReadOnly(false);
+    edit->setEnabled(true);
+    edit->clear();
+    Asking_ = true;
+    WasActive_ = false;
+    edit->setFocus();
+    exec();
+    Asking_ = false;
+    const QString name = edit->text();
+    edit->setReadOnly(true);
+    edit->setEnabled(false);
+    return name;
+}
+
+void TForm3::ShowTable() {
+    WasActive_ = false;
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm3::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    // FormDeactivate: close on losing activation, once the dialog had it.
+    if (isActiveWindow()) {
+        WasActive_ = true;
+    } else if (WasActive_ && isVisible()) {
+        WasActive_ = false;
+        close();
+    }
+}
+
+}  // namespace pek

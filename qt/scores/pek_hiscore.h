@@ -1,0 +1,47 @@
+// The high-score dialog Form3 (class TForm3): shows one table from the menu
+// without modality, or asks the player's name for a new entry modally. The
+// game host (qt/shell/qt_host) drives it; the rules live in the core
+// (scores/hiscore_dialog.h).
+#pragma once
+#include <QDialog>
+#include <QString>
+
+#include "shell/host.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace pek {
+
+class TForm3 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+
+    void SetHighScoreTitle(const QString& text);
+    // Row 1..3: the score panel's caption and the row's name; other rows do nothing.
+    void SetHighScoreRow(int row, const QString& scoreText, const QString& name);
+    void SetView(const HighScoreView& view);
+
+    // The modal name entry for row 1..3: closes a shown table, opens the row's
+    // edit (enabled, empty, focused) and runs the dialog's own event loop until
+    // Enter, losing activation or the close box. Returns the typed text.
+    QString AskHighScoreName(int row);
+    // Shows the table without modality and brings it to the front.
+    void ShowTable();
+    bool AskingName() const { return Asking_; }
+
+    QLabel* Panel(int index) const;   // Panel1..Panel7
+    QLineEdit* Edit(int row) const;   // Edit1..Edit3 for rows 1..3
+
+protected:
+    void changeEvent(QEvent* event) override;  // FormDeactivate
+
+private:
+    QLabel* Panels_[7] = {};
+    QLineEdit* Edits_[3] = {};
+    bool Asking_ = false;
+    bool WasActive_ = false;
+};
+
+}  // namespace pek

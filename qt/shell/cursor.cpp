@@ -1,0 +1,55 @@
+// Pointer confinement through an xcb pointer grab; Qt itself has no call that
+// confines the pointer. Without an X connection (offscreen tests) only the
+// cursor shape and the warp take effect.
+#include "shell/cursor.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+namespace pek {
+
+namespace {
+
+xcb_connection_t* XConnection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+}  // namespace
+
+QPoint ClientCentre(const QWidget* view) {
+    const QPoint origin = view->mapToGlobal(QPoint(0, 0));
+    return {(origin.x() + origin.x() + view->width()) / 2, (origin.y() + origin.y() + view->height()) / 2};
+}
+
+void WarpToCentre(const QWidget* view) { QCursor::setPos(view->screen(), ClientCentre(view)); }
+
+void ConfinePointer(QWidget* view) {
+    view->setCursor(Qt::BlankCursor);
+    WarpToCentre(view);
+    xcb_connection_t* c = XConnection();
+    if (!c) return;
+    const auto window = static_cast<xcb_window_t>(view->winId());
+    const uint16_t mask = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+                          XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW |
+                          XCB_EVENT_MASK_LEAVE_WINDOW;
+    auto cookie = xcb_grab_pointer(c, 1, window, mask, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                                   window, XCB_NONE, XCB_CURRENT_TIME);
+    // A window that is not viewable yet cannot be grabbed; capture then means
+    // hidden and warped only, as on platforms without an X server.
+    free(xcb_grab_pointer_reply(c, cookie, nullptr));
+}
+
+void FreePointer(QWidget* view) {
+    if (xcb_connection_t* c = XConnection()) {
+        xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+        xcb_flush(c);
+    }
+    view->unsetCursor();
+}
+
+}  // namespace pek

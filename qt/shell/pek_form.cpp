@@ -1,0 +1,294 @@
+// TPek_Main_Form: FormCreate and FormDestroy in their fixed order, the menu
+// commands, and the client area's paint, resize, mouse and key handlers.
+#include "shell/pek_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include "about/pek_ver.h"
+#include "scores/hiscore_dialog.h"
+#include "scores/pek_hiscore.h"
+#include "shell/backbuffer.h"
+#include "shell/clock.h"
+#include "shell/help_viewer.h"
+#include "shell/icon.h"
+#include "shell/input.h"
+#include "shell/keys.h"
+#include "shell/qt_host.h"
+#include "shell/scenes.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+
+namespace pek {
+
+namespace {
+
+// The design size of the client area before pek.cfg is applied.
+constexpr int DesignClientWidth = 640;
+constexpr int DesignClientHeight = 480;
+
+// True when a window whose outer top-left is (left, top) would show enough
+// of its title bar on some screen to be grabbed and moved.
+bool PositionOnSomeScreen(int left, int top, int width) {
+    const QRect titleBar(left, top, std::max(width, 120), 24);
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect seen = titleBar.intersected(screen->geometry());
+        if (seen.width() >= 48 && seen.height() >= 12) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// --- client area ---------------------------------------------------------
+
+PekView::PekView(TPek_Main_Form* form) : QWidget(form), Form_(form) {
+    setObjectName(QStringLiteral("ClientArea"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_NativeWindow);  // the pointer is confined to this window
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(64, 48);
+}
+
+void PekView::paintEvent(QPaintEvent*) { Form_->FormPaint(this); }
+
+void PekView::resizeEvent(QResizeEvent*) { Form_->FormResize(width(), height()); }
+
+void PekView::mousePressEvent(QMouseEvent*) { FormMouseDown(); }
+
+void PekView::mouseReleaseEvent(QMouseEvent*) { FormMouseUp(); }
+
+void PekView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    FormMouseMove(at.x(), at.y());
+}
+
+void PekView::keyPressEvent(QKeyEvent* event) {
+    const TranslatedKey key = TranslateKey(*event);
+    FormKeyDown(key.Key, key.Shift);
+    Form_->SyncPauseMark();
+    if (key.Key != KeySpace) QWidget::keyPressEvent(event);
+}
+
+void PekView::keyReleaseEvent(QKeyEvent* event) {
+    // Only real releases: a held key's auto-repeat arrives as more presses.
+    if (event->isAutoRepeat()) return;
+    const TranslatedKey key = TranslateKey(*event);
+    FormKeyUp(key.Key, key.Shift);
+    if (key.Key != KeySpace) QWidget::keyReleaseEvent(event);
+}
+
+// --- main window ---------------------------------------------------------
+
+TPek_Main_Form::TPek_Main_Form(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Pek_Main_Form"));
+    setWindowTitle(QString::fromUtf8("ぺけたくんハイ!"));
+    setWindowIcon(PekIcon());
+    View_ = new PekView(this);
+    setCentralWidget(View_);
+    Menu_ = BuildMainMenu(menuBar());
+    ConnectMenu();
+    Host_ = std::make_unique<QtHost>(this);
+    SetHost(Host_.get());
+    QtHost* host = Host_.get();
+    Clock_ = new FrameClock(
+        [this] {
+            const int ticks = AppIdle();
+            SyncPauseMark();
+            return ticks;
+        },
+        [host] { return host->MsToNextTick(); }, this);
+    FormCreate();
+    Form3_ = new TForm3(this);
+    VerForm_ = new TVerForm(this);
+    Help_ = new HelpViewer(this);
+}
+
+TPek_Main_Form::~TPek_Main_Form() {
+    Clock_->Stop();
+    if (StartedUp_ && !ShutDownDone_) FormDestroy();
+    SetHost(nullptr);
+}
+
+void TPek_Main_Form::FormCreate() {
+    InitWindowState(DesignClientWidth, DesignClientHeight);
+    SetUpPalette();
+    const StartUpResult started = StartUpLoad();
+    if (!started.Ok) {
+        StartUpMessage_ = QString::fromStdString(started.Message);
+        CurrentHost().ShowMessage(started.Message);
+        return;
+    }
+    SetScene(SceneTitle);
+    Scenes.Paused = false;  // the ポーズ item starts unchecked
+    SyncPauseMark();
+    StartedUp_ = true;
+    SetClientSize(Settings.ClientWidth, Settings.ClientHeight);
+    PlaceWindow(Settings.Left, Settings.Top);
+    StartClock();
+    Clock_->Start();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &TPek_Main_Form::OnApplicationState);
+}
+
+void TPek_Main_Form::closeEvent(QCloseEvent* event) {
+    if (StartedUp_ && !ShutDownDone_) FormDestroy();
+    event->accept();
+    if (Help_) Help_->close();
+    emit ShutDown();
+}
+
+void TPek_Main_Form::FormDestroy() {
+    ShutDownDone_ = true;
+    Clock_->Stop();
+    Settings.Left = pos().x();
+    Settings.Top = pos().y();
+    Failures_.clear();
+    for (const std::string& file : ShutDownSave()) Failures_ << QString::fromStdString(file);
+    for (const QString& file : Failures_)
+        ReportError(QString::fromUtf8("ﾌｧｲﾙ %1 に書き込めません").arg(file));
+    ReleaseMouse();
+}
+
+void TPek_Main_Form::ReportError(const QString& text) { CurrentHost().ShowMessage(text.toStdString()); }
+
+void TPek_Main_Form::ConnectMenu() {
+    const MainMenuItems& m = Menu_;
+    connect(m.KS1, &QAction::triggered, this, &TPek_Main_Form::KS1Click);
+    connect(m.P1, &QAction::triggered, this, &TPek_Main_Form::P1Click);
+    connect(m.K1, &QAction::triggered, this, &TPek_Main_Form::K1Click);
+    connect(m.K2, &QAction::triggered, this, &TPek_Main_Form::K2Click);
+    connect(m.K6, &QAction::triggered, this, &TPek_Main_Form::K6Click);
+    connect(m.K8, &QAction::triggered, this, &TPek_Main_Form::K8Click);
+    connect(m.K10, &QAction::triggered, this, &TPek_Main_Form::K10Click);
+    connect(m.Exit1, &QAction::triggered, this, &TPek_Main_Form::Exit1Click);
+    const std::pair<QAction*, HighScoreKind> tables[] = {
+        {m.K12, HighScoreKind::Ttl}, {m.K3, HighScoreKind::Kak}, {m.K4, HighScoreKind::Tob},
+        {m.K7, HighScoreKind::Ook},  {m.K9, HighScoreKind::Hng}, {m.K11, HighScoreKind::Gfi}};
+    for (const auto& [action, kind] : tables)
+        connect(action, &QAction::triggered, this, [kind = kind] { ShowHighScores(kind); });
+    connect(m.K5, &QAction::triggered, this, &TPek_Main_Form::K5Click);
+    connect(m.N400x3001, &QAction::triggered, this, &TPek_Main_Form::N400x3001Click);
+    connect(m.N640x4801, &QAction::triggered, this, &TPek_Main_Form::N640x4801Click);
+    connect(m.N800x6001, &QAction::triggered, this, &TPek_Main_Form::N800x6001Click);
+    connect(m.SearchforHelpOn1, &QAction::triggered, this, &TPek_Main_Form::SearchforHelpOn1Click);
+    connect(m.About1, &QAction::triggered, this, &TPek_Main_Form::About1Click);
+    // Function keys reach the window even while the menu bar is not in use.
+    addActions({m.KS1, m.P1, m.K1, m.K2, m.K6, m.K8, m.K10, m.Exit1, m.SearchforHelpOn1});
+    // A menu opened from the keyboard takes the pointer grab with it; put the
+    // game's confinement back once it closes.
+    for (QMenu* menu : {m.File1, m.KH1, m.O1, m.N3, m.Help1})
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] { Host_->RenewCapture(); });
+        });
+}
+
+void TPek_Main_Form::SyncPauseMark() {
+    if (Menu_.P1->isChecked() != IsPaused()) Menu_.P1->setChecked(IsPaused());
+}
+
+void TPek_Main_Form::OnApplicationState(Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) return;
+    AppDeact();
+    SyncPauseMark();
+}
+
+// Menu commands that the core carries out; the check mark follows.
+void TPek_Main_Form::KS1Click() { pek::KS1Click(); SyncPauseMark(); }
+void TPek_Main_Form::K1Click() { pek::K1Click(); SyncPauseMark(); }
+void TPek_Main_Form::K2Click() { pek::K2Click(); SyncPauseMark(); }
+void TPek_Main_Form::K6Click() { pek::K6Click(); SyncPauseMark(); }
+void TPek_Main_Form::K8Click() { pek::K8Click(); SyncPauseMark(); }
+void TPek_Main_Form::K10Click() { pek::K10Click(); SyncPauseMark(); }
+void TPek_Main_Form::P1Click() { pek::P1Click(); SyncPauseMark(); }
+
+void TPek_Main_Form::Exit1Click() { close(); }
+
+void TPek_Main_Form::K5Click() {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8("ぺけたくんハイ!"),
+                    QString::fromUtf8("ﾊｲｽｺｱを初期化します"), QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("ResetQuestion"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (box.exec() == QMessageBox::Ok) ResetAllHighScores();
+}
+
+void TPek_Main_Form::N400x3001Click() {
+    Settings.ClientWidth = 400;
+    Settings.ClientHeight = 300;
+    SetClientSize(400, 300);
+}
+
+void TPek_Main_Form::N640x4801Click() {
+    Settings.ClientWidth = 640;
+    Settings.ClientHeight = 480;
+    SetClientSize(640, 480);
+}
+
+void TPek_Main_Form::N800x6001Click() {
+    Settings.ClientWidth = 800;
+    Settings.ClientHeight = 600;
+    SetClientSize(800, 600);
+}
+
+void TPek_Main_Form::SearchforHelpOn1Click() {
+    if (!Help_->ShowContents())
+        ReportError(QString::fromUtf8("ﾍﾙﾌﾟﾌｧｲﾙ %1 が見つかりません").arg(QString::fromLatin1(HelpFileName)));
+}
+
+void TPek_Main_Form::About1Click() { VerForm_->exec(); }
+
+// --- window geometry ------------------------------------------------------
+
+void TPek_Main_Form::SetClientSize(int width, int height) {
+    width = std::max(width, View_->minimumWidth());
+    height = std::max(height, View_->minimumHeight());
+    // The menu bar may wrap into more rows on a narrow window.
+    int bar = menuBar()->heightForWidth(width);
+    if (bar < 0) bar = menuBar()->sizeHint().height();
+    resize(width, height + bar);
+    if (isVisible()) {
+        layout()->activate();
+        const QSize got = View_->size();
+        if (got != QSize(width, height)) resize(this->width() + width - got.width(), this->height() + height - got.height());
+    }
+}
+
+void TPek_Main_Form::PlaceWindow(int left, int top) {
+    if (!PositionOnSomeScreen(left, top, width())) {
+        const WindowSettings defaults;
+        left = defaults.Left;
+        top = defaults.Top;
+    }
+    move(left, top);
+}
+
+void TPek_Main_Form::FormResize(int width, int height) {
+    Settings.ClientWidth = width;
+    Settings.ClientHeight = height;
+    SetInputClientSize(width, height);
+    CreateBackBuffer(width, height);
+    SizeShownImage(Shown_, width, height);
+}
+
+void TPek_Main_Form::FormPaint(QWidget* target) {
+    SizeShownImage(Shown_, target->width(), target->height());
+    BuildColourLookup(BackBuffer.Ramp, Lookup_);
+    if (StartedUp_ && !BackBuffer.Bits.empty()) PaintFrame();
+    PresentPixels(BackBuffer.Bits.data(), BackBuffer.Width, BackBuffer.Height, Lookup_, Shown_);
+    QPainter painter(target);
+    painter.drawImage(0, 0, Shown_);
+}
+
+}  // namespace pek

@@ -1,0 +1,117 @@
+// The game's main window Pek_Main_Form (class TPek_Main_Form): menu, client
+// area with the back buffer, clock, input handlers, start-up and shutdown.
+// Created once by the program entry (qt/main_game.cpp); it also creates the
+// high-score dialog Form3 and the About box VerForm and installs the host.
+#pragma once
+#include <memory>
+
+#include <QImage>
+#include <QMainWindow>
+#include <QStringList>
+
+#include "shell/blit.h"
+#include "shell/menu.h"
+
+namespace pek {
+
+class FrameClock;
+class HelpViewer;
+class QtHost;
+class TForm3;
+class TVerForm;
+class TPek_Main_Form;
+
+// The client area: shows the back buffer and feeds the input model.
+class PekView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PekView(TPek_Main_Form* form);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    TPek_Main_Form* Form_;
+};
+
+class TPek_Main_Form : public QMainWindow {
+    Q_OBJECT
+public:
+    // Runs FormCreate: on a missing drawing file it shows the message and
+    // StartedUp() is false; nothing is written then, not even at close.
+    explicit TPek_Main_Form(QWidget* parent = nullptr);
+    ~TPek_Main_Form() override;
+
+    bool StartedUp() const { return StartedUp_; }
+    QString StartUpMessage() const { return StartUpMessage_; }
+
+    PekView* View() const { return View_; }
+    const MainMenuItems& Menu() const { return Menu_; }
+    FrameClock* Clock() const { return Clock_; }
+    TForm3* HighScoreDialog() const { return Form3_; }
+    TVerForm* VerForm() const { return VerForm_; }
+    HelpViewer* Help() const { return Help_; }
+    // Files that the last shutdown could not write (each was also reported).
+    QStringList ShutDownFailures() const { return Failures_; }
+
+    // Part of the window the core addresses.
+    void SetClientSize(int width, int height);
+    void PlaceWindow(int left, int top);
+    void SyncPauseMark();  // the ポーズ check mark follows the core's pause state
+
+    // Paint and resize of the client area (FormPaint, FormResize).
+    void FormPaint(QWidget* target);
+    void FormResize(int width, int height);
+    const QImage& ShownImage() const { return Shown_; }
+
+signals:
+    void ShutDown();  // FormDestroy has run; the program ends
+
+public slots:
+    void KS1Click();
+    void P1Click();
+    void K1Click();
+    void K2Click();
+    void K6Click();
+    void K8Click();
+    void K10Click();
+    void Exit1Click();
+    void K5Click();
+    void N400x3001Click();
+    void N640x4801Click();
+    void N800x6001Click();
+    void SearchforHelpOn1Click();
+    void About1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;  // FormDestroy
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void ConnectMenu();
+    void OnApplicationState(Qt::ApplicationState state);
+    void ReportError(const QString& text);
+
+    PekView* View_ = nullptr;
+    MainMenuItems Menu_;
+    std::unique_ptr<QtHost> Host_;
+    FrameClock* Clock_ = nullptr;
+    TForm3* Form3_ = nullptr;
+    TVerForm* VerForm_ = nullptr;
+    HelpViewer* Help_ = nullptr;
+    QImage Shown_;
+    ColourLookup Lookup_{};
+    bool StartedUp_ = false;
+    bool ShutDownDone_ = false;
+    QString StartUpMessage_;
+    QStringList Failures_;
+};
+
+}  // namespace pek

@@ -1,0 +1,70 @@
+// QtHost: the core's requests mapped onto the main window, its dialogs and
+// the X pointer grab.
+#include "shell/qt_host.h"
+
+#include <QMessageBox>
+
+#include "scores/pek_hiscore.h"
+#include "shell/cursor.h"
+#include "shell/input.h"
+#include "shell/pek_form.h"
+
+namespace pek {
+
+QtHost::QtHost(TPek_Main_Form* form) { State_.Form = form; State_.Clock.start(); }
+
+std::uint32_t QtHost::TickCount() { return static_cast<std::uint32_t>(State_.Clock.elapsed()); }
+
+int QtHost::MsToNextTick() {
+    const i32 elapsed = WrapSub(static_cast<i32>(TickCount()), Input.LastTick);
+    if (elapsed < 0) return TickMs;
+    return TickMs - elapsed % TickMs;
+}
+
+void QtHost::CaptureCursor() {
+    State_.Captured = true;
+    ConfinePointer(State_.Form->View());
+}
+
+void QtHost::ReleaseCursor() {
+    State_.Captured = false;
+    FreePointer(State_.Form->View());
+}
+
+void QtHost::RenewCapture() {
+    if (State_.Captured) ConfinePointer(State_.Form->View());
+}
+
+void QtHost::CentreCursor() { WarpToCentre(State_.Form->View()); }
+
+void QtHost::Invalidate() { State_.Form->View()->update(); }
+
+void QtHost::ShowMessage(const std::string& text) {
+    QWidget* parent = State_.Form->isVisible() ? State_.Form : nullptr;
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8("ぺけたくんハイ!"), QString::fromStdString(text),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.exec();
+}
+
+std::string QtHost::AskName(const HighScoreView& view, int row) {
+    TForm3* dialog = State_.Form->HighScoreDialog();
+    dialog->SetView(view);
+    return dialog->AskHighScoreName(row + 1).toStdString();
+}
+
+void QtHost::HideTable() {
+    TForm3* dialog = State_.Form->HighScoreDialog();
+    if (dialog->isVisible() && !dialog->AskingName()) dialog->close();
+}
+
+void QtHost::ShowTable(const HighScoreView& view) {
+    TForm3* dialog = State_.Form->HighScoreDialog();
+    if (dialog->AskingName()) return;  // the name entry has the dialog
+    dialog->SetView(view);
+    dialog->ShowTable();
+}
+
+void QtHost::CloseProgram() { State_.Form->close(); }
+
+}  // namespace pek

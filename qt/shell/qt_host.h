@@ -1,0 +1,44 @@
+// The game window's host: what the core asks of the window system (clock,
+// cursor, repaint, message boxes, the high-score dialog, closing), answered
+// with Qt on behalf of the main window.
+#pragma once
+#include <QElapsedTimer>
+
+#include "shell/host.h"
+
+class QWidget;
+
+namespace pek {
+
+class TPek_Main_Form;
+
+class QtHost : public Host {
+public:
+    explicit QtHost(TPek_Main_Form* form);
+
+    std::uint32_t TickCount() override;
+    void CaptureCursor() override;
+    void ReleaseCursor() override;
+    void CentreCursor() override;
+    void Invalidate() override;
+    void ShowMessage(const std::string& text) override;
+    std::string AskName(const HighScoreView& view, int row) override;
+    void HideTable() override;
+    void ShowTable(const HighScoreView& view) override;
+    void CloseProgram() override;
+
+    // Milliseconds until the next 33 ms boundary of the core's clock.
+    int MsToNextTick();
+    // Puts the confinement back after a popup of Qt's own took the grab.
+    void RenewCapture();
+    bool CursorCaptured() const { return State_.Captured; }
+
+private:
+    struct HostState {
+        QElapsedTimer Clock;          // the free-running millisecond clock
+        TPek_Main_Form* Form = nullptr;
+        bool Captured = false;        // pointer hidden and confined
+    } State_;
+};
+
+}  // namespace pek

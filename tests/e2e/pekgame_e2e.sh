@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# pekgame end to end: starts its own Xvfb, runs the program in a scratch folder
+# holding copies of the data files, drives it with real X input (xdotool),
+# checks a screenshot, the pointer confinement, the single instance, the
+# orderly shutdown by F10 and by SIGTERM, and the missing-data-file message.
+# Usage: pekgame_e2e.sh <pekgame> <folder holding hira.ldt, man.ldt, dlch.ldt>
+set -uo pipefail
+
+GAME=$(readlink -f "$1")
+DATA=$(readlink -f "$2")
+TITLE='ぺけたくんハイ!'
+for tool in Xvfb xdotool import identify; do
+  command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
+done
+
+WORK=$(mktemp -d)
+XVFB_PID=""
+GAME_PID=""
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+# Xvfb picks a free display itself and tells its number through -displayfd.
+mkfifo "$WORK/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/displayfd" 2>"$WORK/xvfb.log" &
+XVFB_PID=$!
+read -r -t 20 DISPLAY_NUMBER <"$WORK/displayfd" || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
+export DISPLAY=":$DISPLAY_NUMBER"
+export QT_QPA_PLATFORM=xcb
+# A runtime folder of our own: the single-instance lock of a game the user
+# runs at the same time is not ours to meet.
+export XDG_RUNTIME_DIR="$WORK/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+echo "display $DISPLAY"
+
+# Makes a scratch game folder; "without NAME" leaves one data file out.
+game_folder() {
+  local dir="$WORK/$1"
+  mkdir -p "$dir"
+  for f in hira.ldt man.ldt dlch.ldt; do
+    [ "${2:-}" = "without" ] && [ "$3" = "$f" ] && continue
+    cp "$DATA/$f" "$dir/"
+  done
+  echo "$dir"
+}
+
+# Waits up to $2 seconds for a visible window titled $1; prints its id.
+wait_window() {
+  local deadline=$((SECONDS + $2)) id
+  while [ $SECONDS -lt $deadline ]; do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+
+# Waits up to $2 seconds for process $1 to end; sets EXIT_CODE.
+wait_exit() {
+  local deadline=$((SECONDS + $2))
+  while kill -0 "$1" 2>/dev/null; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.1
+  done
+  wait "$1"
+  EXIT_CODE=$?
+  return 0
+}
+
+file_size() { stat -c %s "$1" 2>/dev/null || echo missing; }
+
+check_saved_files() {
+  local dir=$1 what=$2
+  [ "$(file_size "$dir/pek.cfg")" = 16 ] && pass "$what: pek.cfg is 16 bytes" || fail "$what: pek.cfg is $(file_size "$dir/pek.cfg")"
+  for t in kak tob ook hng gfi ttl; do
+    [ "$(file_size "$dir/$t.hsc")" = 780 ] || fail "$what: $t.hsc is $(file_size "$dir/$t.hsc")"
+  done
+  pass "$what: six .hsc files checked"
+}
+
+pointer() { xdotool getmouselocation --shell | sed -n "s/^$1=//p"; }
+
+# --- 1. a normal run ----------------------------------------------------
+DIR=$(game_folder run1)
+(cd "$DIR" && exec "$GAME") &
+GAME_PID=$!
+if WID=$(wait_window "$TITLE" 20); then
+  pass "main window shown"
+else
+  fail "no main window"; exit 1
+fi
+xdotool windowfocus --sync "$WID"
+sleep 1
+
+# A second copy ends at once and opens no second window.
+(cd "$DIR" && timeout 15 "$GAME"); rc=$?
+[ $rc -eq 0 ] && pass "second instance ended at once" || fail "second instance exit code $rc"
+count=$(xdotool search --onlyvisible --name "^$TITLE\$" | wc -l)
+[ "$count" -eq 1 ] && pass "still one main window" || fail "$count main windows"
+
+# Client area (the native child window of the main window) geometry.
+eval "$(xdotool getwindowgeometry --shell "$WID")"
+WX=$X; WY=$Y; WW=$WIDTH; WH=$HEIGHT
+
+# Start the street race (F5): the pointer is confined to the window.
+xdotool key F5
+sleep 0.5
+xdotool mousemove 0 0; sleep 0.3
+px=$(pointer X); py=$(pointer Y)
+if [ "$px" -ge "$WX" ] && [ "$py" -ge "$WY" ] && [ "$px" -lt $((WX + WW)) ] && [ "$py" -lt $((WY + WH)) ]; then
+  pass "pointer confined during play ($px,$py inside $WX,$WY ${WW}x$WH)"
+else
+  fail "pointer escaped to ($px,$py) during play (window $WX,$WY ${WW}x$WH)"
+fi
+# Rub the mouse, press the buttons and the keys of the game.
+for i in $(seq 1 40); do
+  xdotool mousemove_relative -- 60 0; xdotool mousemove_relative -- -60 0
+done
+xdotool click 1; xdotool key space; xdotool key shift; xdotool click 3
+sleep 0.5
+kill -0 "$GAME_PID" 2>/dev/null && pass "game alive after play input" || fail "game died during play"
+
+# Pause (F3): the pointer is free again.
+xdotool key F3
+sleep 0.3
+xdotool mousemove 2 2; sleep 0.3
+[ "$(pointer X)" -eq 2 ] && [ "$(pointer Y)" -eq 2 ] && pass "pointer free in pause" || fail "pointer still held in pause at $(pointer X),$(pointer Y)"
+xdotool key F3   # resume
+sleep 0.3
+xdotool key F3   # and pause again for the screenshot
+sleep 0.5
+
+# Screenshot: the window shows the picture, not one flat colour.
+import -window root "$WORK/shot.png" 2>/dev/null
+colours=$(identify -format '%k' "$WORK/shot.png" 2>/dev/null || echo 0)
+[ "${colours:-0}" -gt 8 ] && pass "screenshot has $colours colours" || fail "screenshot looks blank ($colours colours)"
+crop_colours=$(import -window "$WID" png:- 2>/dev/null | identify -format '%k' - 2>/dev/null || echo 0)
+[ "${crop_colours:-0}" -gt 2 ] && pass "window shows $crop_colours colours" || fail "window looks blank ($crop_colours colours)"
+
+# F10 closes and saves.
+xdotool key F10
+if wait_exit "$GAME_PID" 15; then
+  [ "$EXIT_CODE" -eq 0 ] && pass "F10 ended the program" || fail "exit code $EXIT_CODE after F10"
+else
+  fail "F10 did not end the program"
+fi
+GAME_PID=""
+check_saved_files "$DIR" "F10"
+
+# --- 2. SIGTERM saves the same way ---------------------------------------
+DIR=$(game_folder run2)
+(cd "$DIR" && exec "$GAME") &
+GAME_PID=$!
+if wait_window "$TITLE" 20 >/dev/null; then
+  sleep 0.5
+  kill -TERM "$GAME_PID"
+  wait_exit "$GAME_PID" 15 || fail "SIGTERM did not end the program"
+  GAME_PID=""
+  check_saved_files "$DIR" "SIGTERM"
+else
+  fail "no main window for the SIGTERM run"
+fi
+
+# --- 3. a missing man.ldt ------------------------------------------------
+DIR=$(game_folder run3 without man.ldt)
+(cd "$DIR" && exec "$GAME") &
+GAME_PID=$!
+if MID=$(wait_window "$TITLE" 20); then
+  # The message box waits for its OK; nothing is written meanwhile.
+  sleep 0.5
+  kill -0 "$GAME_PID" 2>/dev/null && pass "message box waits" || fail "program ended without waiting"
+  xdotool windowfocus --sync "$MID"
+  xdotool key Return
+  if wait_exit "$GAME_PID" 15; then
+    [ "$EXIT_CODE" -ne 0 ] && pass "missing man.ldt ends the program ($EXIT_CODE)" || fail "exit code 0 with man.ldt missing"
+  else
+    fail "message box did not close"
+  fi
+else
+  fail "no message box for the missing man.ldt"
+fi
+GAME_PID=""
+written=$(ls "$DIR" | grep -v '\.ldt$' || true)
+[ -z "$written" ] && pass "nothing written with man.ldt missing" || fail "files written: $written"
+
+echo "$failures failure(s)"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,244 @@
+// The start commands, pause and resume with the ポーズ check mark, the
+// automatic pause, and the key and mouse handlers of the client area.
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+#include "game_fixture.h"
+#include "shell/clock.h"
+#include "shell/input.h"
+#include "shell/scenes.h"
+
+namespace {
+
+using pek::test::GameFixture;
+
+// Stand-ins for the events' start routines: what they do to the shell (clear
+// the texts, capture the cursor, set their scene) and nothing of their rules,
+// so that these tests see the menu and the window, not the events.
+constexpr pek::i32 PlayIds[pek::EventCount] = {pek::SceneKakPlay, pek::SceneTobPlay, pek::SceneOokPlay,
+                                               pek::SceneHngPlay, pek::SceneGfiPlay};
+template <int Event>
+void StandInStartPlay() {
+    pek::CaptureMouse();
+    pek::SetScene(PlayIds[Event]);
+}
+template <int Event>
+void StandInStartTitleCard() {
+    pek::CaptureMouse();
+    pek::SetScene(PlayIds[Event] + 1);
+}
+
+pek::SceneTable StandInTable() {
+    pek::SceneTable table = pek::GameScenes;
+    const pek::SceneRoutine plays[] = {StandInStartPlay<0>, StandInStartPlay<1>, StandInStartPlay<2>,
+                                       StandInStartPlay<3>, StandInStartPlay<4>};
+    const pek::SceneRoutine cards[] = {StandInStartTitleCard<0>, StandInStartTitleCard<1>,
+                                       StandInStartTitleCard<2>, StandInStartTitleCard<3>,
+                                       StandInStartTitleCard<4>};
+    for (int e = 0; e < pek::EventCount; ++e) {
+        pek::EventRoutines& r = table.Events[e];
+        r.StartPlay = plays[e];
+        r.StartTitleCard = cards[e];
+        r.Update = r.Draw = r.TitleCardUpdate = r.TitleCardDraw = nullptr;
+        r.InstructionsUpdate = r.InstructionsDraw = nullptr;
+        r.Phase = nullptr;
+    }
+    return table;
+}
+
+class CommandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { Table = StandInTable(); }
+    void init() {
+        Game = std::make_unique<GameFixture>();
+        QVERIFY(Game->Start()->StartedUp());
+        pek::UseSceneTable(&Table);
+    }
+    void cleanup() {
+        Game.reset();
+        pek::UseSceneTable(nullptr);
+    }
+    void startCommands_data();
+    void startCommands();
+    void pauseAndResumeTitle();
+    void pauseAndResumePlay();
+    void altKeyPausesOnlyAnEvent();
+    void losingFocusPausesOnlyAnEvent();
+    void actionButton();
+    void shiftBurst();
+
+private:
+    QAction* Item(const char* name) { return Game->Form()->findChild<QAction*>(QString::fromLatin1(name)); }
+    std::unique_ptr<GameFixture> Game;
+    pek::SceneTable Table{};
+};
+
+void CommandTest::startCommands_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<bool>("challenge");
+    QTest::newRow("開始 F2") << int(Qt::Key_F2) << int(pek::SceneKakTitleCard) << true;
+    QTest::newRow("かけぬけろ F5") << int(Qt::Key_F5) << int(pek::SceneKakPlay) << false;
+    QTest::newRow("とびばこ F6") << int(Qt::Key_F6) << int(pek::SceneTobPlay) << false;
+    QTest::newRow("おおおか F7") << int(Qt::Key_F7) << int(pek::SceneOokPlay) << false;
+    QTest::newRow("ひとなげ F8") << int(Qt::Key_F8) << int(pek::SceneHngPlay) << false;
+    QTest::newRow("ふぁいやー F9") << int(Qt::Key_F9) << int(pek::SceneGfiPlay) << false;
+}
+
+void CommandTest::startCommands() {
+    QFETCH(int, key);
+    QFETCH(int, scene);
+    QFETCH(bool, challenge);
+    // Given during a pause: the command starts at once and clears the mark.
+    Item("P1")->trigger();
+    QVERIFY(Item("P1")->isChecked());
+    pek::Scenes.ChallengeMode = !challenge;
+    QTest::keyClick(Game->Form()->View(), Qt::Key(key));
+    QCOMPARE(pek::CurrentScene(), scene);
+    QCOMPARE(pek::Scenes.ChallengeMode, challenge);
+    QVERIFY(!Item("P1")->isChecked());
+    QVERIFY(!pek::IsPaused());
+    QVERIFY(pek::Input.Captured);
+}
+
+void CommandTest::pauseAndResumeTitle() {
+    QCOMPARE(pek::CurrentScene(), int(pek::SceneTitle));
+    Item("P1")->trigger();
+    QVERIFY(Item("P1")->isChecked());
+    QCOMPARE(pek::CurrentScene(), int(pek::ScenePaused));
+    Item("P1")->trigger();
+    QVERIFY(!Item("P1")->isChecked());
+    QCOMPARE(pek::CurrentScene(), int(pek::SceneTitle));
+    QVERIFY(!pek::Input.Captured);
+    QVERIFY(Game->Form()->View()->cursor().shape() != Qt::BlankCursor);
+}
+
+void CommandTest::pauseAndResumePlay() {
+    Item("K1")->trigger();
+    QVERIFY(pek::Input.Captured);
+    QCOMPARE(Game->Form()->View()->cursor().shape(), Qt::BlankCursor);
+    QTest::keyClick(Game->Form()->View(), Qt::Key_F3);
+    QVERIFY(Item("P1")->isChecked());
+    QVERIFY(!pek::Input.Captured);
+    QVERIFY(Game->Form()->View()->cursor().shape() != Qt::BlankCursor);
+    QTest::keyClick(Game->Form()->View(), Qt::Key_F3);
+    QVERIFY(!Item("P1")->isChecked());
+    QCOMPARE(pek::CurrentScene(), int(pek::SceneKakPlay));
+    QVERIFY(pek::Input.Captured);
+}
+
+void CommandTest::altKeyPausesOnlyAnEvent() {
+    using pek::test::SendKey;
+    QWidget* view = Game->Form()->View();
+    auto altAlone = [&] {
+        SendKey(view, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+        SendKey(view, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    };
+    altAlone();
+    QVERIFY(!Item("P1")->isChecked());
+    QCOMPARE(pek::CurrentScene(), int(pek::SceneTitle));
+    Item("K1")->trigger();
+    altAlone();
+    QVERIFY(Item("P1")->isChecked());
+    QCOMPARE(pek::CurrentScene(), int(pek::ScenePaused));
+    // Ctrl+Alt is not "only Alt".
+    Item("K1")->trigger();
+    SendKey(view, QEvent::KeyPress, Qt::Key_Alt, Qt::ControlModifier);
+    SendKey(view, QEvent::KeyRelease, Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier);
+    QVERIFY(!Item("P1")->isChecked());
+    // A letter with only Alt held pauses too.
+    SendKey(view, QEvent::KeyPress, Qt::Key_Q, Qt::AltModifier);
+    QVERIFY(Item("P1")->isChecked());
+}
+
+void CommandTest::losingFocusPausesOnlyAnEvent() {
+    // The window system reports that another program took the focus, then
+    // that this one has it again (the offscreen platform has no other program).
+    auto leaveAndComeBack = [&] {
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    };
+    leaveAndComeBack();
+    QCOMPARE(pek::CurrentScene(), int(pek::SceneTitle));
+    QVERIFY(!Item("P1")->isChecked());
+    Item("K1")->trigger();
+    leaveAndComeBack();
+    QVERIFY(Item("P1")->isChecked());
+    QCOMPARE(pek::CurrentScene(), int(pek::ScenePaused));
+    QVERIFY(!pek::Input.Captured);
+    // Coming back does not resume.
+    QTest::qWait(100);
+    QCOMPARE(pek::CurrentScene(), int(pek::ScenePaused));
+}
+
+void CommandTest::actionButton() {
+    QWidget* view = Game->Form()->View();
+    struct Step {
+        const char* What;
+        std::function<void()> Do;
+        int Want;
+    };
+    const Step steps[] = {
+        {"space down", [&] { QTest::keyPress(view, Qt::Key_Space); }, pek::ActionPressed},
+        {"space up", [&] { QTest::keyRelease(view, Qt::Key_Space); }, pek::ActionUp},
+        {"left button down", [&] { QTest::mousePress(view, Qt::LeftButton); }, pek::ActionPressed},
+        {"left button up", [&] { QTest::mouseRelease(view, Qt::LeftButton); }, pek::ActionUp},
+        {"right button down", [&] { QTest::mousePress(view, Qt::RightButton); }, pek::ActionPressed},
+        {"space up while the button is held", [&] { QTest::keyRelease(view, Qt::Key_Space); }, pek::ActionUp},
+        {"right button up", [&] { QTest::mouseRelease(view, Qt::RightButton); }, pek::ActionUp},
+        {"space down again", [&] { QTest::keyPress(view, Qt::Key_Space); }, pek::ActionPressed},
+        {"held (a tick saw it)", [&] { pek::Input.ActionButton = pek::ActionHeld; }, pek::ActionHeld},
+        {"auto-repeat release is no release",
+         [&] {
+             QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+             QApplication::sendEvent(view, &repeat);
+         },
+         pek::ActionHeld},
+        {"auto-repeat press is a new press",
+         [&] {
+             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+             QApplication::sendEvent(view, &repeat);
+         },
+         pek::ActionPressed},
+    };
+    // Hold the clock still so that no tick moves 1 to 2 between the steps.
+    Game->Form()->Clock()->Stop();
+    for (const Step& step : steps) {
+        step.Do();
+        QVERIFY2(pek::Input.ActionButton == step.Want, step.What);
+    }
+}
+
+void CommandTest::shiftBurst() {
+    using pek::test::SendKey;
+    QWidget* view = Game->Form()->View();
+    Game->Form()->Clock()->Stop();
+    pek::Input.ShiftBurst = 0;
+    struct Step {
+        const char* What;
+        QEvent::Type Type;
+        Qt::KeyboardModifiers Modifiers;  // as the window system reports them
+        bool AutoRepeat;
+        int Bursts;  // bursts added up to here
+    };
+    const Step steps[] = {
+        {"Shift pressed", QEvent::KeyPress, Qt::NoModifier, false, 1},
+        {"held: auto-repeat", QEvent::KeyPress, Qt::ShiftModifier, true, 1},
+        {"released, reported with Shift", QEvent::KeyRelease, Qt::ShiftModifier, false, 1},
+        {"pressed again", QEvent::KeyPress, Qt::NoModifier, false, 2},
+        {"released", QEvent::KeyRelease, Qt::ShiftModifier, false, 2},
+        {"pressed with Ctrl held", QEvent::KeyPress, Qt::ControlModifier, false, 2},
+    };
+    for (const Step& step : steps) {
+        SendKey(view, step.Type, Qt::Key_Shift, step.Modifiers, step.AutoRepeat);
+        QVERIFY2(pek::Input.ShiftBurst == step.Bursts * pek::ShiftBurstTravel, step.What);
+    }
+}
+
+}  // namespace
+
+QObject* MakeCommandTest() { return new CommandTest; }
+
+#include "command_test.moc"

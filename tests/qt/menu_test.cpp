@@ -1,0 +1,130 @@
+// The menu tree: every item in its place and order with its caption, its
+// accelerator and its function key, and the ポーズ item checkable.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "game_fixture.h"
+
+namespace {
+
+using pek::test::GameFixture;
+
+struct Item {
+    const char* Name;
+    const char* Caption;  // "-" for a separator
+    Qt::Key Key;          // 0 when the item has no function key
+};
+
+struct Submenu {
+    const char* Name;
+    const char* Caption;
+    std::vector<Item> Items;
+};
+
+const std::vector<Submenu>& Tree() {
+    static const std::vector<Submenu> tree = {
+        {"File1", "ｹﾞｰﾑ(&G)",
+         {{"KS1", "開始(&S)", Qt::Key_F2}, {"P1", "ﾎﾟｰｽﾞ(&P)", Qt::Key_F3}, {"N2", "-", Qt::Key(0)},
+          {"K1", "かけぬけろ", Qt::Key_F5}, {"K2", "とびばこ", Qt::Key_F6}, {"K6", "おおおか", Qt::Key_F7},
+          {"K8", "ひとなげ", Qt::Key_F8}, {"K10", "ふぁいやー", Qt::Key_F9}, {"N1", "-", Qt::Key(0)},
+          {"Exit1", "終了(&X)", Qt::Key_F10}}},
+        {"KH1", "ﾊｲｽｺｱ(&S)",
+         {{"K12", "ぺけたくん", Qt::Key(0)}, {"N4", "-", Qt::Key(0)}, {"K3", "かけぬけろ", Qt::Key(0)},
+          {"K4", "とびばこ", Qt::Key(0)}, {"K7", "おおおか", Qt::Key(0)}, {"K9", "ひとなげ", Qt::Key(0)},
+          {"K11", "ふぁいやー", Qt::Key(0)}}},
+        {"O1", "ｵﾌﾟｼｮﾝ(&O)", {{"K5", "ﾊｲｽｺｱの初期化", Qt::Key(0)}, {"N3", "ｳｲﾝﾄﾞｳｻｲｽﾞの設定", Qt::Key(0)}}},
+        {"N3", "ｳｲﾝﾄﾞｳｻｲｽﾞの設定",
+         {{"N400x3001", "ｽﾓｰﾙ(400x300)", Qt::Key(0)}, {"N640x4801", "ﾉｰﾏﾙ(640x480)", Qt::Key(0)},
+          {"N800x6001", "ﾗｰｼﾞ(800x600)", Qt::Key(0)}}},
+        {"Help1", "ﾍﾙﾌﾟ(&H)",
+         {{"SearchforHelpOn1", "目次(&C)", Qt::Key_F1}, {"N5", "-", Qt::Key(0)},
+          {"About1", "ﾊﾞｰｼﾞｮﾝ情報(&A)", Qt::Key(0)}}},
+    };
+    return tree;
+}
+
+class MenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Game = std::make_unique<GameFixture>(); QVERIFY(Game->Start()->StartedUp()); }
+    void cleanup() { Game.reset(); }
+    void topLevelOrder();
+    void itemsCaptionsAndKeys();
+    void accelerators();
+    void pauseItemIsCheckable();
+    void functionKeysReachTheCommands();
+
+private:
+    std::unique_ptr<GameFixture> Game;
+};
+
+void MenuTest::topLevelOrder() {
+    QStringList names;
+    for (QAction* a : Game->Form()->menuBar()->actions()) names << a->menu()->objectName();
+    QCOMPARE(names, (QStringList{"File1", "KH1", "O1", "Help1"}));
+}
+
+void MenuTest::itemsCaptionsAndKeys() {
+    for (const Submenu& sub : Tree()) {
+        auto* menu = Game->Form()->findChild<QMenu*>(QString::fromLatin1(sub.Name));
+        QVERIFY2(menu, sub.Name);
+        QCOMPARE(menu->title(), QString::fromUtf8(sub.Caption));
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.size(), static_cast<qsizetype>(sub.Items.size()));
+        for (std::size_t i = 0; i < sub.Items.size(); ++i) {
+            const Item& want = sub.Items[i];
+            QAction* got = actions[static_cast<qsizetype>(i)];
+            const QString gotName = got->menu() ? got->menu()->objectName() : got->objectName();
+            QCOMPARE(gotName, QString::fromLatin1(want.Name));
+            if (QByteArray(want.Caption) == "-") {
+                QVERIFY2(got->isSeparator(), want.Name);
+                continue;
+            }
+            QCOMPARE(got->text(), QString::fromUtf8(want.Caption));
+            QCOMPARE(got->shortcut(), want.Key ? QKeySequence(want.Key) : QKeySequence());
+        }
+    }
+}
+
+void MenuTest::accelerators() {
+    const std::pair<const char*, Qt::Key> table[] = {{"File1", Qt::Key_G}, {"KH1", Qt::Key_S},
+                                                     {"O1", Qt::Key_O},    {"Help1", Qt::Key_H}};
+    for (const auto& [name, key] : table) {
+        auto* menu = Game->Form()->findChild<QMenu*>(QString::fromLatin1(name));
+        QCOMPARE(QKeySequence::mnemonic(menu->title()), QKeySequence(Qt::ALT | key));
+    }
+    const std::pair<const char*, Qt::Key> items[] = {{"KS1", Qt::Key_S}, {"P1", Qt::Key_P}, {"Exit1", Qt::Key_X},
+                                                     {"SearchforHelpOn1", Qt::Key_C}, {"About1", Qt::Key_A}};
+    for (const auto& [name, key] : items) {
+        auto* action = Game->Form()->findChild<QAction*>(QString::fromLatin1(name));
+        QCOMPARE(QKeySequence::mnemonic(action->text()), QKeySequence(Qt::ALT | key));
+    }
+}
+
+void MenuTest::pauseItemIsCheckable() {
+    QVERIFY(Game->Form()->Menu().P1->isCheckable());
+    QVERIFY(!Game->Form()->Menu().P1->isChecked());
+    QVERIFY(!Game->Form()->Menu().KS1->isCheckable());
+}
+
+void MenuTest::functionKeysReachTheCommands() {
+    // F3 pauses the title, F3 again resumes it; F10 closes the window.
+    QTest::keyClick(Game->Form()->View(), Qt::Key_F3);
+    QVERIFY(Game->Form()->Menu().P1->isChecked());
+    QTest::keyClick(Game->Form()->View(), Qt::Key_F3);
+    QVERIFY(!Game->Form()->Menu().P1->isChecked());
+    QSignalSpy closed(Game->Form(), &pek::TPek_Main_Form::ShutDown);
+    QTest::keyClick(Game->Form()->View(), Qt::Key_F10);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(QFile::exists(Game->Path("pek.cfg")));
+}
+
+}  // namespace
+
+QObject* MakeMenuTest() { return new MenuTest; }
+
+#include "menu_test.moc"

@@ -1,0 +1,221 @@
+// The high-score dialog: the modal name entry (the clock keeps ticking, the
+// rows shift, the new row's edit is open and empty, every way of closing keeps
+// the text) and the table shown from the menu, which gives way to an entry and
+// closes when it loses activation.
+#include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "game_fixture.h"
+#include "scores/hiscore_dialog.h"
+#include "scores/pek_hiscore.h"
+#include "shell/clock.h"
+#include "text/sjis.h"
+
+namespace {
+
+using pek::HighScoreKind;
+using pek::test::GameFixture;
+
+QString ScoreCaption(HighScoreKind kind, qint32 score) {
+    return QString::fromStdString(pek::SjisTextToUtf8(pek::ScoreText(kind, score)));
+}
+
+void SetTable(HighScoreKind kind, const std::array<qint32, 3>& scores) {
+    const char* names[3] = {"first", "second", "third"};
+    for (int i = 0; i < 3; ++i) pek::TableOf(kind)[static_cast<std::size_t>(i)] = {scores[static_cast<std::size_t>(i)], names[i]};
+}
+
+class NameEntryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Game = std::make_unique<GameFixture>(); QVERIFY(Game->Start()->StartedUp()); }
+    void cleanup() { Game.reset(); }
+    void ticksRunWhileOpen();
+    void rankAndShift_data();
+    void rankAndShift();
+    void everyCloseKeepsTheText_data();
+    void everyCloseKeepsTheText();
+    void shownTableGivesWayToTheEntry();
+    void shownTableClosesWhenLeft();
+
+private:
+    pek::TForm3* Dialog() { return Game->Form()->HighScoreDialog(); }
+    std::unique_ptr<GameFixture> Game;
+};
+
+void NameEntryTest::ticksRunWhileOpen() {
+    SetTable(HighScoreKind::Kak, {1000, 2000, 3000});
+    qint64 ticksWhileOpen = -1;
+    bool flagWhileOpen = false, modal = false, editReady = false;
+    pek::test::ModalWatch watch([&] {
+        modal = QApplication::activeModalWidget() == Dialog();
+        flagWhileOpen = pek::NameEntry.NameEntryOpen;
+        QLineEdit* edit = Dialog()->Edit(1);
+        editReady = edit->isEnabled() && !edit->isReadOnly() && edit->text().isEmpty() && edit->hasFocus();
+        const qint64 before = Game->Form()->Clock()->TicksRun();
+        QTest::qWait(250);
+        ticksWhileOpen = Game->Form()->Clock()->TicksRun() - before;
+        QTest::keyClicks(edit, QStringLiteral("ABC"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QCOMPARE(pek::EnterHighScore(HighScoreKind::Kak, 500), 1);
+    QVERIFY(modal);
+    QVERIFY(flagWhileOpen);
+    QVERIFY(editReady);
+    QVERIFY2(ticksWhileOpen >= 3, qPrintable(QString::number(ticksWhileOpen)));
+    QVERIFY(!pek::NameEntry.NameEntryOpen);
+    QVERIFY(!Dialog()->isVisible());
+    QCOMPARE(QString::fromStdString(pek::TableOf(HighScoreKind::Kak)[0].Name), QStringLiteral("ABC"));
+    QVERIFY(!Dialog()->Edit(1)->isEnabled());
+    QVERIFY(Dialog()->Edit(1)->isReadOnly());
+}
+
+void NameEntryTest::rankAndShift_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<QList<int>>("after");
+    QTest::addColumn<QStringList>("namesAfter");
+    const int kak = int(HighScoreKind::Kak), tob = int(HighScoreKind::Tob), hng = int(HighScoreKind::Hng);
+    QTest::newRow("kak best time") << kak << QList<int>{1000, 2000, 3000} << 500 << 1 << QList<int>{500, 1000, 2000}
+                                   << QStringList{"new", "first", "second"};
+    QTest::newRow("kak equal to the best ranks second")
+        << kak << QList<int>{1000, 2000, 3000} << 1000 << 2 << QList<int>{1000, 1000, 2000}
+        << QStringList{"first", "new", "second"};
+    QTest::newRow("kak equal to all three does not rank")
+        << kak << QList<int>{1000, 1000, 1000} << 1000 << 0 << QList<int>{1000, 1000, 1000}
+        << QStringList{"first", "second", "third"};
+    QTest::newRow("tob more tiers") << tob << QList<int>{9, 5, 2} << 6 << 2 << QList<int>{9, 6, 5}
+                                    << QStringList{"first", "new", "second"};
+    QTest::newRow("tob equal to the third does not rank")
+        << tob << QList<int>{9, 5, 2} << 2 << 0 << QList<int>{9, 5, 2} << QStringList{"first", "second", "third"};
+    QTest::newRow("hng default does not rank") << hng << QList<int>{-99999, -99999, -99999} << -99999 << 0
+                                               << QList<int>{-99999, -99999, -99999}
+                                               << QStringList{"first", "second", "third"};
+}
+
+void NameEntryTest::rankAndShift() {
+    QFETCH(int, kind);
+    QFETCH(QList<int>, before);
+    QFETCH(int, score);
+    QFETCH(int, rank);
+    QFETCH(QList<int>, after);
+    QFETCH(QStringList, namesAfter);
+    const auto k = static_cast<HighScoreKind>(kind);
+    SetTable(k, {before[0], before[1], before[2]});
+    bool opened = false;
+    QStringList shownScores, shownNames;
+    QString title;
+    pek::test::ModalWatch watch([&] {
+        opened = true;
+        title = Dialog()->Panel(1)->text();
+        for (int row = 1; row <= 3; ++row) {
+            shownScores << Dialog()->Panel(4 + row)->text();
+            shownNames << Dialog()->Edit(row)->text();
+        }
+        QTest::keyClicks(Dialog()->Edit(rank), QStringLiteral("new"));
+        QTest::keyClick(Dialog()->Edit(rank), Qt::Key_Return);
+    });
+    QCOMPARE(pek::EnterHighScore(k, score), rank);
+    QCOMPARE(opened, rank != 0);
+    QCOMPARE(watch.Ran(), opened);
+    QStringList names;
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(pek::TableOf(k)[static_cast<std::size_t>(i)].Score, after[i]);
+        names << QString::fromStdString(pek::TableOf(k)[static_cast<std::size_t>(i)].Name);
+    }
+    QCOMPARE(names, namesAfter);
+    if (rank == 0) return;
+    // The dialog showed the shifted table with the new row's edit empty.
+    QCOMPARE(title, QString::fromUtf8(pek::HighScoreTitle(k)));
+    QStringList wantScores, wantNames = namesAfter;
+    for (int i = 0; i < 3; ++i) wantScores << ScoreCaption(k, after[i]);
+    wantNames[rank - 1].clear();
+    QCOMPARE(shownScores, wantScores);
+    QCOMPARE(shownNames, wantNames);
+}
+
+void NameEntryTest::everyCloseKeepsTheText_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Enter at once: empty name") << QString() << "enter";
+    QTest::newRow("input method text, Enter") << QString::fromUtf8("ぺけたくん") << "enter";
+    QTest::newRow("close box") << QStringLiteral("ABC") << "close";
+    QTest::newRow("Escape") << QStringLiteral("XYZ") << "escape";
+    QTest::newRow("losing activation") << QStringLiteral("Q") << "deactivate";
+}
+
+void NameEntryTest::everyCloseKeepsTheText() {
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    SetTable(HighScoreKind::Gfi, {300, 200, 100});
+    pek::test::ModalWatch watch([&] {
+        QLineEdit* edit = Dialog()->Edit(1);
+        if (!typed.isEmpty()) {
+            // Committed the way an input method delivers composed text.
+            QInputMethodEvent commit;
+            commit.setCommitString(typed);
+            QApplication::sendEvent(edit, &commit);
+        }
+        if (how == "enter") QTest::keyClick(edit, Qt::Key_Return);
+        if (how == "close") Dialog()->close();
+        if (how == "escape") QTest::keyClick(edit, Qt::Key_Escape);
+        if (how == "deactivate") {
+            // Another window takes the activation away from the dialog.
+            auto* other = new QWidget(Dialog(), Qt::Window);
+            other->setAttribute(Qt::WA_DeleteOnClose);
+            other->show();
+            QApplication::setActiveWindow(other);
+        }
+    });
+    QCOMPARE(pek::EnterHighScore(HighScoreKind::Gfi, 400), 1);
+    QVERIFY(!Dialog()->isVisible());
+    QCOMPARE(QString::fromStdString(pek::NameToUtf8(pek::TableOf(HighScoreKind::Gfi)[0].Name)), typed);
+}
+
+void NameEntryTest::shownTableGivesWayToTheEntry() {
+    SetTable(HighScoreKind::Kak, {1000, 2000, 3000});
+    Game->Form()->findChild<QAction*>(QStringLiteral("K4"))->trigger();  // the tob table
+    QVERIFY(Dialog()->isVisible());
+    QVERIFY(!Dialog()->isModal());
+    QCOMPARE(Dialog()->Panel(1)->text(), QString::fromUtf8(pek::HighScoreTitle(HighScoreKind::Tob)));
+    QVERIFY(!Dialog()->Edit(1)->isEnabled());
+    bool modal = false;
+    QString title;
+    pek::test::ModalWatch watch([&] {
+        modal = QApplication::activeModalWidget() == Dialog();
+        title = Dialog()->Panel(1)->text();
+        QTest::keyClick(Dialog()->Edit(2), Qt::Key_Return);
+    });
+    QCOMPARE(pek::EnterHighScore(HighScoreKind::Kak, 1500), 2);
+    QVERIFY(modal);
+    QCOMPARE(title, QString::fromUtf8(pek::HighScoreTitle(HighScoreKind::Kak)));
+    QVERIFY(!Dialog()->isVisible());
+}
+
+void NameEntryTest::shownTableClosesWhenLeft() {
+    const std::pair<const char*, HighScoreKind> items[] = {
+        {"K12", HighScoreKind::Ttl}, {"K3", HighScoreKind::Kak}, {"K4", HighScoreKind::Tob},
+        {"K7", HighScoreKind::Ook},  {"K9", HighScoreKind::Hng}, {"K11", HighScoreKind::Gfi}};
+    for (const auto& [item, kind] : items) {
+        Game->Form()->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+        QVERIFY(Dialog()->isVisible());
+        QCOMPARE(Dialog()->Panel(1)->text(), QString::fromUtf8(pek::HighScoreTitle(kind)));
+        QCOMPARE(Dialog()->Panel(5)->text(), ScoreCaption(kind, pek::TableOf(kind)[0].Score));
+        QTRY_VERIFY(Dialog()->isActiveWindow());
+        // The player clicks into the game window.
+        QApplication::setActiveWindow(Game->Form());
+        QTRY_VERIFY(!Dialog()->isVisible());
+    }
+}
+
+}  // namespace
+
+QObject* MakeNameEntryTest() { return new NameEntryTest; }
+
+#include "name_entry_test.moc"
