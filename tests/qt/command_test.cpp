@@ -2,10 +2,13 @@
 // automatic pause, and the key and mouse handlers of the client area.
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include "game_fixture.h"
 #include "shell/clock.h"
+#include "scores/hiscore.h"
 #include "shell/input.h"
 #include "shell/scenes.h"
 
@@ -66,6 +69,9 @@ private slots:
     void pauseAndResumePlay();
     void altKeyPausesOnlyAnEvent();
     void losingFocusPausesOnlyAnEvent();
+    void resetAsksFirst_data();
+    void resetAsksFirst();
+    void clockSleepsBetweenTicks();
     void actionButton();
     void shiftBurst();
 
@@ -171,6 +177,54 @@ void CommandTest::losingFocusPausesOnlyAnEvent() {
     // Coming back does not resume.
     QTest::qWait(100);
     QCOMPARE(pek::CurrentScene(), int(pek::ScenePaused));
+}
+
+void CommandTest::resetAsksFirst_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("OK") << "ok" << true;
+    QTest::newRow("Cancel") << "cancel" << false;
+    QTest::newRow("box closed") << "close" << false;
+}
+
+void CommandTest::resetAsksFirst() {
+    QFETCH(QString, answer);
+    QFETCH(bool, reset);
+    for (const pek::HighScoreKind kind : pek::HighScoreFileOrder)
+        pek::TableOf(kind)[0] = {static_cast<pek::i32>(pek::LowerIsBetter(kind) ? 5 : 77777), "champion"};
+    QString text;
+    bool warning = false, okAndCancel = false;
+    pek::test::ModalWatch watch([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        warning = box->icon() == QMessageBox::Warning;
+        okAndCancel = box->standardButtons() == (QMessageBox::Ok | QMessageBox::Cancel);
+        if (answer == "ok") box->button(QMessageBox::Ok)->click();
+        if (answer == "cancel") box->button(QMessageBox::Cancel)->click();
+        if (answer == "close") box->close();
+    });
+    Item("K5")->trigger();
+    QVERIFY(watch.Ran());
+    QCOMPARE(text, QString::fromUtf8("ﾊｲｽｺｱを初期化します"));
+    QVERIFY(warning);
+    QVERIFY(okAndCancel);
+    for (const pek::HighScoreKind kind : pek::HighScoreFileOrder) {
+        const pek::HighScoreEntry& best = pek::TableOf(kind)[0];
+        QCOMPARE(best.Name == "champion", !reset);
+        if (reset) QCOMPARE(best.Score, pek::DefaultScore(kind));
+    }
+}
+
+void CommandTest::clockSleepsBetweenTicks() {
+    // The clock wakes for the tick boundaries, not continuously: a timer that
+    // fires a little early costs one extra call before its tick, no more.
+    pek::FrameClock* clock = Game->Form()->Clock();
+    const qint64 calls0 = clock->IdleCalls(), ticks0 = clock->TicksRun();
+    QTest::qWait(400);
+    const qint64 calls = clock->IdleCalls() - calls0, ticks = clock->TicksRun() - ticks0;
+    QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    QVERIFY2(calls <= 2 * ticks + 2, qPrintable(QStringLiteral("%1 idle calls for %2 ticks").arg(calls).arg(ticks)));
 }
 
 void CommandTest::actionButton() {

@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "game_fixture.h"
+#include "shell/help_viewer.h"
 
 namespace {
 
@@ -57,6 +59,7 @@ private slots:
     void accelerators();
     void pauseItemIsCheckable();
     void functionKeysReachTheCommands();
+    void helpOpensTheContents();
 
 private:
     std::unique_ptr<GameFixture> Game;
@@ -121,6 +124,18 @@ void MenuTest::functionKeysReachTheCommands() {
     QTest::keyClick(Game->Form()->View(), Qt::Key_F10);
     QCOMPARE(closed.count(), 1);
     QVERIFY(QFile::exists(Game->Path("pek.cfg")));
+}
+
+void MenuTest::helpOpensTheContents() {
+    QTest::keyClick(Game->Form()->View(), Qt::Key_F1);
+    pek::HelpViewer* help = Game->Form()->Help();
+    QVERIFY(help->isVisible());
+    QVERIFY(help->Browser()->source().toLocalFile().endsWith(QStringLiteral("/pek.html")));
+    const QString text = help->Browser()->toPlainText();
+    // The contents and the parts players look for.
+    for (const char* topic : {"目次", "操作方法", "かけぬけろどうげんざか", "すーぱーとびばこ", "おおおかさばき",
+                              "ひとなげ", "ぎゃくふぁいやー", "得点", "スクリーンセーバー"})
+        QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 // what the next start restores, and the fallbacks for a file that is short
 // or whose position lies off every screen.
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include "game_fixture.h"
@@ -41,6 +46,7 @@ private slots:
     void fallsBackToDefaults_data();
     void fallsBackToDefaults();
     void oddWidthShowsNoStaleColumns();
+    void unwritableFileIsReported();
 };
 
 void WindowSizeTest::sizeCommands_data() {
@@ -126,6 +132,25 @@ void WindowSizeTest::oddWidthShowsNoStaleColumns() {
     QCOMPARE(shown.size(), QSize(643, 200));
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 640; x < 643; ++x) QCOMPARE(shown.pixel(x, y), pek::RampArgb(0));
+}
+
+void WindowSizeTest::unwritableFileIsReported() {
+    GameFixture game;
+    // A folder where tob.hsc should go: that file cannot be written.
+    QVERIFY(QDir(game.Path(QString())).mkdir(QStringLiteral("tob.hsc")));
+    game.Start();
+    QStringList messages;
+    pek::test::ModalWatch watch([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        messages << box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    game.Stop();
+    QCOMPARE(messages, QStringList{QString::fromUtf8("ﾌｧｲﾙ tob.hsc に書き込めません")});
+    for (const char* name : {"kak.hsc", "ook.hsc", "hng.hsc", "gfi.hsc", "ttl.hsc"})
+        QCOMPARE(QFileInfo(game.Path(QString::fromLatin1(name))).size(), 780);
+    QCOMPARE(QFileInfo(game.Path(QStringLiteral("pek.cfg"))).size(), 16);
 }
 
 }  // namespace
