@@ -222,6 +222,7 @@ void TPek_Main_Form::K5Click() {
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     if (box.exec() == QMessageBox::Ok) ResetAllHighScores();
+    TakeKeyboardBack();
 }
 
 void TPek_Main_Form::N400x3001Click() {
@@ -247,7 +248,16 @@ void TPek_Main_Form::SearchforHelpOn1Click() {
         ReportError(QString::fromUtf8("ﾍﾙﾌﾟﾌｧｲﾙ %1 が見つかりません").arg(QString::fromLatin1(HelpFileName)));
 }
 
-void TPek_Main_Form::About1Click() { VerForm_->exec(); }
+void TPek_Main_Form::About1Click() {
+    VerForm_->exec();
+    TakeKeyboardBack();
+}
+
+void TPek_Main_Form::TakeKeyboardBack() {
+    if (!isVisible()) return;
+    activateWindow();
+    View_->setFocus();
+}
 
 // --- window geometry ------------------------------------------------------
 

@@ -64,6 +64,9 @@ public:
     void SetClientSize(int width, int height);
     void PlaceWindow(int left, int top);
     void SyncPauseMark();  // the ポーズ check mark follows the core's pause state
+    // After a dialog of ours closed: the game window gets the keyboard again
+    // (without a window manager nobody else would give it back).
+    void TakeKeyboardBack();
 
     // Paint and resize of the client area (FormPaint, FormResize).
     void FormPaint(QWidget* target);

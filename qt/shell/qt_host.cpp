@@ -45,12 +45,15 @@ void QtHost::ShowMessage(const std::string& text) {
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();
+    State_.Form->TakeKeyboardBack();
 }
 
 std::string QtHost::AskName(const HighScoreView& view, int row) {
     TForm3* dialog = State_.Form->HighScoreDialog();
     dialog->SetView(view);
-    return dialog->AskHighScoreName(row + 1).toStdString();
+    const std::string name = dialog->AskHighScoreName(row + 1).toStdString();
+    State_.Form->TakeKeyboardBack();
+    return name;
 }
 
 void QtHost::HideTable() {

@@ -3,11 +3,14 @@
 # holding copies of the data files, drives it with real X input (xdotool),
 # checks a screenshot, the pointer confinement, the single instance, the
 # orderly shutdown by F10 and by SIGTERM, and the missing-data-file message.
-# Usage: pekgame_e2e.sh <pekgame> <folder holding hira.ldt, man.ldt, dlch.ldt>
+# With "name-entry" as third argument it plays one street race instead, by
+# rubbing the mouse, and types a name into the high-score dialog.
+# Usage: pekgame_e2e.sh <pekgame> <folder holding hira.ldt, man.ldt, dlch.ldt> [name-entry]
 set -uo pipefail
 
 GAME=$(readlink -f "$1")
 DATA=$(readlink -f "$2")
+MODE=${3:-main}
 TITLE='ぺけたくんハイ!'
 for tool in Xvfb xdotool import identify; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
@@ -87,6 +90,45 @@ check_saved_files() {
 }
 
 pointer() { xdotool getmouselocation --shell | sed -n "s/^$1=//p"; }
+
+# --- a race that ends in the name entry -----------------------------------
+if [ "$MODE" = name-entry ]; then
+  DIR=$(game_folder race)
+  (cd "$DIR" && exec "$GAME") &
+  GAME_PID=$!
+  WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
+  xdotool windowfocus --sync "$WID"
+  xdotool key F5
+  # The travel is sampled every 33 ms as the distance from the window centre:
+  # each move lands away from the centre, where the game puts it back.
+  deadline=$((SECONDS + 150)); entry=""
+  while [ $SECONDS -lt $deadline ] && [ -z "$entry" ]; do
+    for i in 1 2 3 4 5 6 7 8 9 10; do xdotool mousemove_relative -- 250 0 sleep 0.04; done
+    [ $((RANDOM % 6)) -eq 0 ] && xdotool key space
+    entry=$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null | head -1)
+  done
+  if [ -n "$entry" ]; then
+    pass "the race's result opened the name entry"
+    sleep 0.5
+    xdotool type --delay 60 "Pek1"
+    xdotool key Return
+    sleep 0.5
+    [ -z "$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null)" ] && pass "Enter closed the entry" || fail "entry still open"
+    # The game window has the keyboard back: F10 ends it.
+    xdotool key F10
+    if wait_exit "$GAME_PID" 15; then
+      GAME_PID=""
+      grep -q "Pek1" "$DIR/kak.hsc" && pass "the name reached kak.hsc" || fail "kak.hsc lacks the typed name"
+    else
+      fail "F10 after the name entry did not end the program"
+    fi
+  else
+    fail "no name entry within the time limit"
+  fi
+  echo "$failures failure(s)"
+  [ "$failures" -eq 0 ]
+  exit
+fi
 
 # --- 1. a normal run ----------------------------------------------------
 DIR=$(game_folder run1)
