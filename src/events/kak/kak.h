@@ -36,7 +36,6 @@ constexpr i32 KakRunOutLink = 896;   // the hero runs on after the goal up to he
 constexpr i32 KakSpeedCap = 30;
 constexpr i32 KakRunningPhase = 48;
 constexpr i32 KakGround = -32768;    // JumpSpeed of a hero on the ground
-constexpr i32 KakTickMs = 33;
 
 // The running animation of the title card: man.ldt shape numbers.
 constexpr std::array<i32, 16> RunCycle = {3, 4, 5, 4, 3, 4, 5, 6, 7, 0, 1, 0, 7, 0, 1, 2};

@@ -86,7 +86,7 @@ void KakCountdown() {
 void KakRunning() {
     KakStateRecord& k = KakState;
     k.LinkOffset += k.Speed;
-    k.TimeMs = WrapAdd(k.TimeMs, KakTickMs);
+    k.TimeMs = WrapAdd(k.TimeMs, TickMs);  // every running tick counts 33 ms
     k.Zoom += (k.Speed * k.Speed / 3 + 128 - k.Zoom) / 8;
     // Flat out, the hero groans now and then.
     if (k.Speed >= KakSpeedCap && RandInt(32) == 0) {
