@@ -170,15 +170,21 @@ xdotool click 1; xdotool key space; xdotool key shift; xdotool click 3
 sleep 0.5
 kill -0 "$GAME_PID" 2>/dev/null && pass "game alive after play input" || fail "game died during play"
 
-# Pause (F3): the pointer is free again.
+# A key with only Alt held pauses: the pointer is free again.
+xdotool key alt
+sleep 0.3
+xdotool mousemove 2 2; sleep 0.3
+[ "$(pointer X)" -eq 2 ] && [ "$(pointer Y)" -eq 2 ] && pass "pointer free after Alt paused" || fail "pointer still held after Alt at $(pointer X),$(pointer Y)"
+# F3 resumes (the pointer is held again), F3 pauses.
+xdotool key F3
+sleep 0.3
+xdotool mousemove 0 0; sleep 0.3
+[ "$(pointer X)" -ge "$WX" ] && [ "$(pointer Y)" -ge "$WY" ] && pass "pointer held again after F3" || fail "pointer free after F3 resumed"
 xdotool key F3
 sleep 0.3
 xdotool mousemove 2 2; sleep 0.3
 [ "$(pointer X)" -eq 2 ] && [ "$(pointer Y)" -eq 2 ] && pass "pointer free in pause" || fail "pointer still held in pause at $(pointer X),$(pointer Y)"
-xdotool key F3   # resume
 sleep 0.3
-xdotool key F3   # and pause again for the screenshot
-sleep 0.5
 
 # Screenshot: the window shows the picture, not one flat colour.
 import -window root "$WORK/shot.png" 2>/dev/null
@@ -211,7 +217,26 @@ else
   fail "no main window for the SIGTERM run"
 fi
 
-# --- 3. a missing man.ldt ------------------------------------------------
+# --- 3. a copy that crashed does not block the next start -----------------
+DIR=$(game_folder run4)
+(cd "$DIR" && exec "$GAME") &
+GAME_PID=$!
+if wait_window "$TITLE" 20 >/dev/null; then
+  kill -KILL "$GAME_PID"; wait "$GAME_PID" 2>/dev/null
+  (cd "$DIR" && exec "$GAME") &
+  GAME_PID=$!
+  if wait_window "$TITLE" 20 >/dev/null; then
+    pass "starts again after a crashed copy"
+  else
+    fail "a crashed copy blocks the next start"
+  fi
+  kill -TERM "$GAME_PID"; wait_exit "$GAME_PID" 15 || fail "SIGTERM did not end the program"
+  GAME_PID=""
+else
+  fail "no main window for the crash run"
+fi
+
+# --- 4. a missing man.ldt ------------------------------------------------
 DIR=$(game_folder run3 without man.ldt)
 (cd "$DIR" && exec "$GAME") &
 GAME_PID=$!
