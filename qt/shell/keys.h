@@ -11,7 +11,8 @@ struct TranslatedKey {
 };
 
 // The shift state counts a modifier key as held on its own press and as
-// released on its own release, whatever the window system reports.
+// released on its own release, whatever the window system reports: some
+// report the state before the event (X11), some the state after it.
 TranslatedKey TranslateKey(int qtKey, Qt::KeyboardModifiers modifiers, bool press);
 TranslatedKey TranslateKey(const QKeyEvent& event);
 

@@ -277,13 +277,17 @@ void CommandTest::shiftBurst() {
         bool AutoRepeat;
         int Bursts;  // bursts added up to here
     };
+    // Window systems report a modifier key's own flag either as it was before
+    // the event (X11) or as it is after it; both must give the same bursts.
     const Step steps[] = {
-        {"Shift pressed", QEvent::KeyPress, Qt::NoModifier, false, 1},
+        {"pressed (state before)", QEvent::KeyPress, Qt::NoModifier, false, 1},
         {"held: auto-repeat", QEvent::KeyPress, Qt::ShiftModifier, true, 1},
-        {"released, reported with Shift", QEvent::KeyRelease, Qt::ShiftModifier, false, 1},
-        {"pressed again", QEvent::KeyPress, Qt::NoModifier, false, 2},
-        {"released", QEvent::KeyRelease, Qt::ShiftModifier, false, 2},
-        {"pressed with Ctrl held", QEvent::KeyPress, Qt::ControlModifier, false, 2},
+        {"released (state before)", QEvent::KeyRelease, Qt::ShiftModifier, false, 1},
+        {"pressed again (state after)", QEvent::KeyPress, Qt::ShiftModifier, false, 2},
+        {"released (state after)", QEvent::KeyRelease, Qt::NoModifier, false, 2},
+        {"pressed a third time", QEvent::KeyPress, Qt::NoModifier, false, 3},
+        {"released", QEvent::KeyRelease, Qt::ShiftModifier, false, 3},
+        {"pressed with Ctrl held", QEvent::KeyPress, Qt::ControlModifier, false, 3},
     };
     for (const Step& step : steps) {
         SendKey(view, step.Type, Qt::Key_Shift, step.Modifiers, step.AutoRepeat);
