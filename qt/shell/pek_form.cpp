@@ -186,12 +186,22 @@ void TPek_Main_Form::ConnectMenu() {
     connect(m.About1, &QAction::triggered, this, &TPek_Main_Form::About1Click);
     // Function keys reach the window even while the menu bar is not in use.
     addActions({m.KS1, m.P1, m.K1, m.K2, m.K6, m.K8, m.K10, m.Exit1, m.SearchforHelpOn1});
+    SyncEventItems();
     // A menu opened from the keyboard takes the pointer grab with it; put the
     // game's confinement back once it closes.
     for (QMenu* menu : {m.File1, m.KH1, m.O1, m.N3, m.Help1})
         connect(menu, &QMenu::aboutToHide, this, [this] {
             QTimer::singleShot(0, this, [this] { Host_->RenewCapture(); });
         });
+}
+
+void TPek_Main_Form::SyncEventItems() {
+    const SceneTable& table = ActiveSceneTable();
+    const std::pair<QAction*, EventIndex> plays[] = {{Menu_.K1, EventKak}, {Menu_.K2, EventTob},
+                                                     {Menu_.K6, EventOok}, {Menu_.K8, EventHng},
+                                                     {Menu_.K10, EventGfi}};
+    for (const auto& [action, event] : plays) action->setEnabled(table.Events[event].StartPlay != nullptr);
+    Menu_.KS1->setEnabled(table.Events[EventKak].StartTitleCard != nullptr);
 }
 
 void TPek_Main_Form::SyncPauseMark() {

@@ -64,6 +64,8 @@ public:
     void SetClientSize(int width, int height);
     void PlaceWindow(int left, int top);
     void SyncPauseMark();  // the ポーズ check mark follows the core's pause state
+    // The start commands of events that are not in the game yet are greyed out.
+    void SyncEventItems();
     // After a dialog of ours closed: the game window gets the keyboard again
     // (without a window manager nobody else would give it back).
     void TakeKeyboardBack();

@@ -58,6 +58,7 @@ private slots:
         Game = std::make_unique<GameFixture>();
         QVERIFY(Game->Start()->StartedUp());
         pek::UseSceneTable(&Table);
+        Game->Form()->SyncEventItems();
     }
     void cleanup() {
         Game.reset();

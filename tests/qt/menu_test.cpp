@@ -10,6 +10,8 @@
 
 #include "game_fixture.h"
 #include "shell/help_viewer.h"
+#include "shell/menu.h"
+#include "shell/scenes.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ private slots:
     void accelerators();
     void pauseItemIsCheckable();
     void functionKeysReachTheCommands();
+    void startItemsFollowTheEventsInTheGame();
     void helpOpensTheContents();
 
 private:
@@ -124,6 +127,24 @@ void MenuTest::functionKeysReachTheCommands() {
     QTest::keyClick(Game->Form()->View(), Qt::Key_F10);
     QCOMPARE(closed.count(), 1);
     QVERIFY(QFile::exists(Game->Path("pek.cfg")));
+}
+
+void MenuTest::startItemsFollowTheEventsInTheGame() {
+    // An event's start command is offered exactly when the game has that event.
+    const pek::MainMenuItems& m = Game->Form()->Menu();
+    const std::pair<QAction*, pek::EventIndex> plays[] = {
+        {m.K1, pek::EventKak}, {m.K2, pek::EventTob}, {m.K6, pek::EventOok}, {m.K8, pek::EventHng}, {m.K10, pek::EventGfi}};
+    for (const auto& [action, event] : plays)
+        QCOMPARE(action->isEnabled(), pek::GameScenes.Events[event].StartPlay != nullptr);
+    QVERIFY(m.K1->isEnabled());
+    QVERIFY(m.KS1->isEnabled());
+
+    // A greyed item's function key does nothing, whatever the event table says
+    // later: starting an event that is not there must not leave the title.
+    if (!m.K2->isEnabled()) {
+        QTest::keyClick(Game->Form()->View(), Qt::Key_F6);
+        QCOMPARE(pek::CurrentScene(), pek::i32(pek::SceneTitle));
+    }
 }
 
 void MenuTest::helpOpensTheContents() {
