@@ -12,9 +12,6 @@ namespace pek {
 
 constinit const SceneTable GameScenes{
     .TitleUpdate = TitleUpdate,
-    .FinalResultUpdate = nullptr,
-    .FinalResultDraw = nullptr,
-    .StartFinalResult = nullptr,
     .Events = {
         {
             .Code = "Kak", .PlayId = SceneKakPlay, .AttractId = SceneKakAttract,
@@ -25,42 +22,10 @@ constinit const SceneTable GameScenes{
             .InstructionsUpdate = KakInstructionsUpdate, .InstructionsDraw = KakInstructionsDraw,
             .Phase = &KakState.Phase,
         },
-        {
-            .Code = "Tob", .PlayId = SceneTobPlay, .AttractId = SceneTobAttract,
-            .StartPlay = nullptr, .StartAttract = nullptr,
-            .StartTitleCard = nullptr, .StartInstructions = nullptr,
-            .Update = nullptr, .Draw = nullptr,
-            .TitleCardUpdate = nullptr, .TitleCardDraw = nullptr,
-            .InstructionsUpdate = nullptr, .InstructionsDraw = nullptr,
-            .Phase = nullptr,
-        },
-        {
-            .Code = "Ook", .PlayId = SceneOokPlay, .AttractId = SceneOokAttract,
-            .StartPlay = nullptr, .StartAttract = nullptr,
-            .StartTitleCard = nullptr, .StartInstructions = nullptr,
-            .Update = nullptr, .Draw = nullptr,
-            .TitleCardUpdate = nullptr, .TitleCardDraw = nullptr,
-            .InstructionsUpdate = nullptr, .InstructionsDraw = nullptr,
-            .Phase = nullptr,
-        },
-        {
-            .Code = "Hng", .PlayId = SceneHngPlay, .AttractId = SceneHngAttract,
-            .StartPlay = nullptr, .StartAttract = nullptr,
-            .StartTitleCard = nullptr, .StartInstructions = nullptr,
-            .Update = nullptr, .Draw = nullptr,
-            .TitleCardUpdate = nullptr, .TitleCardDraw = nullptr,
-            .InstructionsUpdate = nullptr, .InstructionsDraw = nullptr,
-            .Phase = nullptr,
-        },
-        {
-            .Code = "Gfi", .PlayId = SceneGfiPlay, .AttractId = SceneGfiAttract,
-            .StartPlay = nullptr, .StartAttract = nullptr,
-            .StartTitleCard = nullptr, .StartInstructions = nullptr,
-            .Update = nullptr, .Draw = nullptr,
-            .TitleCardUpdate = nullptr, .TitleCardDraw = nullptr,
-            .InstructionsUpdate = nullptr, .InstructionsDraw = nullptr,
-            .Phase = nullptr,
-        },
+        {.Code = "Tob", .PlayId = SceneTobPlay, .AttractId = SceneTobAttract},  // not built yet
+        {.Code = "Ook", .PlayId = SceneOokPlay, .AttractId = SceneOokAttract},  // not built yet
+        {.Code = "Hng", .PlayId = SceneHngPlay, .AttractId = SceneHngAttract},  // not built yet
+        {.Code = "Gfi", .PlayId = SceneGfiPlay, .AttractId = SceneGfiAttract},  // not built yet
     },
 };
 

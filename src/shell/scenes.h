@@ -58,14 +58,16 @@ SceneRoutine SceneDrawRoutine(i32 id);
 // the update and draw of its three screens, and its Phase. A routine the event
 // does not have yet is null.
 struct EventRoutines {
-    const char* Code;  // "Kak", "Tob", ...
-    i32 PlayId;
-    i32 AttractId;
-    SceneRoutine StartPlay, StartAttract, StartTitleCard, StartInstructions;
-    SceneRoutine Update, Draw;  // play and attract play
-    SceneRoutine TitleCardUpdate, TitleCardDraw;
-    SceneRoutine InstructionsUpdate, InstructionsDraw;
-    const i32* Phase;  // the event's Phase, null if it has none yet
+    const char* Code = nullptr;  // "Kak", "Tob", ...
+    i32 PlayId = 0;
+    i32 AttractId = 0;
+    // Null where the event does not have the routine yet.
+    SceneRoutine StartPlay = nullptr, StartAttract = nullptr;
+    SceneRoutine StartTitleCard = nullptr, StartInstructions = nullptr;
+    SceneRoutine Update = nullptr, Draw = nullptr;  // play and attract play
+    SceneRoutine TitleCardUpdate = nullptr, TitleCardDraw = nullptr;
+    SceneRoutine InstructionsUpdate = nullptr, InstructionsDraw = nullptr;
+    const i32* Phase = nullptr;  // the event's Phase
 };
 
 // Indices into SceneTable::Events: the order of the challenge points and of the
@@ -75,8 +77,8 @@ enum EventIndex : int { EventKak = 0, EventTob, EventOok, EventHng, EventGfi, Ev
 // Every routine the dispatcher can call. GameScenes (scene_table.cpp) is the
 // game's; each event adds its routines to its entry there.
 struct SceneTable {
-    SceneRoutine TitleUpdate;
-    SceneRoutine FinalResultUpdate, FinalResultDraw, StartFinalResult;
+    SceneRoutine TitleUpdate = nullptr;
+    SceneRoutine FinalResultUpdate = nullptr, FinalResultDraw = nullptr, StartFinalResult = nullptr;
     EventRoutines Events[EventCount];  // kak, tob, ook, hng, gfi
 };
 extern const SceneTable GameScenes;
