@@ -318,9 +318,9 @@ TEST(KakPoints, TimeTurnsIntoPointsCappedAt20000) {
         i32 TimeMs, Points;
     };
     const Case cases[] = {
-        {0, 20000},     {25400, 20000}, {25401, 20000},         {26400, 20000},
-        {26401, 19980}, {45400, 1000},  {817 * 33, 20000000 / 1561}, {99999, 268},
-        {-5, 20000},
+        {0, 20000},     {25400, 20000}, {25401, 20000}, {26400, 20000},
+        {26401, 19980}, {45400, 1000},  {99999, 268},   {-5, 20000},
+        {26961, 12812},  // the fastest race, 817 ticks of 33 ms
     };
     for (const Case& c : cases) EXPECT_EQ(KakPoints(c.TimeMs), c.Points) << c.TimeMs;
 }

@@ -3,6 +3,7 @@
 // world drawing.
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "kak_fixture.h"
 #include "render/pen.h"
@@ -70,14 +71,16 @@ TEST_F(KakScreens, InstructionsJumpTheFirstStepAndStumbleAtTheSecond) {
                                 {220, Sj<"ﾀﾞﾝｻﾆｿﾉﾏﾏﾂｯｺﾑﾄｵｿｸﾅﾙ">},
                                 {400, Sj<"ｿﾝﾅﾄｺﾛﾃﾞｽ">}};
     bool stumbledAtFirstStep = false, stumbledAtSecondStep = false;
-    i32 linkAtJump = 0, linkAtLanding = 0;
-    while (CurrentScene() == SceneKakInstructions) {
+    i32 linkAtJump = -1, linkAtLanding = 0;
+    int captionsChecked = 0;
+    for (int guard = 0; guard < 1000 && CurrentScene() == SceneKakInstructions; ++guard) {
         const i32 counter = KakState.Mode;
         Tick(4000, false);  // rubbing does not change the demonstration
         if (CurrentScene() != SceneKakInstructions) break;
         for (const Caption& c : captions) {
             if (counter == c.Counter) {
                 EXPECT_TRUE(HasBanner(c.Text)) << counter;
+                ++captionsChecked;
             }
             if (counter == c.Counter - 1) {
                 EXPECT_FALSE(HasBanner(c.Text)) << counter;
@@ -92,6 +95,8 @@ TEST_F(KakScreens, InstructionsJumpTheFirstStepAndStumbleAtTheSecond) {
         if (stumbling && KakState.LinkIndex >= 128 && KakState.LinkIndex < 150) stumbledAtFirstStep = true;
         if (stumbling && KakState.LinkIndex >= 210 && KakState.LinkIndex < 230) stumbledAtSecondStep = true;
     }
+    EXPECT_EQ(captionsChecked, static_cast<int>(std::size(captions))) << "the demonstration reached every caption";
+    ASSERT_NE(linkAtJump, -1) << "the demonstration reached counter 150";
     EXPECT_LT(linkAtJump, 128);
     EXPECT_GT(linkAtLanding, 128) << "the jump carries the hero over the step";
     EXPECT_FALSE(stumbledAtFirstStep);

@@ -12,20 +12,45 @@ GAME=$(readlink -f "$1")
 DATA=$(readlink -f "$2")
 MODE=${3:-main}
 TITLE='ぺけたくんハイ!'
-for tool in Xvfb xdotool import identify; do
+for tool in Xvfb xdotool import identify timeout; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
 done
+
+# Every X client call is bounded: a call that hangs (a window that never
+# takes the focus, a dead server) fails instead of stalling the test.
+XDOTOOL=$(command -v xdotool)
+xdotool() { timeout 10 "$XDOTOOL" "$@"; }
 
 WORK=$(mktemp -d)
 XVFB_PID=""
 GAME_PID=""
+# Ends process $1: SIGTERM, up to 5 seconds to go, then SIGKILL.
+stop_pid() {
+  kill -0 "$1" 2>/dev/null || return 0
+  kill -TERM "$1" 2>/dev/null
+  local i
+  for i in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+  return 0
+}
+# Ends the game of the current step if it still runs.
+stop_game() {
+  [ -n "$GAME_PID" ] && stop_pid "$GAME_PID"
+  GAME_PID=""
+}
 cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
+  trap - EXIT INT TERM HUP
+  stop_game
+  [ -n "$XVFB_PID" ] && stop_pid "$XVFB_PID"
   rm -rf "$WORK"
 }
 trap cleanup EXIT
+# Interrupted (Ctrl+C, or the test runner's time limit): clean up all the same.
+trap 'exit 130' INT TERM HUP
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -78,6 +103,16 @@ wait_exit() {
   return 0
 }
 
+# Runs the command "$2..." every 0.1 s until it succeeds, for up to $1 seconds.
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.1
+  done
+}
+
 file_size() { stat -c %s "$1" 2>/dev/null || echo missing; }
 
 check_saved_files() {
@@ -90,6 +125,26 @@ check_saved_files() {
 }
 
 pointer() { xdotool getmouselocation --shell | sed -n "s/^$1=//p"; }
+# Moves the pointer to the screen corner; true if the window held it inside.
+pointer_held() {
+  xdotool mousemove 0 0
+  local px py
+  px=$(pointer X); py=$(pointer Y)
+  [ -n "$px" ] && [ -n "$py" ] && [ "$px" -ge "$WX" ] && [ "$py" -ge "$WY" ] &&
+    [ "$px" -lt $((WX + WW)) ] && [ "$py" -lt $((WY + WH)) ]
+}
+# Moves the pointer to (2, 2); true if it got there.
+pointer_free() {
+  xdotool mousemove 2 2
+  [ "$(pointer X)" = 2 ] && [ "$(pointer Y)" = 2 ]
+}
+entry_open() { [ -n "$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null)" ]; }
+# The screenshot shows a picture, not one flat colour.
+screen_has_picture() {
+  timeout 20 import -window root "$WORK/shot.png" 2>/dev/null || return 1
+  colours=$(identify -format '%k' "$WORK/shot.png" 2>/dev/null || echo 0)
+  [ "${colours:-0}" -gt 8 ]
+}
 
 # --- a race that ends in the name entry -----------------------------------
 if [ "$MODE" = name-entry ]; then
@@ -112,8 +167,7 @@ if [ "$MODE" = name-entry ]; then
     sleep 0.5
     xdotool type --delay 60 "Pek1"
     xdotool key Return
-    sleep 0.5
-    [ -z "$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null)" ] && pass "Enter closed the entry" || fail "entry still open"
+    wait_for 10 eval '! entry_open' && pass "Enter closed the entry" || fail "entry still open"
     # The game window has the keyboard back: F10 ends it.
     xdotool key F10
     if wait_exit "$GAME_PID" 15; then
@@ -121,6 +175,7 @@ if [ "$MODE" = name-entry ]; then
       grep -q "Pek1" "$DIR/kak.hsc" && pass "the name reached kak.hsc" || fail "kak.hsc lacks the typed name"
     else
       fail "F10 after the name entry did not end the program"
+      stop_game
     fi
   else
     fail "no name entry within the time limit"
@@ -140,9 +195,8 @@ else
   fail "no main window"; exit 1
 fi
 xdotool windowfocus --sync "$WID"
-sleep 1
 
-# A second copy ends at once and opens no second window.
+# The window shows only after the single-instance lock is taken. A second copy ends at once and opens no second window.
 (cd "$DIR" && timeout 15 "$GAME"); rc=$?
 [ $rc -eq 0 ] && pass "second instance ended at once" || fail "second instance exit code $rc"
 count=$(xdotool search --onlyvisible --name "^$TITLE\$" | wc -l)
@@ -154,13 +208,10 @@ WX=$X; WY=$Y; WW=$WIDTH; WH=$HEIGHT
 
 # Start the street race (F5): the pointer is confined to the window.
 xdotool key F5
-sleep 0.5
-xdotool mousemove 0 0; sleep 0.3
-px=$(pointer X); py=$(pointer Y)
-if [ "$px" -ge "$WX" ] && [ "$py" -ge "$WY" ] && [ "$px" -lt $((WX + WW)) ] && [ "$py" -lt $((WY + WH)) ]; then
-  pass "pointer confined during play ($px,$py inside $WX,$WY ${WW}x$WH)"
+if wait_for 10 pointer_held; then
+  pass "pointer confined during play ($(pointer X),$(pointer Y) inside $WX,$WY ${WW}x$WH)"
 else
-  fail "pointer escaped to ($px,$py) during play (window $WX,$WY ${WW}x$WH)"
+  fail "pointer escaped to ($(pointer X),$(pointer Y)) during play (window $WX,$WY ${WW}x$WH)"
 fi
 # Rub the mouse, press the buttons and the keys of the game.
 for i in $(seq 1 40); do
@@ -172,25 +223,17 @@ kill -0 "$GAME_PID" 2>/dev/null && pass "game alive after play input" || fail "g
 
 # A key with only Alt held pauses: the pointer is free again.
 xdotool key alt
-sleep 0.3
-xdotool mousemove 2 2; sleep 0.3
-[ "$(pointer X)" -eq 2 ] && [ "$(pointer Y)" -eq 2 ] && pass "pointer free after Alt paused" || fail "pointer still held after Alt at $(pointer X),$(pointer Y)"
+wait_for 10 pointer_free && pass "pointer free after Alt paused" || fail "pointer still held after Alt at $(pointer X),$(pointer Y)"
 # F3 resumes (the pointer is held again), F3 pauses.
 xdotool key F3
-sleep 0.3
-xdotool mousemove 0 0; sleep 0.3
-[ "$(pointer X)" -ge "$WX" ] && [ "$(pointer Y)" -ge "$WY" ] && pass "pointer held again after F3" || fail "pointer free after F3 resumed"
+wait_for 10 pointer_held && pass "pointer held again after F3" || fail "pointer free after F3 resumed"
 xdotool key F3
-sleep 0.3
-xdotool mousemove 2 2; sleep 0.3
-[ "$(pointer X)" -eq 2 ] && [ "$(pointer Y)" -eq 2 ] && pass "pointer free in pause" || fail "pointer still held in pause at $(pointer X),$(pointer Y)"
-sleep 0.3
+wait_for 10 pointer_free && pass "pointer free in pause" || fail "pointer still held in pause at $(pointer X),$(pointer Y)"
 
 # Screenshot: the window shows the picture, not one flat colour.
-import -window root "$WORK/shot.png" 2>/dev/null
-colours=$(identify -format '%k' "$WORK/shot.png" 2>/dev/null || echo 0)
-[ "${colours:-0}" -gt 8 ] && pass "screenshot has $colours colours" || fail "screenshot looks blank ($colours colours)"
-crop_colours=$(import -window "$WID" png:- 2>/dev/null | identify -format '%k' - 2>/dev/null || echo 0)
+colours=0
+wait_for 10 screen_has_picture && pass "screenshot has $colours colours" || fail "screenshot looks blank ($colours colours)"
+crop_colours=$(timeout 20 import -window "$WID" png:- 2>/dev/null | identify -format '%k' - 2>/dev/null || echo 0)
 [ "${crop_colours:-0}" -gt 2 ] && pass "window shows $crop_colours colours" || fail "window looks blank ($crop_colours colours)"
 
 # F10 closes and saves.
@@ -200,7 +243,7 @@ if wait_exit "$GAME_PID" 15; then
 else
   fail "F10 did not end the program"
 fi
-GAME_PID=""
+stop_game
 check_saved_files "$DIR" "F10"
 
 # --- 2. SIGTERM saves the same way ---------------------------------------
@@ -208,14 +251,15 @@ DIR=$(game_folder run2)
 (cd "$DIR" && exec "$GAME") &
 GAME_PID=$!
 if wait_window "$TITLE" 20 >/dev/null; then
-  sleep 0.5
+  # The termination signals are routed before the window shows.
   kill -TERM "$GAME_PID"
   wait_exit "$GAME_PID" 15 || fail "SIGTERM did not end the program"
-  GAME_PID=""
+  stop_game
   check_saved_files "$DIR" "SIGTERM"
 else
   fail "no main window for the SIGTERM run"
 fi
+stop_game
 
 # --- 3. a copy that crashed does not block the next start -----------------
 DIR=$(game_folder run4)
@@ -231,10 +275,10 @@ if wait_window "$TITLE" 20 >/dev/null; then
     fail "a crashed copy blocks the next start"
   fi
   kill -TERM "$GAME_PID"; wait_exit "$GAME_PID" 15 || fail "SIGTERM did not end the program"
-  GAME_PID=""
 else
   fail "no main window for the crash run"
 fi
+stop_game
 
 # --- 4. a missing man.ldt ------------------------------------------------
 DIR=$(game_folder run3 without man.ldt)
@@ -254,7 +298,7 @@ if MID=$(wait_window "$TITLE" 20); then
 else
   fail "no message box for the missing man.ldt"
 fi
-GAME_PID=""
+stop_game
 written=$(ls "$DIR" | grep -v '\.ldt$' || true)
 [ -z "$written" ] && pass "nothing written with man.ldt missing" || fail "files written: $written"
 

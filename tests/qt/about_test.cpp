@@ -73,8 +73,8 @@ void AboutTest::closes() {
     bool wasModal = false;
     pek::test::ModalWatch watch([&] {
         wasModal = QApplication::activeModalWidget() == box;
-        // Let the clock run a few ticks behind the box.
-        QTest::qWait(200);
+        // The clock keeps running behind the box: wait (bounded) for three ticks.
+        (void)QTest::qWaitFor([&] { return Game->Form()->Clock()->TicksRun() - ticksBefore >= 3; }, 10000);
         ticksWhileOpen = Game->Form()->Clock()->TicksRun() - ticksBefore;
         if (byEnter)
             QTest::keyClick(box, Qt::Key_Return);

@@ -222,9 +222,9 @@ void CommandTest::clockSleepsBetweenTicks() {
     // fires a little early costs one extra call before its tick, no more.
     pek::FrameClock* clock = Game->Form()->Clock();
     const qint64 calls0 = clock->IdleCalls(), ticks0 = clock->TicksRun();
-    QTest::qWait(400);
+    // However long a busy machine takes for them, count the calls of 10 ticks.
+    QVERIFY(QTest::qWaitFor([&] { return clock->TicksRun() - ticks0 >= 10; }, 20000));
     const qint64 calls = clock->IdleCalls() - calls0, ticks = clock->TicksRun() - ticks0;
-    QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
     QVERIFY2(calls <= 2 * ticks + 2, qPrintable(QStringLiteral("%1 idle calls for %2 ticks").arg(calls).arg(ticks)));
 }
 
@@ -244,7 +244,17 @@ void CommandTest::actionButton() {
         {"space up while the button is held", [&] { QTest::keyRelease(view, Qt::Key_Space); }, pek::ActionUp},
         {"right button up", [&] { QTest::mouseRelease(view, Qt::RightButton); }, pek::ActionUp},
         {"space down again", [&] { QTest::keyPress(view, Qt::Key_Space); }, pek::ActionPressed},
-        {"held (a tick saw it)", [&] { pek::Input.ActionButton = pek::ActionHeld; }, pek::ActionHeld},
+        {"held (a tick saw it)",
+         [&] {
+             // Let the clock run until a tick has seen the press (the title
+             // does not read the button), then hold it still again.
+             pek::FrameClock* clock = Game->Form()->Clock();
+             const qint64 before = clock->TicksRun();
+             clock->Start();
+             (void)QTest::qWaitFor([&] { return clock->TicksRun() > before; }, 10000);
+             clock->Stop();
+         },
+         pek::ActionHeld},
         {"auto-repeat release is no release",
          [&] {
              QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);

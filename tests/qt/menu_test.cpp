@@ -10,12 +10,19 @@
 
 #include "game_fixture.h"
 #include "shell/help_viewer.h"
+#include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/scenes.h"
 
 namespace {
 
 using pek::test::GameFixture;
+
+// Stands in for the vaulting box's start routine: what it does to the shell.
+void StandInTobStart() {
+    pek::CaptureMouse();
+    pek::SetScene(pek::SceneTobPlay);
+}
 
 struct Item {
     const char* Name;
@@ -140,11 +147,20 @@ void MenuTest::startItemsFollowTheEventsInTheGame() {
     QVERIFY(m.KS1->isEnabled());
 
     // A greyed item's function key does nothing, whatever the event table says
-    // later: starting an event that is not there must not leave the title.
-    if (!m.K2->isEnabled()) {
-        QTest::keyClick(Game->Form()->View(), Qt::Key_F6);
-        QCOMPARE(pek::CurrentScene(), pek::i32(pek::SceneTitle));
-    }
+    // later: an event the table lacks when the items are set cannot be started
+    // by its key, even once a start routine is there.
+    pek::SceneTable table = pek::GameScenes;
+    table.Events[pek::EventTob].StartPlay = nullptr;
+    pek::UseSceneTable(&table);
+    Game->Form()->SyncEventItems();
+    const bool greyed = !m.K2->isEnabled();
+    table.Events[pek::EventTob].StartPlay = StandInTobStart;
+    QTest::keyClick(Game->Form()->View(), Qt::Key_F6);
+    const pek::i32 scene = pek::CurrentScene();
+    pek::UseSceneTable(nullptr);
+    Game->Form()->SyncEventItems();
+    QVERIFY(greyed);
+    QCOMPARE(scene, pek::i32(pek::SceneTitle));
 }
 
 void MenuTest::helpOpensTheContents() {

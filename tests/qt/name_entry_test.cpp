@@ -57,7 +57,8 @@ void NameEntryTest::ticksRunWhileOpen() {
         QLineEdit* edit = Dialog()->Edit(1);
         editReady = edit->isEnabled() && !edit->isReadOnly() && edit->text().isEmpty() && edit->hasFocus();
         const qint64 before = Game->Form()->Clock()->TicksRun();
-        QTest::qWait(250);
+        // Ticks go on inside the dialog's loop: wait (bounded) for three of them.
+        (void)QTest::qWaitFor([&] { return Game->Form()->Clock()->TicksRun() - before >= 3; }, 10000);
         ticksWhileOpen = Game->Form()->Clock()->TicksRun() - before;
         QTest::keyClicks(edit, QStringLiteral("ABC"));
         QTest::keyClick(edit, Qt::Key_Return);
@@ -123,7 +124,8 @@ void NameEntryTest::rankAndShift() {
     });
     QCOMPARE(pek::EnterHighScore(k, score), rank);
     QCOMPARE(opened, rank != 0);
-    QCOMPARE(watch.Ran(), opened);
+    QVERIFY(!Dialog()->isVisible());
+    QVERIFY(!pek::NameEntry.NameEntryOpen);
     QStringList names;
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(pek::TableOf(k)[static_cast<std::size_t>(i)].Score, after[i]);
