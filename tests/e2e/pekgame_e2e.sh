@@ -138,6 +138,7 @@ pointer_free() {
   xdotool mousemove 2 2
   [ "$(pointer X)" = 2 ] && [ "$(pointer Y)" = 2 ]
 }
+entry_has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$entry" ]; }
 entry_open() { [ -n "$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null)" ]; }
 # The screenshot shows a picture, not one flat colour.
 screen_has_picture() {
@@ -164,7 +165,8 @@ if [ "$MODE" = name-entry ]; then
   done
   if [ -n "$entry" ]; then
     pass "the race's result opened the name entry"
-    sleep 0.5
+    # Type once the dialog has the keyboard.
+    wait_for 10 entry_has_focus || fail "the name entry did not take the keyboard"
     xdotool type --delay 60 "Pek1"
     xdotool key Return
     wait_for 10 eval '! entry_open' && pass "Enter closed the entry" || fail "entry still open"
