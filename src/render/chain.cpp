@@ -3,8 +3,6 @@
 // event screens and the saver's clips.
 #include "render/chain.h"
 
-#include <vector>
-
 #include "render/angles.h"
 #include "render/pen.h"
 
@@ -72,13 +70,10 @@ void WalkBackward(i32 start, i32 x, i32 y) {
 ChainState Chain = InitialChain();
 
 LoadResult LoadLinkShapes(const std::string& path) {
-    std::vector<Point> read(static_cast<std::size_t>(LinkShapeCount) * LinkShapePoints);
-    std::size_t count = 0;
-    const LoadResult result = LoadRecords(path, LinkShapePoints, LinkShapeCount, read.data(), &count);
-    if (result != LoadResult::Ok) return result;
-    Chain.LinkShapes = InitialChain().LinkShapes;
-    for (std::size_t k = 0; k < count; ++k)
-        for (std::size_t p = 0; p < LinkShapePoints; ++p) Chain.LinkShapes[k][p] = read[k * LinkShapePoints + p];
+    // Link shapes the file does not hold are empty after a load.
+    auto loaded = InitialChain().LinkShapes;
+    const LoadResult result = LoadTable(path, loaded);
+    if (result == LoadResult::Ok) Chain.LinkShapes = loaded;
     return result;
 }
 

@@ -2,8 +2,10 @@
 // the saver's built-in lists: fixed-size records of points, each point two
 // little-endian int32 (x, y), with marker values in x.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "base/int32.h"
 
@@ -25,5 +27,20 @@ enum class LoadResult { Ok, Missing };
 // Missing when the file cannot be opened. `recordsRead` (optional) gets the count.
 LoadResult LoadRecords(const std::string& path, std::size_t pointsPerRecord,
                        std::size_t maxRecords, Point* table, std::size_t* recordsRead = nullptr);
+
+// LoadRecords into a table of fixed-size records: the file's records replace
+// records 0, 1, 2, ... and the others keep their content. On Missing the
+// table is left untouched.
+template <std::size_t Points, std::size_t Records>
+LoadResult LoadTable(const std::string& path, std::array<std::array<Point, Points>, Records>& table) {
+    std::vector<Point> flat;
+    flat.reserve(Points * Records);
+    for (const auto& record : table) flat.insert(flat.end(), record.begin(), record.end());
+    const LoadResult result = LoadRecords(path, Points, Records, flat.data());
+    if (result != LoadResult::Ok) return result;
+    for (std::size_t k = 0; k < Records; ++k)
+        for (std::size_t i = 0; i < Points; ++i) table[k][i] = flat[k * Points + i];
+    return result;
+}
 
 }  // namespace pek

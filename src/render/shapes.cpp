@@ -3,8 +3,6 @@
 // drawn by the event screens and the saver.
 #include "render/shapes.h"
 
-#include <vector>
-
 #include "render/angles.h"
 #include "render/pen.h"
 
@@ -36,13 +34,10 @@ bool EndsPolyline(const Point& p) { return p.X == PolylineEnd || p.X == RecordEn
 ShapeTableState ShapeTable = EmptyShapeTable();
 
 LoadResult LoadShapes(const std::string& path) {
-    std::vector<Point> read(static_cast<std::size_t>(ShapeCount) * ShapePoints);
-    std::size_t count = 0;
-    const LoadResult result = LoadRecords(path, ShapePoints, ShapeCount, read.data(), &count);
-    if (result != LoadResult::Ok) return result;
-    ShapeTable = EmptyShapeTable();
-    for (std::size_t k = 0; k < count; ++k)
-        for (std::size_t p = 0; p < ShapePoints; ++p) ShapeTable.Shapes[k][p] = read[k * ShapePoints + p];
+    // Shapes the file does not hold are empty after a load.
+    ShapeTableState loaded = EmptyShapeTable();
+    const LoadResult result = LoadTable(path, loaded.Shapes);
+    if (result == LoadResult::Ok) ShapeTable = loaded;
     return result;
 }
 

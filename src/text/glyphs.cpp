@@ -3,7 +3,6 @@
 #include "text/glyphs.h"
 
 #include <cstdint>
-#include <vector>
 
 #include "render/pen.h"
 
@@ -75,17 +74,8 @@ GlyphMapping MapCharacter(unsigned char c) {
 }
 
 LoadResult LoadGlyphFont(const std::string& path) {
-    // Read through a flat copy: the records fill glyphs 0, 1, 2, ... and any
-    // glyph the file does not reach keeps what it held.
-    std::vector<Point> flat;
-    flat.reserve(static_cast<std::size_t>(GlyphCount) * GlyphPoints);
-    for (const auto& g : GlyphTable.Glyphs) flat.insert(flat.end(), g.begin(), g.end());
-    const LoadResult result = LoadRecords(path, GlyphPoints, GlyphCount, flat.data());
-    if (result != LoadResult::Ok) return result;
-    for (int k = 0; k < GlyphCount; ++k)
-        for (int i = 0; i < GlyphPoints; ++i)
-            GlyphTable.Glyphs[k][i] = flat[static_cast<std::size_t>(k) * GlyphPoints + i];
-    return result;
+    // Glyphs the file does not reach keep what they held.
+    return LoadTable(path, GlyphTable.Glyphs);
 }
 
 void DrawGlyphRow(std::string_view text, i32 x, i32 y, i32 size, TextSpace space) {
