@@ -2,12 +2,12 @@
 // (which creates the high-score dialog and the About box), the message loop.
 #include <QApplication>
 
-#include "shell/fonts.h"
-#include "shell/icon.h"
-#include "shell/instance.h"
-#include "shell/pek_form.h"
-#include "shell/platform.h"
-#include "shell/signals.h"
+#include "qt/shell/fonts.h"
+#include "qt/shell/icon.h"
+#include "qt/shell/instance.h"
+#include "qt/shell/pek_form.h"
+#include "qt/shell/platform.h"
+#include "qt/shell/signals.h"
 
 int main(int argc, char** argv) {
     // A second copy ends at once, silently, before it opens any window.

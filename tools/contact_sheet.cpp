@@ -22,7 +22,7 @@
 #include "render/line.h"
 #include "render/pen.h"
 #include "render/shapes.h"
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 #include "text/glyphs.h"
 #include "text/sjis.h"
 #include "title/title.h"

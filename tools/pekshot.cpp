@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "png_writer.h"
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 #include "shell/headless_host.h"
 #include "shell/input.h"
 #include "shell/scenes.h"

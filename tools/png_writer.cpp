@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 
 namespace pek {
 

@@ -8,7 +8,7 @@
 #include "base/random.h"
 #include "render/line.h"
 #include "render/pen.h"
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 
 namespace pek {
 namespace {

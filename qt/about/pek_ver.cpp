@@ -1,11 +1,11 @@
 // TVerForm: a fixed 211 x 116 dialog laid out at fixed places.
-#include "about/pek_ver.h"
+#include "qt/about/pek_ver.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/fonts.h"
-#include "shell/icon.h"
+#include "qt/shell/fonts.h"
+#include "qt/shell/icon.h"
 
 namespace pek {
 

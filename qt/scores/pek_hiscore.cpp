@@ -1,12 +1,12 @@
 // TForm3's layout (panels and edits at fixed places, Japanese system fonts)
 // and its two ways of showing: the table and the name entry.
-#include "scores/pek_hiscore.h"
+#include "qt/scores/pek_hiscore.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "shell/fonts.h"
+#include "qt/shell/fonts.h"
 
 namespace pek {
 

@@ -1,6 +1,6 @@
 // The palette blit: one table lookup per pixel into a persistent RGB32 image,
 // which Qt then copies to the window unscaled.
-#include "shell/blit.h"
+#include "qt/shell/blit.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 
 namespace pek {
 

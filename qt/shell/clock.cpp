@@ -1,7 +1,7 @@
 // FrameClock: re-arms itself for the next tick boundary before and after each
 // AppIdle call; the early arming keeps the clock alive while AppIdle sits in a
 // nested loop (the modal name entry).
-#include "shell/clock.h"
+#include "qt/shell/clock.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Pointer confinement through an xcb pointer grab; Qt itself has no call that
 // confines the pointer. Without an X connection (offscreen tests) only the
 // cursor shape and the warp take effect.
-#include "shell/cursor.h"
+#include "qt/shell/cursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // Font substitution: the window fonts are named as the game always named them
 // and map to the closest installed fonts.
-#include "shell/fonts.h"
+#include "qt/shell/fonts.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,5 +1,5 @@
 // HelpViewer: a QTextBrowser with back/home navigation on the help document.
-#include "shell/help_viewer.h"
+#include "qt/shell/help_viewer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "shell/icon.h"
+#include "qt/shell/icon.h"
 
 namespace pek {
 

@@ -1,5 +1,5 @@
 // Draws the icon with QPainter; no image file is shipped.
-#include "shell/icon.h"
+#include "qt/shell/icon.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // QLockFile writes the holder's PID; a lock whose process is gone is stale
 // and taken over, so a crash never blocks the next start.
-#include "shell/instance.h"
+#include "qt/shell/instance.h"
 
 #include <QDir>
 #include <QLockFile>

@@ -1,5 +1,5 @@
 // Qt key events to the core's key codes and shift flags.
-#include "shell/keys.h"
+#include "qt/shell/keys.h"
 
 #include "shell/input.h"
 

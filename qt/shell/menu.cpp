@@ -1,5 +1,5 @@
 // MainMenu1: captions, accelerators and function keys of the game's menu.
-#include "shell/menu.h"
+#include "qt/shell/menu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 // TPek_Main_Form: FormCreate and FormDestroy in their fixed order, the menu
 // commands, and the client area's paint, resize, mouse and key handlers.
-#include "shell/pek_form.h"
+#include "qt/shell/pek_form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,16 +15,16 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "about/pek_ver.h"
+#include "qt/about/pek_ver.h"
 #include "scores/hiscore_dialog.h"
-#include "scores/pek_hiscore.h"
-#include "shell/backbuffer.h"
-#include "shell/clock.h"
-#include "shell/help_viewer.h"
-#include "shell/icon.h"
+#include "qt/scores/pek_hiscore.h"
+#include "render/backbuffer.h"
+#include "qt/shell/clock.h"
+#include "qt/shell/help_viewer.h"
+#include "qt/shell/icon.h"
 #include "shell/input.h"
-#include "shell/keys.h"
-#include "shell/qt_host.h"
+#include "qt/shell/keys.h"
+#include "qt/shell/qt_host.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
 #include "shell/startup.h"

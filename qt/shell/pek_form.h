@@ -9,8 +9,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include "shell/blit.h"
-#include "shell/menu.h"
+#include "qt/shell/blit.h"
+#include "qt/shell/menu.h"
 
 namespace pek {
 

@@ -1,5 +1,5 @@
 // The platform choice for both programs' entries.
-#include "shell/platform.h"
+#include "qt/shell/platform.h"
 
 #include <QByteArray>
 #include <QtGlobal>

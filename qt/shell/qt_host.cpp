@@ -1,13 +1,13 @@
 // QtHost: the core's requests mapped onto the main window, its dialogs and
 // the X pointer grab.
-#include "shell/qt_host.h"
+#include "qt/shell/qt_host.h"
 
 #include <QMessageBox>
 
-#include "scores/pek_hiscore.h"
-#include "shell/cursor.h"
+#include "qt/scores/pek_hiscore.h"
+#include "qt/shell/cursor.h"
 #include "shell/input.h"
-#include "shell/pek_form.h"
+#include "qt/shell/pek_form.h"
 
 namespace pek {
 

@@ -1,6 +1,6 @@
 // Self-pipe: the async-signal-safe handler writes one byte, a socket notifier
 // on the other end runs the close on the GUI thread.
-#include "shell/signals.h"
+#include "qt/shell/signals.h"
 
 #include <csignal>
 #include <sys/socket.h>

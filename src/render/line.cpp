@@ -11,7 +11,7 @@
 #include <cstring>
 #include <utility>
 
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 
 namespace pek {
 

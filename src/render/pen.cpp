@@ -7,7 +7,7 @@
 
 #include "base/random.h"
 #include "render/line.h"
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 
 namespace pek {
 

@@ -2,7 +2,7 @@
 // and its texts. The host's paint handler calls PaintFrame and then shows Bits.
 #include <algorithm>
 
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 #include "shell/scenes.h"
 
 namespace pek {

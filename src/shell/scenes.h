@@ -33,6 +33,8 @@ i32 CurrentScene();
 
 void UpdateScene();  // one tick (the clock)
 void DrawScene();    // one frame (the paint handler, after the clear)
+// One frame into the back buffer: clear to ramp colour 0, then DrawScene().
+void PaintFrame();
 
 void PauseGame();
 void ResumeGame();

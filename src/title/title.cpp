@@ -7,7 +7,7 @@
 
 #include "base/random.h"
 #include "render/angles.h"
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 #include "shell/input.h"
 #include "shell/scenes.h"
 #include "text/sjis.h"

@@ -14,7 +14,7 @@
 #include "render/shapes.h"
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 #include "shell/headless_host.h"
 #include "shell/input.h"
 #include "shell/scenes.h"

@@ -1,7 +1,7 @@
 // The ramp, the remap table and the back buffer's size rules.
 #include <gtest/gtest.h>
 
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 
 namespace pek {
 namespace {

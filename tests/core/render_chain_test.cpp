@@ -9,7 +9,7 @@
 #include "render/chain.h"
 #include "render/pen.h"
 #include "render_fixtures.h"
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 
 namespace pek {
 namespace {

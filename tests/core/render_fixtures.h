@@ -12,7 +12,7 @@
 #include "base/random.h"
 #include "render/ldt.h"
 #include "render/pen.h"
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 
 namespace pek::testing {
 

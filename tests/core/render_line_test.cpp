@@ -12,7 +12,7 @@
 #include "base/random.h"
 #include "render/line.h"
 #include "render_fixtures.h"
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 
 namespace pek {
 namespace {

@@ -10,7 +10,7 @@
 #include "render/pen.h"
 #include "render/shapes.h"
 #include "render_fixtures.h"
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 
 namespace pek {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "render/pen.h"
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 #include "shell/scenes.h"
 #include "text/glyphs.h"
 #include "text/sjis.h"

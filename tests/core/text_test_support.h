@@ -13,7 +13,7 @@
 #include "base/random.h"
 #include "render/angles.h"
 #include "render/pen.h"
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 #include "shell/input.h"
 #include "shell/scenes.h"
 #include "text/glyphs.h"

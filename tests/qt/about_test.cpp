@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "about/pek_ver.h"
+#include "qt/about/pek_ver.h"
 #include "game_fixture.h"
-#include "shell/clock.h"
+#include "qt/shell/clock.h"
 
 namespace {
 

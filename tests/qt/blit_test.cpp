@@ -3,8 +3,8 @@
 // 4, rows below it) shows the background, never stale image memory.
 #include <QTest>
 
-#include "shell/backbuffer.h"
-#include "shell/blit.h"
+#include "render/backbuffer.h"
+#include "qt/shell/blit.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "game_fixture.h"
-#include "shell/clock.h"
+#include "qt/shell/clock.h"
 #include "scores/hiscore.h"
 #include "shell/input.h"
 #include "shell/scenes.h"

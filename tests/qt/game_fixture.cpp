@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/fonts.h"
+#include "qt/shell/fonts.h"
 
 namespace pek::test {
 

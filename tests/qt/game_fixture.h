@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QString>
 
-#include "shell/pek_form.h"
+#include "qt/shell/pek_form.h"
 
 namespace pek::test {
 

@@ -9,9 +9,9 @@
 #include <QTextBrowser>
 
 #include "game_fixture.h"
-#include "shell/help_viewer.h"
+#include "qt/shell/help_viewer.h"
 #include "shell/input.h"
-#include "shell/menu.h"
+#include "qt/shell/menu.h"
 #include "shell/scenes.h"
 
 namespace {

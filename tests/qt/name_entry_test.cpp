@@ -11,8 +11,8 @@
 
 #include "game_fixture.h"
 #include "scores/hiscore_dialog.h"
-#include "scores/pek_hiscore.h"
-#include "shell/clock.h"
+#include "qt/scores/pek_hiscore.h"
+#include "qt/shell/clock.h"
 #include "text/sjis.h"
 
 namespace {

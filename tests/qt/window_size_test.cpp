@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "game_fixture.h"
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 #include "shell/settings.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The back buffer: an 8-bit picture, one byte per pixel, whose width is cut to
 // a multiple of 4, and the program's 256 colours (the blue-tinted ramp). The
 // renderer writes pixel values straight into Bits; the host shows them through
-// Ramp. Also the per-frame paint: clear, draw the scene, draw the texts.
+// Ramp.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -31,7 +31,5 @@ void SetUpPalette();
 void CreateBackBuffer(i32 clientWidth, i32 clientHeight);
 // The ramp colour of a ramp index as 0xFFRRGGBB.
 std::uint32_t RampArgb(int index);
-// One frame: clear to ramp colour 0, then DrawScene().
-void PaintFrame();
 
 }  // namespace pek

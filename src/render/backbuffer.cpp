@@ -1,7 +1,7 @@
 // The back buffer and the ramp: built once at start-up (SetUpPalette) and on
 // every resize (CreateBackBuffer); the renderer writes Bits, the host shows Ramp.
 // The per-frame paint lives in paint.cpp.
-#include "shell/backbuffer.h"
+#include "render/backbuffer.h"
 
 #include <algorithm>
 
