@@ -10,13 +10,6 @@ namespace pek {
 
 namespace {
 
-// Link shapes not (yet) loaded are empty rather than 32 offsets of 0.
-constexpr ChainState InitialChain() {
-    ChainState chain;
-    for (auto& shape : chain.LinkShapes) shape[0] = Point{RecordEnd, 0};
-    return chain;
-}
-
 // The forward walk goes no further than this link.
 constexpr i32 LastForwardLink = 960;
 
@@ -67,11 +60,11 @@ void WalkBackward(i32 start, i32 x, i32 y) {
 
 }  // namespace
 
-ChainState Chain = InitialChain();
+ChainState Chain;
 
 LoadResult LoadLinkShapes(const std::string& path) {
     // Link shapes the file does not hold are empty after a load.
-    auto loaded = InitialChain().LinkShapes;
+    LinkShapeRecords loaded = NoLinkShapes();
     const LoadResult result = LoadTable(path, loaded);
     if (result == LoadResult::Ok) Chain.LinkShapes = loaded;
     return result;

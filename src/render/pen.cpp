@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "base/random.h"
-#include "render/line.h"
 #include "render/backbuffer.h"
+#include "render/line.h"
 
 namespace pek {
 

@@ -9,13 +9,13 @@
 #include "base/random.h"
 #include "events/event.h"
 #include "events/kak/kak.h"
+#include "headless/headless_host.h"
 #include "render/angles.h"
+#include "render/backbuffer.h"
 #include "render/chain.h"
 #include "render/shapes.h"
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
-#include "render/backbuffer.h"
-#include "shell/headless_host.h"
 #include "shell/input.h"
 #include "shell/scenes.h"
 #include "text/texts.h"
@@ -29,7 +29,7 @@ protected:
     HeadlessHost host;
 
     void SetUp() override {
-        SetHost(&host);
+        UseHeadless(&host);
         SeedRandom(20261214);
         BuildAngleTables();
         InitTexts();
@@ -46,7 +46,7 @@ protected:
         Input.ActionButton = ActionUp;
         EventWorld.FadeLevel = 255;
     }
-    void TearDown() override { SetHost(nullptr); }
+    void TearDown() override { UseHeadless(nullptr); }
 
     // The input the next tick reads.
     static void Feed(i32 travel, bool press) {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "base/random.h"
+#include "render/backbuffer.h"
 #include "render/ldt.h"
 #include "render/pen.h"
-#include "render/backbuffer.h"
 
 namespace pek::testing {
 
