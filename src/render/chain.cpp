@@ -18,22 +18,28 @@ bool IsLink(i32 i) { return i >= 0 && i < ChainLength; }
 // Drawn direction of link i: its angle less the base angle, low ten bits.
 i32 Direction(i32 i) { return WrapSub(Chain.Links[static_cast<std::size_t>(i)].Angle, Chain.BaseAngle) & 1023; }
 
-// The link shape of link i, standing on the link point (px, py) and turned
-// with the link; the pen goes back to the link point afterwards.
-void DrawLinkShape(i32 i, i32 px, i32 py) {
-    const i32 shape = Chain.Links[static_cast<std::size_t>(i)].LinkShape;
-    if (shape < 0 || shape >= LinkShapeCount) return;
-    const i32 d = Direction(i);
-    const i32 linkX = px, linkY = py;
+bool IsLinkShape(i32 shape) { return shape >= 0 && shape < LinkShapeCount; }
+
+// The offsets of a link shape from (px, py) up to its end, each turned by
+// angle d when `turned`.
+void DrawLinkOffsets(i32 shape, i32 px, i32 py, bool turned, i32 d) {
     MoveTo(px, py);
     for (const Point& p : Chain.LinkShapes[static_cast<std::size_t>(shape)]) {
         if (p.X == RecordEnd) break;
-        const Rotated step = Rotate(p.X, p.Y, d);
+        const Rotated step = turned ? Rotate(p.X, p.Y, d) : Rotated{p.X, p.Y};
         px = WrapAdd(px, step.X);
         py = WrapAdd(py, step.Y);
         LineTo(px, py);
     }
-    MoveTo(linkX, linkY);
+}
+
+// The link shape of link i, standing on the link point (px, py) and turned
+// with the link; the pen goes back to the link point afterwards.
+void DrawLinkShape(i32 i, i32 px, i32 py) {
+    const i32 shape = Chain.Links[static_cast<std::size_t>(i)].LinkShape;
+    if (!IsLinkShape(shape)) return;
+    DrawLinkOffsets(shape, px, py, true, Direction(i));
+    MoveTo(px, py);
 }
 
 // One link forwards from (cx, cy): the point moves to the link's end.
@@ -68,6 +74,10 @@ LoadResult LoadLinkShapes(const std::string& path) {
     const LoadResult result = LoadTable(path, loaded);
     if (result == LoadResult::Ok) Chain.LinkShapes = loaded;
     return result;
+}
+
+void DrawLinkShapeAt(i32 x, i32 y, i32 shape) {
+    if (IsLinkShape(shape)) DrawLinkOffsets(shape, x, y, false, 0);
 }
 
 void FollowChainAngle(i32 link) {

@@ -39,5 +39,9 @@ LoadResult LoadLinkShapes(const std::string& path = "dlch.ldt");
 void FollowChainAngle(i32 link);
 void DrawChain(i32 start, i32 x, i32 y);
 void DrawChainSkipHidden(i32 start, i32 x, i32 y);
+// Link shape `shape` standing unturned on world point (x, y): its offsets
+// drawn one after another from there (a box tier, a prop off the chain).
+// A shape outside the table draws nothing.
+void DrawLinkShapeAt(i32 x, i32 y, i32 shape);
 
 }  // namespace pek
