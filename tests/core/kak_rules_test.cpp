@@ -154,6 +154,45 @@ TEST_F(KakRace, JumpAtFullSpeedFollowsItsArcAndPressesInTheAirDoNothing) {
     EXPECT_TRUE(shouted) << "a jump shout goes up";
 }
 
+TEST_F(KakRace, AHeldButtonJumpsOnceAndOnlyAFreshPressJumpsAgain) {
+    KakStartPlay();
+    LevelStreet();
+    KakState.Phase = RunningPhase;
+    Tick(30 * 128, false);
+    int takeOffs = 0;
+    for (int i = 0; i < 40; ++i) {
+        const i32 before = KakState.Height;
+        EventFixture::Tick(30 * 128, Button::Hold);
+        if (before == 0 && KakState.Height > 0) ++takeOffs;
+    }
+    EXPECT_EQ(takeOffs, 1) << "holding the button through the landing does not jump again";
+    EXPECT_EQ(KakState.Height, 0);
+    EventFixture::Tick(30 * 128, Button::Press);
+    EXPECT_GT(KakState.Height, 0) << "released and pressed: a new jump";
+}
+
+TEST_F(KakRace, FlatOutTheHeroGroansNowAndThenAndNeverBelowTheCap) {
+    const std::array<std::string_view, 8> strain = {Sj<"ﾋｲ">, Sj<"ｺﾗ">,   Sj<"ｾﾞｲ">,   Sj<"ﾊｱ">,
+                                                    Sj<"ｳｶﾞｰ">, Sj<"ｳｲ">, Sj<"ｷﾂｲｯｽ">, Sj<"ｱｶﾞ">};
+    struct Case {
+        i32 Travel;  // per tick after the first
+        bool Groans;
+    };
+    for (const Case c : {Case{30 * 128, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.Travel);
+        KakStartPlay();
+        LevelStreet();
+        KakState.Phase = RunningPhase;
+        Tick(29 * 128, false);  // 29: one below the cap
+        bool groaned = false;
+        for (int i = 0; i < 300; ++i) {
+            Tick(c.Travel, false);
+            groaned = groaned || HasAnyOf(strain);
+        }
+        EXPECT_EQ(groaned, c.Groans);
+    }
+}
+
 TEST_F(KakRace, StumblesAtAStepOnTheGroundButNotInTheAir) {
     struct Case {
         bool Jump;
