@@ -62,7 +62,7 @@ TEST_F(KakRace, TravelTurnsIntoSpeedRoundedToTheNearestStepOf128) {
         i32 Travel;
         i32 Speed;
     };
-    const Case cases[] = {{0, 0}, {63, 0}, {64, 1}, {191, 1}, {192, 2}, {1000, 8}, {3840, 30}, {1000000, 30}};
+    const Case cases[] = {{0, 0}, {63, 0}, {64, 1}, {191, 1}, {192, 2}, {1000, 8}, {3840, 30}, {1000000, 30}, {2147483647, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Travel);
         KakStartPlay();
