@@ -5,6 +5,7 @@
 
 #include "render/angles.h"
 #include "render/pen.h"
+#include "render/strokes.h"
 
 namespace pek {
 
@@ -30,16 +31,13 @@ i32 Direction(i32 i) { return WrapSub(Chain.Links[static_cast<std::size_t>(i)].A
 void DrawLinkShape(i32 i, i32 px, i32 py) {
     const i32 shape = Chain.Links[static_cast<std::size_t>(i)].LinkShape;
     if (shape < 0 || shape >= LinkShapeCount) return;
-    const i32 d = Direction(i);
+    const i32 dir = Direction(i);
     const i32 linkX = px, linkY = py;
     MoveTo(px, py);
-    for (const Point& p : Chain.LinkShapes[static_cast<std::size_t>(shape)]) {
-        if (p.X == RecordEnd) break;
-        const Rotated step = Rotate(p.X, p.Y, d);
-        px = WrapAdd(px, step.X);
-        py = WrapAdd(py, step.Y);
-        LineTo(px, py);
-    }
+    // Every point up to the record end is an offset from the one before.
+    const auto step = [&](const Point& p) { LineByRotated(px, py, p.X, p.Y, dir); };
+    WalkStrokes(Chain.LinkShapes[static_cast<std::size_t>(shape)], StrokeGrammar::Link,
+                [&](PolylineStart, const Point& p) { step(p); }, step);
     MoveTo(linkX, linkY);
 }
 
