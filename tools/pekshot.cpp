@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "game/game_startup.h"
+#include "headless/headless_host.h"
 #include "png_writer.h"
 #include "render/backbuffer.h"
-#include "shell/headless_host.h"
 #include "shell/input.h"
 #include "shell/scenes.h"
-#include "shell/startup.h"
 
 namespace pek {
 namespace {
@@ -200,11 +200,8 @@ int Run(const Options& o) {
 
     HeadlessHost host;
     host.NameAnswer = o.Name;
-    SetHost(&host);
-    InitWindowState(o.Width, o.Height);
-    SetUpPalette();
-    CreateBackBuffer(o.Width, o.Height);
-    const StartUpResult loaded = StartUpLoad(false, o.Seed);
+    UseHeadless(&host);
+    const StartUpResult loaded = StartUpLoad({.ClientWidth = o.Width, .ClientHeight = o.Height, .Seed = o.Seed});
     if (!loaded.Ok) Fail(loaded.Message, 1);
 
     start();
@@ -225,7 +222,7 @@ int Run(const Options& o) {
                       << "\n";
     }
     std::cout.flush();
-    SetHost(nullptr);
+    UseHeadless(nullptr);
     return 0;
 }
 

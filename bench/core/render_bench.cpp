@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/random.h"
+#include "render/backbuffer.h"
 #include "render/line.h"
 #include "render/pen.h"
-#include "render/backbuffer.h"
 
 namespace pek {
 namespace {

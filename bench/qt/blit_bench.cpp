@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/backbuffer.h"
 #include "qt/shell/blit.h"
+#include "render/backbuffer.h"
 
 namespace {
 

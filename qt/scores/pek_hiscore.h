@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "shell/host.h"
+#include "scores/score_dialog.h"
 
 class QLabel;
 class QLineEdit;

@@ -13,21 +13,23 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTime>
 #include <QTimer>
 
+#include "base/random.h"
+#include "game/game_startup.h"
 #include "qt/about/pek_ver.h"
-#include "scores/hiscore_dialog.h"
 #include "qt/scores/pek_hiscore.h"
-#include "render/backbuffer.h"
 #include "qt/shell/clock.h"
 #include "qt/shell/help_viewer.h"
 #include "qt/shell/icon.h"
-#include "shell/input.h"
 #include "qt/shell/keys.h"
 #include "qt/shell/qt_host.h"
+#include "render/backbuffer.h"
+#include "scores/hiscore_dialog.h"
+#include "shell/input.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
-#include "shell/startup.h"
 
 namespace pek {
 
@@ -102,6 +104,7 @@ TPek_Main_Form::TPek_Main_Form(QWidget* parent) : QMainWindow(parent) {
     ConnectMenu();
     Host_ = std::make_unique<QtHost>(this);
     SetHost(Host_.get());
+    SetScoreDialog(Host_.get());
     QtHost* host = Host_.get();
     Clock_ = new FrameClock(
         [this] {
@@ -120,15 +123,19 @@ TPek_Main_Form::~TPek_Main_Form() {
     Clock_->Stop();
     if (StartedUp_ && !ShutDownDone_) FormDestroy();
     SetHost(nullptr);
+    SetScoreDialog(nullptr);
 }
 
 void TPek_Main_Form::FormCreate() {
-    InitWindowState(DesignClientWidth, DesignClientHeight);
-    SetUpPalette();
-    const StartUpResult started = StartUpLoad();
+    const QTime now = QTime::currentTime();
+    const StartUpResult started = StartUpLoad({
+        .ClientWidth = DesignClientWidth,
+        .ClientHeight = DesignClientHeight,
+        .Seed = SeedFromTimeOfDay(now.hour(), now.minute(), now.second(), now.msec()),
+    });
     if (!started.Ok) {
         StartUpMessage_ = QString::fromStdString(started.Message);
-        CurrentHost().ShowMessage(started.Message);
+        Host_->ShowMessage(started.Message);
         return;
     }
     SetScene(SceneTitle);
@@ -161,7 +168,7 @@ void TPek_Main_Form::FormDestroy() {
     ReleaseMouse();
 }
 
-void TPek_Main_Form::ReportError(const QString& text) { CurrentHost().ShowMessage(text.toStdString()); }
+void TPek_Main_Form::ReportError(const QString& text) { Host_->ShowMessage(text.toStdString()); }
 
 void TPek_Main_Form::ConnectMenu() {
     const MainMenuItems& m = Menu_;

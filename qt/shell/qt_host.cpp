@@ -6,8 +6,8 @@
 
 #include "qt/scores/pek_hiscore.h"
 #include "qt/shell/cursor.h"
-#include "shell/input.h"
 #include "qt/shell/pek_form.h"
+#include "shell/input.h"
 
 namespace pek {
 
@@ -67,7 +67,5 @@ void QtHost::ShowTable(const HighScoreView& view) {
     dialog->SetView(view);
     dialog->ShowTable();
 }
-
-void QtHost::CloseProgram() { State_.Form->close(); }
 
 }  // namespace pek

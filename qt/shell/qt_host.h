@@ -1,9 +1,10 @@
-// The game window's host: what the core asks of the window system (clock,
-// cursor, repaint, message boxes, the high-score dialog, closing), answered
-// with Qt on behalf of the main window.
+// The game window's host: the core's platform calls (clock, cursor, repaint)
+// and its high-score dialog, answered with Qt on behalf of the main window;
+// also the window's error message box.
 #pragma once
 #include <QElapsedTimer>
 
+#include "scores/score_dialog.h"
 #include "shell/host.h"
 
 class QWidget;
@@ -12,7 +13,7 @@ namespace pek {
 
 class TPek_Main_Form;
 
-class QtHost : public Host {
+class QtHost : public Host, public ScoreDialog {
 public:
     explicit QtHost(TPek_Main_Form* form);
 
@@ -21,11 +22,12 @@ public:
     void ReleaseCursor() override;
     void CentreCursor() override;
     void Invalidate() override;
-    void ShowMessage(const std::string& text) override;
     std::string AskName(const HighScoreView& view, int row) override;
     void HideTable() override;
     void ShowTable(const HighScoreView& view) override;
-    void CloseProgram() override;
+
+    // An error message box with only an OK button (UTF-8 text); returns when closed.
+    void ShowMessage(const std::string& text);
 
     // Milliseconds until the next 33 ms boundary of the core's clock.
     int MsToNextTick();

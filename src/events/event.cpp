@@ -1,25 +1,105 @@
-// Shared helpers of the five events: camera, fade, result banners, attract and
-// title card set-up, and the hand-over at the end of a result.
+// The event kit's routines: input, scripts, scene starts, title card and
+// instructions steps, captions, readouts, results, the hand-over, the course
+// helpers, the world frame and the three-attempt series.
 #include "events/event.h"
 
 #include <string>
 
 #include "render/pen.h"
-#include "shell/input.h"
+#include "scores/hiscore_dialog.h"
 #include "text/texts.h"
+#include "title/challenge.h"
 #include "title/title.h"
 
 namespace pek {
 
 EventWorldState EventWorld;
 
-void SetHeroCamera(i32 zoom) {
-    SetCamera(HeroScreenX - SafeDiv(HeroScreenX * 256, zoom),
-              HeroScreenY - SafeDiv(HeroScreenY * 256, zoom), zoom);
+// --- one tick's input -------------------------------------------------------
+
+EventInput LiveInput() {
+    const InputSample sample = ReadInput();
+    return {TravelPower(sample.Travel), sample.Button};
 }
 
-void FadeWorld() {
-    EventWorld.FadeLevel = EventWorld.FadeLevel > 4 ? EventWorld.FadeLevel - 4 : 0;
+EventInput ScriptInput(const InstructionScript& script, i32 mode) {
+    EventInput in;
+    for (const ScriptStep& step : script.Steps) {
+        if (step.At != mode) continue;
+        if (step.Caption.empty())
+            in.Button = ActionPressed;
+        else
+            PostBanner(step.Caption, step.X, step.Y, step.Size, step.Life);
+    }
+    return in;
+}
+
+bool ScriptStandsStill(const InstructionScript& script, i32 mode) {
+    for (const ScriptRange& range : script.Standstills)
+        if (mode >= range.First && mode <= range.Last) return true;
+    return false;
+}
+
+// --- starting scenes --------------------------------------------------------
+
+void BeginEventScene(CaptureMode capture) {
+    if (capture == CaptureMode::Capture) CaptureMouse();
+    ClearTexts();
+}
+
+void EnterEventScene(i32 scene) {
+    EventWorld.FadeLevel = 255;
+    SetScene(scene);
+}
+
+void PostAttractBanners(std::string_view eventName) {
+    PostBanner(eventName, 0, 0, 24, AttractTicks);
+    PostBanner("ｴﾌ2ｦｵｼﾃﾈ"_sj, 120, 400, 40, AttractTicks);
+}
+
+// --- title card and instructions -------------------------------------------
+
+void StartTitleCardScene(i32& counter, i32 scene) {
+    CaptureMouse();
+    ClearTexts();
+    SetCamera(0, 0, 256);
+    counter = 0;
+    EventWorld.FadeLevel = 255;
+    SetScene(scene);
+}
+
+void TitleCardStep(i32& counter, std::string_view name, i32 x, SceneRoutine startInstructions) {
+    counter = WrapAdd(counter, 1);
+    PostBanner(name, x, 200, 50, 1);
+    const InputSample in = ReadInput();
+    if (in.Button == ActionPressed || counter > TitleCardLastTick) startInstructions();
+}
+
+void InstructionsStep(SceneRoutine update, i32& mode, i32 lastTick, SceneRoutine startPlay) {
+    PostBanner("ｷｮｳｷﾞｾﾂﾒｲ"_sj, 0, 0, 48, 1);
+    update();
+    mode = WrapAdd(mode, 1);
+    const InputSample in = ReadInput();
+    if (in.Button == ActionPressed || mode > lastTick) startPlay();
+}
+
+void StartOnFirstFrame(i32& phase, i32 first) {
+    if (phase == 0) phase = first;
+}
+
+// --- captions and readouts ---------------------------------------------------
+
+void CaptionStep(i32& phase, std::string_view text, std::string_view goShout) {
+    PostBanner(text, WrapMul(16, phase), 100, 64, 1);
+    phase += 1;
+    if (phase == RunningPhase) PostFloatingText(goShout, 280, 240, 100, 0);
+}
+
+void PostSpeedReadout(i32& shownSpeed, i32 speed) {
+    PostBanner("ﾏｲﾆﾁ"_sj, 256, 360, 32, 1);
+    shownSpeed = WrapAdd(shownSpeed, WrapSub(WrapSub(WrapMul(14, speed), shownSpeed), 7) / 8);
+    PostNumberBanner(shownSpeed, 520, 400, 64, 1);
+    PostBanner("ｷﾛ"_sj, 540, 420, 50, 1);
 }
 
 void PostNumberBanner(i32 value, i32 rightX, i32 y, i32 size, i32 life) {
@@ -28,30 +108,104 @@ void PostNumberBanner(i32 value, i32 rightX, i32 y, i32 size, i32 life) {
     PostBanner(text, WrapSub(rightX, WrapMul(size, digits)), y, size, life);
 }
 
-void PostAttractBanners(std::string_view eventName) {
-    PostBanner(eventName, 0, 0, 24, AttractTicks);
-    PostBanner("ｴﾌ2ｦｵｼﾃﾈ"_sj, 120, 400, 40, AttractTicks);
-}
+void PostRecordBanner() { PostBanner("ｷﾛｸ"_sj, 32, 100, 64, 170); }
 
-void PrepareTitleCard() {
-    CaptureMouse();
-    ClearTexts();
-    SetCamera(0, 0, 256);
-    EventWorld.FadeLevel = 255;
-}
+// --- results and the hand-over ----------------------------------------------
 
-void PostChallengePoints(std::string_view shortName, i32 points, i32 rightX) {
+void AwardChallengePoints(EventIndex e, std::string_view shortName, i32 points, i32 rightX) {
+    if (!Scenes.ChallengeMode) return;
+    Challenge.Points[static_cast<std::size_t>(e)] = points;
     PostBanner(shortName, 0, 428, 42, 250);
     PostNumberBanner(points, rightX, 420, 50, 250);
     PostBanner("ﾃﾝ"_sj, rightX, 428, 42, 250);
 }
 
-void LeaveResult(SceneRoutine next) {
-    if (Scenes.ChallengeMode && next) {
+bool ResultEnds(i32 t, i32 minimum, i32 maximum, bool pressed) {
+    const bool ends = (t > minimum && pressed) || t > maximum;
+    return ends && !NameEntry.NameEntryOpen;
+}
+
+SceneRoutine ChallengeSuccessor(EventIndex e) {
+    const SceneTable& table = ActiveSceneTable();
+    const int next = static_cast<int>(e) + 1;
+    if (next < EventCount) return table.Events[next].StartTitleCard;
+    return table.StartFinalResult;
+}
+
+void LeaveEvent(EventIndex e) {
+    const SceneRoutine next = Scenes.ChallengeMode ? ChallengeSuccessor(e) : nullptr;
+    if (next)
         next();
-    } else {
+    else
         EnterTitle();
+}
+
+// --- the course ---------------------------------------------------------------
+
+void WrapLink(i32& linkIndex, i32& linkOffset) {
+    if (linkOffset > 31) {
+        linkOffset -= 32;
+        linkIndex += 1;
     }
+}
+
+void CountStep(i32& stepDistance, i32& stepCount) {
+    if (stepDistance > 7) {
+        stepDistance = 0;
+        stepCount += 1;
+    }
+}
+
+// --- drawing the world ---------------------------------------------------------
+
+void SetHeroCamera(i32 zoom) {
+    SetCamera(HeroScreenX - SafeDiv(HeroScreenX * 256, zoom),
+              HeroScreenY - SafeDiv(HeroScreenY * 256, zoom), zoom);
+}
+
+void BeginWorldDraw(i32 zoom) {
+    SetHeroCamera(zoom);
+    SetPenColour(EventWorld.FadeLevel);
+}
+
+void EndWorldDraw() { SetPenColour(255); }
+
+void FadeWorld() {
+    EventWorld.FadeLevel = EventWorld.FadeLevel > 4 ? EventWorld.FadeLevel - 4 : 0;
+}
+
+// --- three attempts ---------------------------------------------------------------
+
+std::string_view AttemptCaption(i32 attempt) {
+    if (attempt == 2) return "ﾆｶｲﾒ"_sj;
+    if (attempt == 3) return "ｻﾝｶｲﾒ"_sj;
+    return "ｲｯｶｲﾒ"_sj;
+}
+
+void PostPlainAttemptScore(i32 score, i32 row) { PostNumberBanner(score, 640, 32 * row, 32, 960); }
+
+void PostEarlierScores(const AttemptSeries& series, PostAttemptScore post) {
+    for (i32 k = 1; k < series.Attempt && k <= AttemptCount; ++k)
+        post(series.Scores[static_cast<std::size_t>(k)], k - 1);
+}
+
+i32 BestAttempt(const AttemptSeries& series) {
+    i32 best = 1, bestScore = -999999;
+    for (i32 k = 1; k <= AttemptCount; ++k) {
+        const i32 score = series.Scores[static_cast<std::size_t>(k)];
+        if (score > bestScore) {
+            bestScore = score;
+            best = k;
+        }
+    }
+    return best;
+}
+
+i32 PostSeriesResult(const AttemptSeries& series, PostAttemptScore post) {
+    const i32 best = BestAttempt(series);
+    post(series.Scores[AttemptCount], AttemptCount - 1);
+    PostBanner("ﾕｱﾍﾞｽﾄ"_sj, 256, 32 * (best - 1), 32, 960);
+    return series.Scores[static_cast<std::size_t>(best)];
 }
 
 }  // namespace pek

@@ -1,14 +1,20 @@
-// What every event's rules and screens share: the fade of the world drawing,
-// the camera that keeps the hero at logical (230, 300), the attract and title
-// card set-up, result banners and the hand-over at the end of a result.
-// Used by the five events under events/<code>/.
+// The event kit: the contract of an event and what every event is built from.
+// An event (events/<code>/) has one state record with Phase and Mode, a course
+// builder, start routines for play, attract play, title card and instructions,
+// an update that runs once per tick and a draw once per frame; it lists them
+// in the game's scene table. Everything here is shared by the five events.
+//
+// The order of random draws is behaviour: these helpers never draw; an event
+// draws its numbers itself, in its own order, and passes the values in.
 #pragma once
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "base/int32.h"
 #include "base/random.h"
+#include "shell/input.h"
 #include "shell/scenes.h"
 #include "text/sjis.h"
 
@@ -22,7 +28,10 @@ extern EventWorldState EventWorld;
 // Where every event keeps its hero on the logical screen, whatever the zoom.
 constexpr i32 HeroScreenX = 230;
 constexpr i32 HeroScreenY = 300;
-constexpr i32 AttractTicks = 640;  // life of the attract banners
+constexpr i32 AttractTicks = 640;     // life of the attract banners
+constexpr i32 RunningPhase = 48;      // the Phase that follows the caption or countdown
+constexpr i32 TitleCardLastTick = 165;
+constexpr i32 AttemptCount = 3;       // attempts of a three-attempt event
 
 // A program text with static storage, so that tables of string_views can
 // point into it: Sj<"ｵｳ"> is the Shift-JIS byte string of "ｵｳ".
@@ -35,33 +44,159 @@ std::string_view RandomText(const std::array<std::string_view, N>& table) {
     return table[static_cast<std::size_t>(RandInt(static_cast<i32>(N)))];
 }
 
-// The event camera: world point (230, 300) lands on logical (230, 300) for
-// every zoom (origin 230 - 58880 div zoom, 300 - 76800 div zoom).
-void SetHeroCamera(i32 zoom);
+// --- one tick's input -------------------------------------------------------
 
-// One step of the end-of-play fade: FadeLevel -= 4, not below 0.
-void FadeWorld();
+// What drives one tick of an event, from the player, the robot or the script.
+struct EventInput {
+    i32 Power = 0;           // (travel + 64) div 128
+    i32 Button = ActionUp;   // ActionUp, ActionPressed (this tick) or ActionHeld
+    bool Pressed() const { return Button == ActionPressed; }
+    bool Down() const { return Button != ActionUp; }  // pressed or held
+};
 
-// A decimal banner whose last digit ends at rightX: it starts at
-// rightX - size x digits (glyph cells are as wide as the size).
-void PostNumberBanner(i32 value, i32 rightX, i32 y, i32 size, i32 life);
+// The player's input of this tick (Mode 0), read once.
+EventInput LiveInput();
+
+// One step of an instruction script: at counter value At, a caption banner,
+// or a press of the button where Caption is empty.
+struct ScriptStep {
+    i32 At = 0;
+    std::string_view Caption;
+    i32 X = 0, Y = 0, Size = 0, Life = 0;
+};
+constexpr ScriptStep ScriptPress(i32 at) { return {.At = at}; }
+
+// Counter values First..Last during which the demonstration stands still.
+struct ScriptRange {
+    i32 First = 0, Last = -1;
+};
+
+struct InstructionScript {
+    std::span<const ScriptStep> Steps;
+    std::span<const ScriptRange> Standstills;
+};
+
+// The script at counter `mode` (> 0): posts its captions for that value and
+// gives no travel and the button pressed where the script presses.
+EventInput ScriptInput(const InstructionScript& script, i32 mode);
+// True while the demonstration stands still at counter `mode`.
+bool ScriptStandsStill(const InstructionScript& script, i32 mode);
+
+// --- starting scenes --------------------------------------------------------
+
+// The start of a play, attract play or instructions scene, around the event's
+// own course and state set-up: BeginEventScene captures the mouse (play only)
+// and clears the texts; EnterEventScene sets FadeLevel 255 and the scene id.
+enum class CaptureMode { Keep, Capture };
+void BeginEventScene(CaptureMode capture);
+void EnterEventScene(i32 scene);
 
 // The two banners of an attract play: the event's name at the top and
 // "ｴﾌ2ｦｵｼﾃﾈ" (press F2), both for the 640 ticks of the play.
 void PostAttractBanners(std::string_view eventName);
 
-// The common part of a title card's start: capture the mouse, clear the
-// texts, camera (0, 0, 256), FadeLevel 255. The caller resets its tick
-// counter and sets its scene.
-void PrepareTitleCard();
+// --- title card and instructions -------------------------------------------
 
-// The points of the challenge run at the end of a result: the event's short
-// name at (0, 428), the points right-aligned at rightX and "ﾃﾝ" after them.
-void PostChallengePoints(std::string_view shortName, i32 points, i32 rightX);
+// A title card's start: capture the mouse, clear the texts, camera (0, 0, 256),
+// FadeLevel 255, the tick counter to 0 and the scene id.
+void StartTitleCardScene(i32& counter, i32 scene);
 
-// The end of a result: in challenge mode the start routine of the next step
-// of the run, otherwise EnterTitle(). A next step that does not exist yet
-// (null) ends the run at the title as well.
-void LeaveResult(SceneRoutine next);
+// One tick of a title card: the counter counts, the event's name stands at
+// (x, 200) in size 50, and a press or the end of tick 165 starts the
+// instructions.
+void TitleCardStep(i32& counter, std::string_view name, i32 x, SceneRoutine startInstructions);
+
+// One tick of the instructions: the "ｷｮｳｷﾞｾﾂﾒｲ" heading, the event's update
+// (which follows its script), the counter counts, and a press or a counter
+// past lastTick starts play.
+void InstructionsStep(SceneRoutine update, i32& mode, i32 lastTick, SceneRoutine startPlay);
+
+// The first frame drawn moves a Phase of 0 on to `first` (1 in play, the
+// running phase in the instructions).
+void StartOnFirstFrame(i32& phase, i32 first);
+
+// --- captions and readouts ---------------------------------------------------
+
+// One tick of the caption before the start (phases 1..47): `text` slides right
+// at (16 x Phase, 100) in size 64; Phase counts, and on reaching the running
+// phase `goShout` floats up from the hero's head in size 100.
+void CaptionStep(i32& phase, std::string_view text, std::string_view goShout);
+
+// The speed readout of play: "ﾏｲﾆﾁ", the smoothed speed and "ｷﾛ".
+void PostSpeedReadout(i32& shownSpeed, i32 speed);
+
+// A decimal banner whose last digit ends at rightX: it starts at
+// rightX - size x digits (glyph cells are as wide as the size).
+void PostNumberBanner(i32 value, i32 rightX, i32 y, i32 size, i32 life);
+
+// The "ｷﾛｸ" (record) banner that opens every result.
+void PostRecordBanner();
+
+// --- results and the hand-over ----------------------------------------------
+
+// The challenge run's points of event `e`: stored and shown (short name at
+// (0, 428), the points right-aligned at rightX, "ﾃﾝ" after them) in challenge
+// mode; nothing otherwise.
+void AwardChallengePoints(EventIndex e, std::string_view shortName, i32 points, i32 rightX);
+
+// Whether a result ends this tick, `t` ticks into it: on a press after
+// `minimum`, by itself after `maximum`; never while the name entry is open.
+bool ResultEnds(i32 t, i32 minimum, i32 maximum, bool pressed);
+
+// The end of event `e`: in challenge mode the next step of the run (the next
+// event's title card, after the last event the final result), otherwise the
+// title. A next step that does not exist yet ends the run at the title.
+void LeaveEvent(EventIndex e);
+
+// The step of the challenge run after event `e`, from the active scene table.
+SceneRoutine ChallengeSuccessor(EventIndex e);
+
+// --- the course ---------------------------------------------------------------
+
+// A position past the end of its link moves on to the next link (one wrap).
+void WrapLink(i32& linkIndex, i32& linkOffset);
+// A step of the running animation every 8 units of distance.
+void CountStep(i32& stepDistance, i32& stepCount);
+
+// --- drawing the world ---------------------------------------------------------
+
+// The event camera: world point (230, 300) lands on logical (230, 300) for
+// every zoom (origin 230 - 58880 div zoom, 300 - 76800 div zoom).
+void SetHeroCamera(i32 zoom);
+
+// A frame of the event's world: the hero camera for `zoom` and the pen at the
+// fade level; EndWorldDraw puts the pen back to 255.
+void BeginWorldDraw(i32 zoom);
+void EndWorldDraw();
+
+// One step of the end-of-play fade: FadeLevel -= 4, not below 0.
+void FadeWorld();
+
+// --- three attempts ---------------------------------------------------------------
+
+// The attempts of a three-attempt event: which one runs and what each scored.
+struct AttemptSeries {
+    i32 Attempt = 1;                 // 1, 2 or 3
+    std::array<i32, 4> Scores{};     // AttemptScores[1..3]
+};
+
+// "ｲｯｶｲﾒ", "ﾆｶｲﾒ" or "ｻﾝｶｲﾒ"; any attempt but 2 and 3 shows the first.
+std::string_view AttemptCaption(i32 attempt);
+
+// How an earlier attempt's score is shown in row `row` (0..2) at the right edge.
+using PostAttemptScore = void (*)(i32 score, i32 row);
+// The plain form: the decimal score right-aligned at 640, y 32 x row, size 32.
+void PostPlainAttemptScore(i32 score, i32 row);
+
+// At the first caption tick of attempts 2 and 3: the earlier scores.
+void PostEarlierScores(const AttemptSeries& series, PostAttemptScore post);
+
+// The attempt with the best score, scanning from the first and replacing only
+// on a strictly larger one: the earliest of equal scores.
+i32 BestAttempt(const AttemptSeries& series);
+
+// The series' result: the third score in its row and "ﾕｱﾍﾞｽﾄ" beside the best.
+// Returns the best score.
+i32 PostSeriesResult(const AttemptSeries& series, PostAttemptScore post);
 
 }  // namespace pek

@@ -11,13 +11,6 @@ namespace pek {
 
 namespace {
 
-// Link shapes not (yet) loaded are empty rather than 32 offsets of 0.
-constexpr ChainState InitialChain() {
-    ChainState chain;
-    for (auto& shape : chain.LinkShapes) shape[0] = Point{RecordEnd, 0};
-    return chain;
-}
-
 // The forward walk goes no further than this link.
 constexpr i32 LastForwardLink = 960;
 
@@ -26,19 +19,32 @@ bool IsLink(i32 i) { return i >= 0 && i < ChainLength; }
 // Drawn direction of link i: its angle less the base angle, low ten bits.
 i32 Direction(i32 i) { return WrapSub(Chain.Links[static_cast<std::size_t>(i)].Angle, Chain.BaseAngle) & 1023; }
 
+bool IsLinkShape(i32 shape) { return shape >= 0 && shape < LinkShapeCount; }
+
+// The offsets of a link shape from (px, py) up to its end, each turned by
+// angle d when `turned`. Every point up to the record end is an offset.
+void DrawLinkOffsets(i32 shape, i32 px, i32 py, bool turned, i32 d) {
+    MoveTo(px, py);
+    const auto step = [&](const Point& p) {
+        if (turned) {
+            LineByRotated(px, py, p.X, p.Y, d);
+            return;
+        }
+        px = WrapAdd(px, p.X);
+        py = WrapAdd(py, p.Y);
+        LineTo(px, py);
+    };
+    WalkStrokes(Chain.LinkShapes[static_cast<std::size_t>(shape)], StrokeGrammar::Link,
+                [&](PolylineStart, const Point& p) { step(p); }, step);
+}
+
 // The link shape of link i, standing on the link point (px, py) and turned
 // with the link; the pen goes back to the link point afterwards.
 void DrawLinkShape(i32 i, i32 px, i32 py) {
     const i32 shape = Chain.Links[static_cast<std::size_t>(i)].LinkShape;
-    if (shape < 0 || shape >= LinkShapeCount) return;
-    const i32 dir = Direction(i);
-    const i32 linkX = px, linkY = py;
+    if (!IsLinkShape(shape)) return;
+    DrawLinkOffsets(shape, px, py, true, Direction(i));
     MoveTo(px, py);
-    // Every point up to the record end is an offset from the one before.
-    const auto step = [&](const Point& p) { LineByRotated(px, py, p.X, p.Y, dir); };
-    WalkStrokes(Chain.LinkShapes[static_cast<std::size_t>(shape)], StrokeGrammar::Link,
-                [&](PolylineStart, const Point& p) { step(p); }, step);
-    MoveTo(linkX, linkY);
 }
 
 // One link forwards from (cx, cy): the point moves to the link's end.
@@ -65,14 +71,18 @@ void WalkBackward(i32 start, i32 x, i32 y) {
 
 }  // namespace
 
-ChainState Chain = InitialChain();
+ChainState Chain;
 
 LoadResult LoadLinkShapes(const std::string& path) {
     // Link shapes the file does not hold are empty after a load.
-    auto loaded = InitialChain().LinkShapes;
+    LinkShapeRecords loaded = NoLinkShapes();
     const LoadResult result = LoadTable(path, loaded);
     if (result == LoadResult::Ok) Chain.LinkShapes = loaded;
     return result;
+}
+
+void DrawLinkShapeAt(i32 x, i32 y, i32 shape) {
+    if (IsLinkShape(shape)) DrawLinkOffsets(shape, x, y, false, 0);
 }
 
 void FollowChainAngle(i32 link) {

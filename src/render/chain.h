@@ -18,10 +18,20 @@ struct Link {
     i32 LinkShape = -1;
 };
 
+using LinkShapeRecords = std::array<std::array<Point, LinkShapePoints>, LinkShapeCount>;
+
+// Link shapes not loaded are empty (their first point ends the record) rather
+// than 32 offsets of 0.
+constexpr LinkShapeRecords NoLinkShapes() {
+    LinkShapeRecords shapes{};
+    for (auto& shape : shapes) shape[0] = Point{RecordEnd, 0};
+    return shapes;
+}
+
 struct ChainState {
     std::array<Link, ChainLength> Links{};
     i32 BaseAngle = 0;  // ChainBaseAngle
-    std::array<std::array<Point, LinkShapePoints>, LinkShapeCount> LinkShapes{};
+    LinkShapeRecords LinkShapes = NoLinkShapes();
 };
 extern ChainState Chain;
 
@@ -29,5 +39,9 @@ LoadResult LoadLinkShapes(const std::string& path = "dlch.ldt");
 void FollowChainAngle(i32 link);
 void DrawChain(i32 start, i32 x, i32 y);
 void DrawChainSkipHidden(i32 start, i32 x, i32 y);
+// Link shape `shape` standing unturned on world point (x, y): its offsets
+// drawn one after another from there (a box tier, a prop off the chain).
+// A shape outside the table draws nothing.
+void DrawLinkShapeAt(i32 x, i32 y, i32 shape);
 
 }  // namespace pek

@@ -7,8 +7,8 @@
 
 #include "base/random.h"
 #include "render/angles.h"
-#include "render/line.h"
 #include "render/backbuffer.h"
+#include "render/line.h"
 
 namespace pek {
 

@@ -11,12 +11,6 @@ namespace pek {
 
 namespace {
 
-constexpr ShapeTableState EmptyShapeTable() {
-    ShapeTableState table;
-    for (auto& shape : table.Shapes) shape[0] = Point{RecordEnd, 0};
-    return table;
-}
-
 using Shape = std::array<Point, ShapePoints>;
 
 const Shape* ShapeAt(i32 shape) {
@@ -26,12 +20,11 @@ const Shape* ShapeAt(i32 shape) {
 
 }  // namespace
 
-// Shapes not (yet) loaded are empty rather than 64 points at the origin.
-ShapeTableState ShapeTable = EmptyShapeTable();
+ShapeTableState ShapeTable;
 
 LoadResult LoadShapes(const std::string& path) {
     // Shapes the file does not hold are empty after a load.
-    ShapeTableState loaded = EmptyShapeTable();
+    ShapeTableState loaded;
     const LoadResult result = LoadTable(path, loaded.Shapes);
     if (result == LoadResult::Ok) ShapeTable = loaded;
     return result;

@@ -10,8 +10,18 @@ namespace pek {
 constexpr int ShapeCount = 32;
 constexpr int ShapePoints = 64;
 
+using ShapeRecords = std::array<std::array<Point, ShapePoints>, ShapeCount>;
+
+// Shapes not loaded are empty (their first point ends the record) rather than
+// 64 points at the origin.
+constexpr ShapeRecords NoShapes() {
+    ShapeRecords shapes{};
+    for (auto& shape : shapes) shape[0] = Point{RecordEnd, 0};
+    return shapes;
+}
+
 struct ShapeTableState {
-    std::array<std::array<Point, ShapePoints>, ShapeCount> Shapes{};
+    ShapeRecords Shapes = NoShapes();
 };
 extern ShapeTableState ShapeTable;
 

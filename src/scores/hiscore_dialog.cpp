@@ -38,13 +38,13 @@ HighScoreView ViewOf(HighScoreKind kind) {
 
 std::string AskHighScoreName(HighScoreView view, int row, const std::string& scoreText) {
     if (row < 1 || row > 3) return {};
-    CurrentHost().HideTable();
+    CurrentScoreDialog().HideTable();
     // Nested ticks run inside AskName; they see the flag and stay in their scene.
     const bool wasOpen = NameEntry.NameEntryOpen;
     NameEntry.NameEntryOpen = true;
     view.ScoreText[row - 1] = scoreText;
     view.Name[row - 1].clear();
-    std::string name = CurrentHost().AskName(view, row - 1);
+    std::string name = CurrentScoreDialog().AskName(view, row - 1);
     NameEntry.NameEntryOpen = wasOpen;
     return name;
 }
@@ -61,7 +61,7 @@ int EnterHighScore(HighScoreKind kind, i32 score) {
     return rank;
 }
 
-void ShowHighScores(HighScoreKind kind) { CurrentHost().ShowTable(ViewOf(kind)); }
+void ShowHighScores(HighScoreKind kind) { CurrentScoreDialog().ShowTable(ViewOf(kind)); }
 
 void ResetAllHighScores() {
     for (const HighScoreKind kind : HighScoreFileOrder) ResetHighScores(kind);

@@ -2,7 +2,7 @@
 // the host's modal dialog) and showing a table from the menu.
 #pragma once
 #include "scores/hiscore.h"
-#include "shell/host.h"
+#include "scores/score_dialog.h"
 
 namespace pek {
 

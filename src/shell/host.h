@@ -1,26 +1,19 @@
-// The host: everything the core asks of the window system, and nothing more.
-// The game and saver windows implement it on Qt; HeadlessHost (headless_host.h)
-// implements it for tests and tools. The core holds one pointer to the current
-// host (SetHost) and never talks to a window system any other way.
+// The host: the few platform calls the core makes, for both programs. The Qt
+// windows implement it, HeadlessHost (headless/) implements it for tests and
+// tools. The core holds one pointer to the current host (SetHost) and reaches
+// the window system no other way; the high-score dialog has its own interface
+// (scores/score_dialog.h).
 #pragma once
 #include <cstdint>
-#include <string>
 
 namespace pek {
-
-// What the high-score dialog shows: a title and three rows, all UTF-8.
-struct HighScoreView {
-    std::string Title;
-    std::string ScoreText[3];
-    std::string Name[3];
-};
 
 class Host {
 public:
     virtual ~Host() = default;
 
     // Milliseconds of a free-running clock; only differences are used and the
-    // 32-bit wrap is harmless. Read by AppIdle once per call.
+    // 32-bit wrap is harmless. Read by StartClock and by AppIdle once per call.
     virtual std::uint32_t TickCount() = 0;
 
     // CaptureMouse: hide the cursor, confine it to the client area and move it
@@ -32,26 +25,10 @@ public:
 
     // Ask for one repaint of the whole client area (AppIdle, once per batch).
     virtual void Invalidate() = 0;
-
-    // An error message box with only an OK button (UTF-8 text); returns when closed.
-    virtual void ShowMessage(const std::string& text) = 0;
-
-    // The modal name entry of the high-score dialog for `row` (0..2) of `view`.
-    // Runs a nested event loop in which the clock keeps ticking, and returns
-    // the typed text (UTF-8, possibly empty) however the dialog was closed.
-    virtual std::string AskName(const HighScoreView& view, int row) = 0;
-
-    // Closes the dialog if it shows a table (before a name entry opens it).
-    virtual void HideTable() = 0;
-
-    // Shows a table without modality; it closes itself when it loses activation.
-    virtual void ShowTable(const HighScoreView& view) = 0;
-
-    // Closes the program's main window (orderly shutdown follows).
-    virtual void CloseProgram() = 0;
 };
 
-// The host the core talks to; never null after SetHost.
+// The host the core talks to; never null (a host that does nothing until a
+// program or test installs its own; SetHost(nullptr) puts that one back).
 Host& CurrentHost();
 void SetHost(Host* host);
 

@@ -96,6 +96,13 @@ i32 AppIdle() {
 
 InputSample ReadInput() { return {Input.MouseTravel, Input.ActionButton}; }
 
+i32 TravelPower(i32 travel) {
+    const std::int64_t divisor = Input.TravelDivisor;
+    if (divisor == 0) return 0;
+    const std::int64_t power = (std::int64_t{travel} + divisor / 2) / divisor;
+    return SaturatedSum(power, 0);
+}
+
 void FormMouseMove(i32 x, i32 y) {
     Input.MouseX = x;
     Input.MouseY = y;

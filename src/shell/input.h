@@ -53,6 +53,11 @@ i32 AppIdle();
 
 InputSample ReadInput();
 
+// The power of a tick's travel for the events: (travel + TravelDivisor div 2)
+// div TravelDivisor, formed without overflow for any travel (a travel near the
+// int32 limit gives its true power rather than a wrapped, negative one).
+i32 TravelPower(i32 travel);
+
 void FormMouseMove(i32 x, i32 y);
 void FormMouseDown();
 void FormMouseUp();

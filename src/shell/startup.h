@@ -1,8 +1,9 @@
-// The game program's start-up and shutdown sequences, platform-free. The host
-// window calls StartUpLoad from its creation and ShutDownSave when it closes.
+// The core's one start routine, for both programs, the headless frame tool and
+// the tests: every state record reset, the window state for the client size,
+// the palette and back buffer, the seed, the angle tables and the drawing
+// tables. The core reads no clock: the caller hands it the seed.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "base/int32.h"
 
@@ -13,18 +14,25 @@ struct StartUpResult {
     std::string Message;  // UTF-8, e.g. "ﾌｧｲﾙ man.ldt が見つかりません", when !Ok
 };
 
+struct CoreStart {
+    i32 ClientWidth = 640, ClientHeight = 480;
+    // The programs pass the time of day (SeedFromTimeOfDay); tests and tools their own.
+    u32 Seed = 1;
+    // Where hira.ldt, dlch.ldt and man.ldt lie; empty for the working folder.
+    std::string DataFolder;
+    // When set, fills the drawing tables instead of the three files (the
+    // saver's built-in lists); called after the reset.
+    void (*FillDrawingTables)() = nullptr;
+};
+
 // InitWindowState: client size, pen width 4, camera (0, 0, 256), cursor released,
 // Shift burst cleared and armed.
 void InitWindowState(i32 clientWidth, i32 clientHeight);
 
-// Seeds the generator (from the time of day unless seed is given), builds the
-// angle tables, loads the font, enters the title, loads the link shapes and the
-// shape table, then the six tables and pek.cfg. A missing drawing file stops
-// it before any table or setting is read.
-StartUpResult StartUpLoad(bool seedFromClock = true, u32 seed = 1);
-
-// Saves the six tables (kak, hng, tob, ook, gfi, ttl) and pek.cfg. Every file
-// is attempted; returns the names of those that could not be written.
-std::vector<std::string> ShutDownSave();
+// ResetAllState, InitWindowState, the palette and a back buffer of the client
+// size, the seed, the angle tables, then the font, the link shapes and the
+// shape table in that order. A missing drawing file stops it with the
+// message naming that file.
+StartUpResult StartCore(const CoreStart& start);
 
 }  // namespace pek

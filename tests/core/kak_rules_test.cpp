@@ -87,7 +87,7 @@ TEST_F(KakRace, CountdownBuildsSpeedButTimeStartsOnlyWithTheRun) {
     Tick();  // the first frame starts the countdown
     ASSERT_EQ(KakState.Phase, 1);
     const i32 speeds[] = {5, 10, 15, 20, 25, 30, 30};
-    for (i32 phase = 1; phase < KakRunningPhase; ++phase) {
+    for (i32 phase = 1; phase < RunningPhase; ++phase) {
         Tick(640, false);  // 5 speed per tick
         SCOPED_TRACE(phase);
         EXPECT_EQ(KakState.Speed, speeds[phase < 7 ? phase - 1 : 6]);
@@ -98,7 +98,7 @@ TEST_F(KakRace, CountdownBuildsSpeedButTimeStartsOnlyWithTheRun) {
         ASSERT_NE(ready, nullptr);
         EXPECT_EQ(ready->X, 16 * phase) << "the ready sign slides right";
     }
-    EXPECT_EQ(KakState.Phase, KakRunningPhase);
+    EXPECT_EQ(KakState.Phase, RunningPhase);
     EXPECT_TRUE(HasFloatingText("ﾄﾞﾝ"_sj));
     Tick(640, false);
     EXPECT_EQ(KakState.TimeMs, 33);
@@ -136,7 +136,7 @@ TEST_F(KakRace, ReadoutsShowSpeedAndClockInPlay) {
 TEST_F(KakRace, JumpAtFullSpeedFollowsItsArcAndPressesInTheAirDoNothing) {
     KakStartPlay();
     LevelStreet();
-    KakState.Phase = KakRunningPhase;
+    KakState.Phase = RunningPhase;
     const i32 arc[] = {13, 24, 33, 40, 45, 48, 49, 48, 45, 40, 33, 24, 13, 0};
     for (std::size_t i = 0; i < std::size(arc); ++i) {
         Tick(30 * 128, true);  // pressed in every tick, also in the air
@@ -164,7 +164,7 @@ TEST_F(KakRace, StumblesAtAStepOnTheGroundButNotInTheAir) {
         KakStartPlay();
         LevelStreet();
         for (int i = 40; i < ChainLength; ++i) Chain.Links[i].Angle = 60;  // a step up at link 40
-        KakState.Phase = KakRunningPhase;
+        KakState.Phase = RunningPhase;
         Tick(20 * 128, false);
         bool pressed = false;
         bool stumblingPose = false;
@@ -189,7 +189,7 @@ TEST_F(KakRace, StumblingNeverTakesTheSpeedBelowZero) {
     KakStartPlay();
     LevelStreet();
     for (int i = 40; i < ChainLength; ++i) Chain.Links[i].Angle = -240;  // a steep step down
-    KakState.Phase = KakRunningPhase;
+    KakState.Phase = RunningPhase;
     Tick(4 * 128, false);
     while (KakState.LinkIndex < 40) Tick(0, false);
     for (int i = 0; i < 10; ++i) {

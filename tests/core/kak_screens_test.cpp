@@ -164,7 +164,7 @@ TEST_F(KakScreens, FirstFrameStartsTheCountdownOrTheDemonstration) {
     EXPECT_EQ(KakState.Phase, 1);
     KakStartInstructions();
     PaintFrame();
-    EXPECT_EQ(KakState.Phase, KakRunningPhase);
+    EXPECT_EQ(KakState.Phase, RunningPhase);
 }
 
 TEST_F(KakScreens, TitleCardRunsFiveFiguresRight) {

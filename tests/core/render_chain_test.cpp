@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "render/angles.h"
+#include "render/backbuffer.h"
 #include "render/chain.h"
 #include "render/pen.h"
 #include "render_fixtures.h"
-#include "render/backbuffer.h"
 
 namespace pek {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "base/le32.h"
 #include "base/random.h"
+#include "render/backbuffer.h"
 #include "render/ldt.h"
 #include "render/pen.h"
-#include "render/backbuffer.h"
 
 namespace pek::testing {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "base/random.h"
+#include "render/backbuffer.h"
 #include "render/line.h"
 #include "render_fixtures.h"
-#include "render/backbuffer.h"
 
 namespace pek {
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/random.h"
+#include "render/backbuffer.h"
 #include "render/line.h"
 #include "render/pen.h"
 #include "render_fixtures.h"
-#include "render/backbuffer.h"
 
 namespace pek {
 namespace {

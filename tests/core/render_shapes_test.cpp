@@ -7,10 +7,10 @@
 
 #include "base/random.h"
 #include "render/angles.h"
+#include "render/backbuffer.h"
 #include "render/pen.h"
 #include "render/shapes.h"
 #include "render_fixtures.h"
-#include "render/backbuffer.h"
 
 namespace pek {
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "headless/headless_host.h"
 #include "scores/hiscore_dialog.h"
-#include "shell/headless_host.h"
 #include "text/sjis.h"
 
 namespace pek {
@@ -18,12 +18,12 @@ protected:
     HeadlessHost Host;
 
     void SetUp() override {
-        SetHost(&Host);
+        UseHeadless(&Host);
         NameEntry = {};
         for (int k = 0; k < HighScoreKindCount; ++k) ResetHighScores(static_cast<HighScoreKind>(k));
     }
     void TearDown() override {
-        SetHost(nullptr);
+        UseHeadless(nullptr);
         NameEntry = {};
     }
 };

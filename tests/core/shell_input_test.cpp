@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/headless_host.h"
+#include "headless/headless_host.h"
 #include "shell/input.h"
 #include "shell/scenes.h"
 #include "text/sjis.h"
@@ -32,12 +32,12 @@ protected:
         ReleaseMouse();
         ClearTexts();
         Scenes = SceneState{};
-        SetHost(nullptr);
+        UseHeadless(nullptr);
     }
 
     // A fresh start: also used between the cases of a table.
     void Reset() {
-        SetHost(&host);
+        UseHeadless(&host);
         InitInput(640, 480);
         host = HeadlessHost{};
         seen.clear();

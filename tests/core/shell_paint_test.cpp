@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "render/pen.h"
 #include "render/backbuffer.h"
+#include "render/pen.h"
 #include "shell/scenes.h"
 #include "text/glyphs.h"
 #include "text/sjis.h"

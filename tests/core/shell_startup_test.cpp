@@ -13,16 +13,17 @@
 
 #include "base/le32.h"
 #include "base/random.h"
+#include "headless/headless_host.h"
 #include "render/chain.h"
 #include "render/pen.h"
 #include "render/shapes.h"
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
-#include "shell/headless_host.h"
 #include "shell/input.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
-#include "shell/startup.h"
+#include "game/game_startup.h"
+#include "shell/state.h"
 #include "text/glyphs.h"
 #include "text/sjis.h"
 #include "text/texts.h"
@@ -69,7 +70,7 @@ protected:
     fs::path oldDir, dir;
 
     void SetUp() override {
-        SetHost(&host);
+        UseHeadless(&host);
         oldDir = fs::current_path();
         dir = fs::temp_directory_path() /
               ("pek_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -85,7 +86,7 @@ protected:
         ClearTexts();
         Scenes = SceneState{};
         Input = InputState{};
-        SetHost(nullptr);
+        UseHeadless(nullptr);
     }
 
     void WriteDrawingFiles(const std::string& except = "") {
@@ -118,12 +119,12 @@ TEST_F(ShellStartupTest, AMissingDrawingFileStopsBeforeAnyTableOrSetting) {
     struct Case {
         const char* missing;
         const char* message;
-        bool glyphsRead, titleEntered, linksRead;
+        bool glyphsRead, linksRead;
     };
     const Case cases[] = {
-        {"hira.ldt", "ﾌｧｲﾙ hira.ldt が見つかりません", false, false, false},
-        {"dlch.ldt", "ﾌｧｲﾙ dlch.ldt が見つかりません", true, true, false},
-        {"man.ldt", "ﾌｧｲﾙ man.ldt が見つかりません", true, true, true},
+        {"hira.ldt", "ﾌｧｲﾙ hira.ldt が見つかりません", false, false},
+        {"dlch.ldt", "ﾌｧｲﾙ dlch.ldt が見つかりません", true, false},
+        {"man.ldt", "ﾌｧｲﾙ man.ldt が見つかりません", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
@@ -132,18 +133,17 @@ TEST_F(ShellStartupTest, AMissingDrawingFileStopsBeforeAnyTableOrSetting) {
         WriteTableAndSettingsFiles();
         MarkEverythingUnread();
 
-        const StartUpResult result = StartUpLoad(false, 1);
+        const StartUpResult result = StartUpLoad({.Seed = 1});
         EXPECT_FALSE(result.Ok);
         EXPECT_EQ(result.Message, c.message);
 
         EXPECT_EQ(Same(GlyphTable.Glyphs[0][0], GlyphMark), c.glyphsRead);
-        EXPECT_EQ(CurrentScene() == SceneTitle, c.titleEntered);
         EXPECT_EQ(Same(Chain.LinkShapes[0][0], LinkMark), c.linksRead);
-        EXPECT_TRUE(Same(ShapeTable.Shapes[0][0], Unread));
-        // Nothing after the drawing files was touched.
-        EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, 31337);
-        EXPECT_EQ(Settings.ClientWidth, 999);
-        EXPECT_EQ(Input.TravelDivisor, 5);
+        EXPECT_FALSE(Same(ShapeTable.Shapes[0][0], ShapeMark));
+        // Everything was reset, and nothing after the drawing files was read.
+        EXPECT_FALSE(Same(ShapeTable.Shapes[0][0], Unread));
+        EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, DefaultScore(HighScoreKind::Kak));
+        EXPECT_EQ(Settings.ClientWidth, 640);
     }
 }
 
@@ -155,7 +155,7 @@ TEST_F(ShellStartupTest, AFullStartLoadsEverything) {
     SetPenColour(3);
     PostBanner("ﾃｽﾄ"_sj, 0, 0, 16, 100);
 
-    const StartUpResult result = StartUpLoad(false, 1);
+    const StartUpResult result = StartUpLoad({.Seed = 1});
     ASSERT_TRUE(result.Ok) << result.Message;
     EXPECT_TRUE(Same(GlyphTable.Glyphs[0][0], GlyphMark));
     EXPECT_TRUE(Same(Chain.LinkShapes[0][0], LinkMark));
@@ -176,7 +176,7 @@ TEST_F(ShellStartupTest, AFullStartLoadsEverything) {
 TEST_F(ShellStartupTest, WithoutTableOrSettingsFilesTheDefaultsHold) {
     WriteDrawingFiles();
     MarkEverythingUnread();
-    ASSERT_TRUE(StartUpLoad(false, 1).Ok);
+    ASSERT_TRUE(StartUpLoad({.Seed = 1}).Ok);
     EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, DefaultScore(HighScoreKind::Kak));
     EXPECT_EQ(Settings.Left, 20);
     EXPECT_EQ(Settings.ClientWidth, 640);
@@ -184,12 +184,12 @@ TEST_F(ShellStartupTest, WithoutTableOrSettingsFilesTheDefaultsHold) {
 
 TEST_F(ShellStartupTest, TheGivenSeedDecidesTheRun) {
     WriteDrawingFiles();
-    ASSERT_TRUE(StartUpLoad(false, 12345).Ok);
+    ASSERT_TRUE(StartUpLoad({.Seed = 12345}).Ok);
     const u32 first = Random.Seed;
     RandInt(100);  // whatever ran in between
-    ASSERT_TRUE(StartUpLoad(false, 12345).Ok);
+    ASSERT_TRUE(StartUpLoad({.Seed = 12345}).Ok);
     EXPECT_EQ(Random.Seed, first);
-    ASSERT_TRUE(StartUpLoad(false, 12346).Ok);
+    ASSERT_TRUE(StartUpLoad({.Seed = 12346}).Ok);
     EXPECT_NE(Random.Seed, first);
 }
 

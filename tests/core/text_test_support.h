@@ -12,8 +12,8 @@
 
 #include "base/random.h"
 #include "render/angles.h"
-#include "render/pen.h"
 #include "render/backbuffer.h"
+#include "render/pen.h"
 #include "shell/input.h"
 #include "shell/scenes.h"
 #include "text/glyphs.h"

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "qt/about/pek_ver.h"
 #include "game_fixture.h"
+#include "qt/about/pek_ver.h"
 #include "qt/shell/clock.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // 4, rows below it) shows the background, never stale image memory.
 #include <QTest>
 
-#include "render/backbuffer.h"
 #include "qt/shell/blit.h"
+#include "render/backbuffer.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "game_fixture.h"
 #include "qt/shell/help_viewer.h"
-#include "shell/input.h"
 #include "qt/shell/menu.h"
+#include "shell/input.h"
 #include "shell/scenes.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <QTest>
 
 #include "game_fixture.h"
-#include "scores/hiscore_dialog.h"
 #include "qt/scores/pek_hiscore.h"
 #include "qt/shell/clock.h"
+#include "scores/hiscore_dialog.h"
 #include "text/sjis.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "base/int32.h"
+#include "events/event.h"
 
 namespace pek {
 
@@ -34,8 +35,10 @@ constexpr i32 KakStartLink = 32;
 constexpr i32 KakGoalLink = 796;     // the goal is beyond this link
 constexpr i32 KakRunOutLink = 896;   // the hero runs on after the goal up to here
 constexpr i32 KakSpeedCap = 30;
-constexpr i32 KakRunningPhase = 48;
 constexpr i32 KakGround = -32768;    // JumpSpeed of a hero on the ground
+
+// The event's name, on its title card and over its attract play.
+inline constexpr std::string_view KakName = Sj<"ｶｹﾇｹﾛﾄﾞｳｹﾞﾝｻﾞｶ">;
 
 // The running animation of the title card: man.ldt shape numbers.
 constexpr std::array<i32, 16> RunCycle = {3, 4, 5, 4, 3, 4, 5, 6, 7, 0, 1, 0, 7, 0, 1, 2};

@@ -8,10 +8,7 @@
 #include "events/kak/kak.h"
 #include "render/chain.h"
 #include "scores/hiscore_dialog.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
 #include "text/texts.h"
-#include "title/challenge.h"
 #include "title/title.h"
 
 namespace pek {
@@ -42,45 +39,36 @@ constexpr i32 MostPoints = 20000;
 constexpr i32 ShoutX = 280;
 constexpr i32 ShoutY = 240;
 
-// What drives one tick: the input of the player, the robot or the script.
-struct TickInput {
-    bool Pressed = false;
+// The instruction script, by the value of Mode.
+constexpr ScriptStep KakScriptSteps[] = {
+    {.At = 16, .Caption = Sj<"ﾏｳｽｦｸﾞﾘｸﾞﾘｼﾃﾊｼﾘﾏｼｮｳ">, .X = 32, .Y = 80, .Size = 30, .Life = 64},
+    {.At = 110, .Caption = Sj<"ﾀﾞﾝｻｶﾞﾐｴﾀﾗﾎﾞﾀﾝﾃﾞｼﾞｬﾝﾌﾟ">, .X = 32, .Y = 80, .Size = 30, .Life = 80},
+    ScriptPress(150),
+    {.At = 220, .Caption = Sj<"ﾀﾞﾝｻﾆｿﾉﾏﾏﾂｯｺﾑﾄｵｿｸﾅﾙ">, .X = 32, .Y = 80, .Size = 30, .Life = 100},
+    {.At = 400, .Caption = Sj<"ｿﾝﾅﾄｺﾛﾃﾞｽ">, .X = 32, .Y = 80, .Size = 30, .Life = 80},
 };
+constexpr InstructionScript KakScript{.Steps = KakScriptSteps};
 
-TickInput ReadKakInput() {
-    TickInput in;
+// The input of one tick: the player's rubbing, the script's fixed speed, or
+// the robot's steady acceleration and random jumps.
+EventInput ReadKakInput() {
     KakStateRecord& k = KakState;
+    EventInput in;
     if (k.Mode == 0) {
-        const InputSample sample = ReadInput();
-        const i32 half = Input.TravelDivisor / 2;
-        k.Speed = WrapAdd(k.Speed, SafeDiv(WrapAdd(sample.Travel, half), Input.TravelDivisor));
-        in.Pressed = sample.Button == ActionPressed;
+        in = LiveInput();
+        k.Speed = WrapAdd(k.Speed, in.Power);
     } else if (k.Mode > 0) {
         k.Speed = InstructionSpeed;
-        switch (k.Mode) {
-            case 16: PostBanner("ﾏｳｽｦｸﾞﾘｸﾞﾘｼﾃﾊｼﾘﾏｼｮｳ"_sj, 32, 80, 30, 64); break;
-            case 110: PostBanner("ﾀﾞﾝｻｶﾞﾐｴﾀﾗﾎﾞﾀﾝﾃﾞｼﾞｬﾝﾌﾟ"_sj, 32, 80, 30, 80); break;
-            case 150: in.Pressed = true; break;
-            case 220: PostBanner("ﾀﾞﾝｻﾆｿﾉﾏﾏﾂｯｺﾑﾄｵｿｸﾅﾙ"_sj, 32, 80, 30, 100); break;
-            case 400: PostBanner("ｿﾝﾅﾄｺﾛﾃﾞｽ"_sj, 32, 80, 30, 80); break;
-            default: break;
-        }
+        in = ScriptInput(KakScript, k.Mode);
     } else {
         k.Speed += 1;
-        in.Pressed = RandInt(32) == 0;
+        if (RandInt(32) == 0) in.Button = ActionPressed;
         k.Mode -= 1;
         // The rest of the tick still runs after the attract play has ended.
         if (k.Mode < -AttractTicks) EnterTitle();
     }
     if (k.Speed >= KakSpeedCap) k.Speed = KakSpeedCap;
     return in;
-}
-
-void KakCountdown() {
-    KakStateRecord& k = KakState;
-    PostBanner("ﾖｰｲ"_sj, 16 * k.Phase, 100, 64, 1);
-    k.Phase += 1;
-    if (k.Phase == KakRunningPhase) PostFloatingText("ﾄﾞﾝ"_sj, ShoutX, ShoutY, 100, 0);
 }
 
 void KakRunning() {
@@ -101,16 +89,12 @@ void KakRunning() {
 void KakResultTexts() {
     KakStateRecord& k = KakState;
     switch (k.Phase) {
-        case -128: PostBanner("ｷﾛｸ"_sj, 32, 100, 64, 170); break;
+        case -128: PostRecordBanner(); break;
         case -140: PostNumberBanner(k.TimeMs / 1000, 220, 200, 64, 160); break;
         case -150: PostBanner("ﾋﾞｮｳ"_sj, 240, 210, 52, 150); break;
         case -160:
             PostBanner(ThreeDigits(k.TimeMs % 1000), 400, 200, 64, 140);
-            if (Scenes.ChallengeMode) {
-                const i32 points = KakPoints(k.TimeMs);
-                Challenge.Points[0] = points;
-                PostChallengePoints("ｶｹﾇｹﾛ"_sj, points, 540);
-            }
+            AwardChallengePoints(EventKak, "ｶｹﾇｹﾛ"_sj, KakPoints(k.TimeMs), 540);
             // May open the name entry, whose nested ticks run this update again.
             if (k.Mode == 0) EnterHighScore(HighScoreKind::Kak, k.TimeMs);
             break;
@@ -118,7 +102,7 @@ void KakResultTexts() {
     }
 }
 
-void KakAfterGoal(const TickInput& in) {
+void KakAfterGoal(const EventInput& in) {
     KakStateRecord& k = KakState;
     PostBanner("ｺﾞｰﾙｲﾝ"_sj, 640 + 10 * k.Phase, 150, 72, 1);
     if (k.Phase % 16 == 0 && k.Phase > -200) {
@@ -130,21 +114,15 @@ void KakAfterGoal(const TickInput& in) {
     k.Zoom += (85 - k.Zoom) / 8;
     if (k.Phase < -200) FadeWorld();
     KakResultTexts();
-    const bool leave = (k.Phase < -160 && in.Pressed) || k.Phase < -410;
-    if (leave && !NameEntry.NameEntryOpen) LeaveResult(ActiveSceneTable().Events[EventTob].StartTitleCard);
+    // Ticks since the goal: a press leaves from 161 on, the result ends by itself after 410.
+    if (ResultEnds(WrapNeg(k.Phase), 160, 410, in.Pressed())) LeaveEvent(EventKak);
 }
 
 void KakMove() {
     KakStateRecord& k = KakState;
     k.StepDistance += k.Speed;
-    if (k.LinkOffset > 31) {
-        k.LinkOffset -= 32;
-        k.LinkIndex += 1;
-    }
-    if (k.StepDistance > 7) {
-        k.StepDistance = 0;
-        k.StepCount += 1;
-    }
+    WrapLink(k.LinkIndex, k.LinkOffset);
+    CountStep(k.StepDistance, k.StepCount);
 }
 
 // True while the hero stumbles on the ground this tick.
@@ -174,9 +152,9 @@ bool KakStumble(i32 stepCountAtStart) {
     return stumbling;
 }
 
-void KakJump(const TickInput& in) {
+void KakJump(const EventInput& in) {
     KakStateRecord& k = KakState;
-    if (!in.Pressed || k.Height != 0) return;
+    if (!in.Pressed() || k.Height != 0) return;
     k.JumpSpeed = k.Speed / 16 + 12;
     const std::string_view shout = RandomText(JumpShouts);
     PostFloatingText(shout, ShoutX, ShoutY, 50, RandInt(9) - 5);
@@ -207,10 +185,7 @@ void KakChoosePose(bool stumbling) {
 // The speed readout and the race clock, in play before the goal.
 void KakReadouts() {
     KakStateRecord& k = KakState;
-    PostBanner("ﾏｲﾆﾁ"_sj, 256, 360, 32, 1);
-    k.ShownSpeed += (14 * k.Speed - k.ShownSpeed - 7) / 8;
-    PostNumberBanner(k.ShownSpeed, 520, 400, 64, 1);
-    PostBanner("ｷﾛ"_sj, 540, 420, 50, 1);
+    PostSpeedReadout(k.ShownSpeed, k.Speed);
     PostBanner(ThreeDigits(k.TimeMs % 1000), 500, 0, 48, 1);
     PostNumberBanner(k.TimeMs / 1000, 410, 0, 48, 1);
     PostBanner("ﾋﾞｮｳ"_sj, 420, 24, 24, 1);
@@ -259,21 +234,18 @@ void ResetKakState(i32 mode) {
 }
 
 void KakStartPlay() {
-    CaptureMouse();
-    ClearTexts();
+    BeginEventScene(CaptureMode::Capture);
     BuildStreet();
     ResetKakState(0);
-    EventWorld.FadeLevel = 255;
-    SetScene(SceneKakPlay);
+    EnterEventScene(SceneKakPlay);
 }
 
 void KakStartAttract() {
-    ClearTexts();
+    BeginEventScene(CaptureMode::Keep);
     BuildStreet();
     ResetKakState(-1);
-    PostAttractBanners("ｶｹﾇｹﾛﾄﾞｳｹﾞﾝｻﾞｶ"_sj);
-    EventWorld.FadeLevel = 255;
-    SetScene(SceneKakAttract);
+    PostAttractBanners(KakName);
+    EnterEventScene(SceneKakAttract);
 }
 
 i32 KakPoints(i32 timeMs) {
@@ -285,10 +257,10 @@ i32 KakPoints(i32 timeMs) {
 void KakUpdate() {
     KakStateRecord& k = KakState;
     const i32 stepCountAtStart = k.StepCount;
-    const TickInput in = ReadKakInput();
-    if (k.Phase >= 1 && k.Phase < KakRunningPhase) {
-        KakCountdown();
-    } else if (k.Phase == KakRunningPhase) {
+    const EventInput in = ReadKakInput();
+    if (k.Phase >= 1 && k.Phase < RunningPhase) {
+        CaptionStep(k.Phase, "ﾖｰｲ"_sj, "ﾄﾞﾝ"_sj);
+    } else if (k.Phase == RunningPhase) {
         KakRunning();
     } else if (k.Phase < 0) {
         KakAfterGoal(in);

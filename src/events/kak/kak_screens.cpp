@@ -4,17 +4,12 @@
 #include "events/event.h"
 #include "events/kak/kak.h"
 #include "render/chain.h"
-#include "render/pen.h"
 #include "render/shapes.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
-#include "text/texts.h"
 
 namespace pek {
 
 namespace {
 
-constexpr i32 TitleCardLastTick = 165;
 constexpr i32 InstructionsLastTick = 520;
 
 // The demonstration street: level, then a step up into a climb at link 128
@@ -35,19 +30,11 @@ void DrawKakWorld() {
 
 }  // namespace
 
-void KakStartTitleCard() {
-    PrepareTitleCard();
-    KakState.Phase = 0;
-    SetScene(SceneKakTitleCard);
-}
+void KakStartTitleCard() { StartTitleCardScene(KakState.Phase, SceneKakTitleCard); }
 
-void KakTitleCardUpdate() {
-    KakState.Phase += 1;
-    PostBanner("ｶｹﾇｹﾛﾄﾞｳｹﾞﾝｻﾞｶ"_sj, 50, 200, 50, 1);
-    const InputSample in = ReadInput();
-    if (in.Button == ActionPressed || KakState.Phase > TitleCardLastTick) KakStartInstructions();
-}
+void KakTitleCardUpdate() { TitleCardStep(KakState.Phase, KakName, 50, KakStartInstructions); }
 
+// Five runners in a row, moving right by 5 per tick.
 void KakTitleCardDraw() {
     const i32 phase = KakState.Phase;
     const i32 pose = RunCycle[static_cast<std::size_t>(phase & 15)];
@@ -55,6 +42,7 @@ void KakTitleCardDraw() {
     for (i32 k = 0; k < 5; ++k) DrawShapeRotated(x0 - 32 * k, 428, 960, pose);
 }
 
+// Texts are not cleared and the mouse stays captured from the title card.
 void KakStartInstructions() {
     BuildStreet();
     for (const SlopeRun& run : DemonstrationSlopes) {
@@ -64,26 +52,21 @@ void KakStartInstructions() {
     SetScene(SceneKakInstructions);
 }
 
-void KakInstructionsUpdate() {
-    PostBanner("ｷｮｳｷﾞｾﾂﾒｲ"_sj, 0, 0, 48, 1);
-    KakUpdate();
-    KakState.Mode += 1;
-    const InputSample in = ReadInput();
-    if (in.Button == ActionPressed || KakState.Mode > InstructionsLastTick) KakStartPlay();
-}
+void KakInstructionsUpdate() { InstructionsStep(KakUpdate, KakState.Mode, InstructionsLastTick, KakStartPlay); }
 
+// The demonstration runs at once, without countdown; the pen colour stays.
 void KakInstructionsDraw() {
-    if (KakState.Phase == 0) KakState.Phase = KakRunningPhase;  // no countdown
+    StartOnFirstFrame(KakState.Phase, RunningPhase);
     SetHeroCamera(KakState.Zoom);
     DrawKakWorld();
 }
 
+// The countdown starts with the first frame drawn.
 void KakDraw() {
-    if (KakState.Phase == 0) KakState.Phase = 1;  // the countdown starts now
-    SetHeroCamera(KakState.Zoom);
-    SetPenColour(EventWorld.FadeLevel);
+    StartOnFirstFrame(KakState.Phase, 1);
+    BeginWorldDraw(KakState.Zoom);
     DrawKakWorld();
-    SetPenColour(255);
+    EndWorldDraw();
 }
 
 }  // namespace pek

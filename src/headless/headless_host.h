@@ -1,15 +1,17 @@
-// A host with no window: a settable clock, recorded calls and a scripted name
-// entry. Tests and tools (pekshot) drive the very core the programs run with it.
+// The headless platform: a host and a high-score dialog with no window, a
+// settable clock, recorded calls and a scripted name entry. Tests and tools
+// (pekshot) drive the very core the programs run with it.
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "scores/score_dialog.h"
 #include "shell/host.h"
 
 namespace pek {
 
-class HeadlessHost : public Host {
+class HeadlessHost : public Host, public ScoreDialog {
 public:
     std::uint32_t Now = 0;        // what TickCount returns
     std::string NameAnswer;       // what AskName returns (UTF-8)
@@ -18,9 +20,8 @@ public:
     std::function<void()> WhileNameEntryOpen;
 
     int CaptureCalls = 0, ReleaseCalls = 0, CentreCalls = 0, InvalidateCalls = 0;
-    int CloseCalls = 0, HideTableCalls = 0;
+    int HideTableCalls = 0;
     bool CursorCaptured = false;
-    std::vector<std::string> Messages;
     std::vector<HighScoreView> AskedViews;   // one per AskName call
     std::vector<int> AskedRows;
     std::vector<HighScoreView> ShownTables;  // one per ShowTable call
@@ -30,7 +31,6 @@ public:
     void ReleaseCursor() override { ++ReleaseCalls; CursorCaptured = false; }
     void CentreCursor() override { ++CentreCalls; }
     void Invalidate() override { ++InvalidateCalls; }
-    void ShowMessage(const std::string& text) override { Messages.push_back(text); }
     std::string AskName(const HighScoreView& view, int row) override {
         AskedViews.push_back(view);
         AskedRows.push_back(row);
@@ -39,7 +39,13 @@ public:
     }
     void HideTable() override { ++HideTableCalls; }
     void ShowTable(const HighScoreView& view) override { ShownTables.push_back(view); }
-    void CloseProgram() override { ++CloseCalls; }
 };
+
+// Installs `host` as both the host and the high-score dialog; null puts the
+// stand-ins back.
+inline void UseHeadless(HeadlessHost* host) {
+    SetHost(host);
+    SetScoreDialog(host);
+}
 
 }  // namespace pek
