@@ -23,6 +23,7 @@
 #include "render/line.h"
 #include "render/pen.h"
 #include "render/shapes.h"
+#include "render/strokes.h"
 #include "text/glyphs.h"
 #include "text/sjis.h"
 #include "title/title.h"
@@ -51,52 +52,41 @@ void SteadyLine(i32 x, i32 y) {
     SteadyY = ty;
 }
 
+// The steady walkers read each record the way the game's drawing does.
 void SteadyGlyph(int g, i32 x, i32 y, i32 size) {
-    const auto& rec = GlyphTable.Glyphs[static_cast<std::size_t>(g)];
-    bool start = true;
-    for (const Point& p : rec) {
-        if (p.X == RecordEnd) break;
-        if (p.X == PolylineEnd) {
-            start = true;
-            continue;
-        }
-        const i32 px = x + p.X * size / 256, py = y + p.Y * size / 256;
-        if (start) SteadyMove(px, py); else SteadyLine(px, py);
-        start = false;
-    }
+    const auto at = [&](const Point& p) { return Point{x + p.X * size / 256, y + p.Y * size / 256}; };
+    WalkStrokes(
+        GlyphTable.Glyphs[static_cast<std::size_t>(g)], StrokeGrammar::Glyph,
+        [&](PolylineStart, const Point& p) { SteadyMove(at(p).X, at(p).Y); },
+        [&](const Point& p) { SteadyLine(at(p).X, at(p).Y); });
 }
 
 void SteadyShape(int k, i32 x, i32 y) {
-    const auto& rec = ShapeTable.Shapes[static_cast<std::size_t>(k)];
     i32 cx = 0, cy = 0;
-    bool start = true;
-    for (const Point& p : rec) {
-        if (p.X == RecordEnd) break;
-        if (p.X == PolylineEnd) {
-            start = true;
-        } else if (p.X == ContinuationStart) {
-            start = false;
-        } else if (start) {
+    WalkStrokes(
+        ShapeTable.Shapes[static_cast<std::size_t>(k)], StrokeGrammar::Shape,
+        [&](PolylineStart kind, const Point& p) {
+            if (kind == PolylineStart::Continuation) return;
             cx = x + p.X;
             cy = y + p.Y;
             SteadyMove(cx, cy);
-            start = false;
-        } else {
+        },
+        [&](const Point& p) {
             cx += p.X;
             cy += p.Y;
             SteadyLine(cx, cy);
-        }
-    }
+        });
 }
 
 void SteadyLink(int k, i32 x, i32 y) {
     SteadyMove(x, y);
-    for (const Point& p : Chain.LinkShapes[static_cast<std::size_t>(k)]) {
-        if (p.X == RecordEnd) break;
+    const auto step = [&](const Point& p) {
         x += p.X;
         y += p.Y;
         SteadyLine(x, y);
-    }
+    };
+    WalkStrokes(Chain.LinkShapes[static_cast<std::size_t>(k)], StrokeGrammar::Link,
+                [&](PolylineStart, const Point& p) { step(p); }, step);
 }
 
 void Label(const std::string& text, i32 x, i32 y, i32 size) { DrawGlyphRow(text, x, y, size, TextSpace::World); }

@@ -2,6 +2,8 @@
 # the programs and into the screen saver's built-in lists (pekdata_builtin),
 # so both always come from the same source.
 add_executable(ldtc ldtc.cpp)
+# Header-only helpers (the record format, little-endian): ldtc does not link the core.
+target_include_directories(ldtc PRIVATE ${PROJECT_SOURCE_DIR}/src)
 
 set(PEK_DATA_SOURCES
     ${PROJECT_SOURCE_DIR}/data/glyphs.pekd

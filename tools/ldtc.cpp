@@ -15,11 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "base/le32.h"
+#include "render/ldt.h"
+
 namespace {
 
-constexpr std::int32_t PolylineEnd = -32760;
-constexpr std::int32_t RecordEnd = -32768;
-constexpr std::int32_t ContinuationStart = -32700;
+// The record format's markers, shared with the game's reader.
+using pek::ContinuationStart;
+using pek::PolylineEnd;
+using pek::RecordEnd;
 constexpr std::int32_t ListEnd = -99999;
 
 struct Pt {
@@ -279,11 +283,6 @@ void Encode(Compiler& c, const Record& r, std::vector<Pt>& out) {
     out = pts;
 }
 
-void PutLe(std::string& bytes, std::int32_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
-}
-
 // The compact list of one table: markers alone, a record's last polyline end
 // folded into the record end (glyphs, figures), link runs without polyline ends.
 std::vector<std::int32_t> CompactList(Kind k, const std::vector<std::vector<Pt>>& records) {
@@ -392,8 +391,8 @@ int main(int argc, char** argv) {
             const auto& rec = encoded[k][i];
             for (int p = 0; p < info.PointsPerRecord; ++p) {
                 const Pt pt = p < static_cast<int>(rec.size()) ? rec[p] : Pt{};
-                PutLe(bytes, pt.X);
-                PutLe(bytes, pt.Y);
+                pek::AppendLe32(bytes, pt.X);
+                pek::AppendLe32(bytes, pt.Y);
             }
         }
         if (!WriteFile(outDir + "/" + info.File, bytes)) return 1;

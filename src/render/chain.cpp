@@ -5,6 +5,7 @@
 
 #include "render/angles.h"
 #include "render/pen.h"
+#include "render/strokes.h"
 
 namespace pek {
 
@@ -21,16 +22,20 @@ i32 Direction(i32 i) { return WrapSub(Chain.Links[static_cast<std::size_t>(i)].A
 bool IsLinkShape(i32 shape) { return shape >= 0 && shape < LinkShapeCount; }
 
 // The offsets of a link shape from (px, py) up to its end, each turned by
-// angle d when `turned`.
+// angle d when `turned`. Every point up to the record end is an offset.
 void DrawLinkOffsets(i32 shape, i32 px, i32 py, bool turned, i32 d) {
     MoveTo(px, py);
-    for (const Point& p : Chain.LinkShapes[static_cast<std::size_t>(shape)]) {
-        if (p.X == RecordEnd) break;
-        const Rotated step = turned ? Rotate(p.X, p.Y, d) : Rotated{p.X, p.Y};
-        px = WrapAdd(px, step.X);
-        py = WrapAdd(py, step.Y);
+    const auto step = [&](const Point& p) {
+        if (turned) {
+            LineByRotated(px, py, p.X, p.Y, d);
+            return;
+        }
+        px = WrapAdd(px, p.X);
+        py = WrapAdd(py, p.Y);
         LineTo(px, py);
-    }
+    };
+    WalkStrokes(Chain.LinkShapes[static_cast<std::size_t>(shape)], StrokeGrammar::Link,
+                [&](PolylineStart, const Point& p) { step(p); }, step);
 }
 
 // The link shape of link i, standing on the link point (px, py) and turned

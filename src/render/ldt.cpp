@@ -6,16 +6,9 @@
 #include <fstream>
 #include <vector>
 
+#include "base/le32.h"
+
 namespace pek {
-
-namespace {
-
-i32 ReadLittleEndian(const unsigned char* p) {
-    const u32 v = u32{p[0]} | (u32{p[1]} << 8) | (u32{p[2]} << 16) | (u32{p[3]} << 24);
-    return static_cast<i32>(v);
-}
-
-}  // namespace
 
 LoadResult LoadRecords(const std::string& path, std::size_t pointsPerRecord,
                        std::size_t maxRecords, Point* table, std::size_t* recordsRead) {
@@ -33,8 +26,8 @@ LoadResult LoadRecords(const std::string& path, std::size_t pointsPerRecord,
         if (static_cast<std::size_t>(file.gcount()) != recordBytes) break;  // end, or a partial record
         Point* out = table + count * pointsPerRecord;
         for (std::size_t k = 0; k < pointsPerRecord; ++k) {
-            out[k].X = ReadLittleEndian(&record[k * 8]);
-            out[k].Y = ReadLittleEndian(&record[k * 8 + 4]);
+            out[k].X = ReadLe32(&record[k * 8]);
+            out[k].Y = ReadLe32(&record[k * 8 + 4]);
         }
         ++count;
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/random.h"
+#include "render/angles.h"
 #include "render/backbuffer.h"
 #include "render/line.h"
 
@@ -67,5 +68,12 @@ void MoveTo(i32 x, i32 y) { MovePen(MapWorld(x, y)); }
 bool LineTo(i32 x, i32 y) { return StrokePen(MapWorld(x, y)); }
 void MoveToScreen(i32 x, i32 y) { MovePen(MapScreen(x, y)); }
 bool LineToScreen(i32 x, i32 y) { return StrokePen(MapScreen(x, y)); }
+
+void LineByRotated(i32& x, i32& y, i32 dx, i32 dy, i32 angle) {
+    const Rotated d = Rotate(dx, dy, angle);
+    x = WrapAdd(x, d.X);
+    y = WrapAdd(y, d.Y);
+    LineTo(x, y);
+}
 
 }  // namespace pek

@@ -21,5 +21,8 @@ void MoveTo(i32 x, i32 y);
 bool LineTo(i32 x, i32 y);
 void MoveToScreen(i32 x, i32 y);
 bool LineToScreen(i32 x, i32 y);
+// LineTo the world point (x, y) moved by the offset (dx, dy) turned by angle
+// (each product divided by 256 apart, sums wrapping); (x, y) becomes that point.
+void LineByRotated(i32& x, i32& y, i32 dx, i32 dy, i32 angle);
 
 }  // namespace pek

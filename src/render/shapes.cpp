@@ -5,6 +5,7 @@
 
 #include "render/angles.h"
 #include "render/pen.h"
+#include "render/strokes.h"
 
 namespace pek {
 
@@ -16,11 +17,6 @@ const Shape* ShapeAt(i32 shape) {
     if (shape < 0 || shape >= ShapeCount) return nullptr;
     return &ShapeTable.Shapes[static_cast<std::size_t>(shape)];
 }
-
-// A polyline runs up to its end marker. A shape end inside a polyline ends
-// the shape too, and so does the end of the record: data without markers
-// never lead the walk past the record's 64 points.
-bool EndsPolyline(const Point& p) { return p.X == PolylineEnd || p.X == RecordEnd; }
 
 }  // namespace
 
@@ -37,34 +33,29 @@ LoadResult LoadShapes(const std::string& path) {
 void DrawShape(i32 x, i32 y, i32 skew, i32 shape) {
     const Shape* s = ShapeAt(shape);
     if (!s) return;
-    const Shape& points = *s;
     // The horizontal shift of a point cy: (cy - y) * skew / 53, truncated.
     const auto offset = [&](i32 cy) { return WrapMul(WrapSub(cy, y), skew) / 53; };
     i32 cx = 0, cy = 0;
-    std::size_t k = 0;
-    while (k < ShapePoints && points[k].X != RecordEnd) {
-        if (points[k].X == ContinuationStart) {
+    bool sheared = true;
+    const auto start = [&](PolylineStart kind, const Point& p) {
+        if (kind == PolylineStart::Continuation) {
             // Carry on from where the pen is: the offset of the current point
             // becomes part of cx, and the points that follow are not sheared.
             cx = WrapAdd(cx, offset(cy));
-            for (++k; k < ShapePoints && !EndsPolyline(points[k]); ++k) {
-                cx = WrapAdd(cx, points[k].X);
-                cy = WrapAdd(cy, points[k].Y);
-                LineTo(cx, cy);
-            }
-        } else {
-            cx = WrapAdd(x, points[k].X);
-            cy = WrapAdd(y, points[k].Y);
-            MoveTo(WrapAdd(cx, offset(cy)), cy);
-            for (++k; k < ShapePoints && !EndsPolyline(points[k]); ++k) {
-                cx = WrapAdd(cx, points[k].X);
-                cy = WrapAdd(cy, points[k].Y);
-                LineTo(WrapAdd(cx, offset(cy)), cy);
-            }
+            sheared = false;
+            return;
         }
-        if (k < ShapePoints && points[k].X == RecordEnd) return;
-        ++k;  // past the polyline end
-    }
+        cx = WrapAdd(x, p.X);
+        cy = WrapAdd(y, p.Y);
+        sheared = true;
+        MoveTo(WrapAdd(cx, offset(cy)), cy);
+    };
+    const auto step = [&](const Point& p) {
+        cx = WrapAdd(cx, p.X);
+        cy = WrapAdd(cy, p.Y);
+        LineTo(sheared ? WrapAdd(cx, offset(cy)) : cx, cy);
+    };
+    WalkStrokes(*s, StrokeGrammar::Shape, start, step);
 }
 
 // A continuation marker here extends the previous polyline from the current
@@ -73,25 +64,16 @@ void DrawShape(i32 x, i32 y, i32 skew, i32 shape) {
 void DrawShapeRotated(i32 x, i32 y, i32 angle, i32 shape) {
     const Shape* s = ShapeAt(shape);
     if (!s) return;
-    const Shape& points = *s;
     i32 cx = 0, cy = 0;
-    std::size_t k = 0;
-    while (k < ShapePoints && points[k].X != RecordEnd) {
-        if (points[k].X != ContinuationStart) {
-            const Rotated start = Rotate(points[k].X, points[k].Y, angle);
-            cx = WrapAdd(x, start.X);
-            cy = WrapAdd(y, start.Y);
-            MoveTo(cx, cy);
-        }
-        for (++k; k < ShapePoints && !EndsPolyline(points[k]); ++k) {
-            const Rotated step = Rotate(points[k].X, points[k].Y, angle);
-            cx = WrapAdd(cx, step.X);
-            cy = WrapAdd(cy, step.Y);
-            LineTo(cx, cy);
-        }
-        if (k < ShapePoints && points[k].X == RecordEnd) return;
-        ++k;
-    }
+    const auto start = [&](PolylineStart kind, const Point& p) {
+        if (kind == PolylineStart::Continuation) return;
+        const Rotated at = Rotate(p.X, p.Y, angle);
+        cx = WrapAdd(x, at.X);
+        cy = WrapAdd(y, at.Y);
+        MoveTo(cx, cy);
+    };
+    const auto step = [&](const Point& p) { LineByRotated(cx, cy, p.X, p.Y, angle); };
+    WalkStrokes(*s, StrokeGrammar::Shape, start, step);
 }
 
 }  // namespace pek

@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/file_replace.h"
+#include "base/le32.h"
 #include "text/sjis.h"
 
 namespace pek {
@@ -131,19 +133,6 @@ bool Convert(const char* to, const char* from, const std::string& in, SkipRule s
     return true;
 }
 
-bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Reads up to `size` bytes; returns how many were read.
 std::size_t ReadUpTo(int fd, unsigned char* data, std::size_t size) {
     std::size_t got = 0;
@@ -203,8 +192,7 @@ void LoadHighScores(HighScoreKind kind, const std::string& dir) {
     HighScoreTable& table = TableOf(kind);
     for (std::size_t i = 0; i < 3; ++i) {
         const unsigned char* record = bytes + i * RecordSize;
-        const u32 score = u32{record[0]} | u32{record[1]} << 8 | u32{record[2]} << 16 | u32{record[3]} << 24;
-        table[i].Score = static_cast<i32>(score);
+        table[i].Score = ReadLe32(record);
         table[i].Name.assign(reinterpret_cast<const char*>(record + 5), record[4]);
     }
 }
@@ -214,41 +202,13 @@ bool SaveHighScores(HighScoreKind kind, const std::string& dir) {
     const HighScoreTable& table = TableOf(kind);
     for (std::size_t i = 0; i < 3; ++i) {
         unsigned char* record = bytes + i * RecordSize;
-        const u32 score = static_cast<u32>(table[i].Score);
-        for (int b = 0; b < 4; ++b) record[b] = static_cast<unsigned char>(score >> (8 * b));
+        WriteLe32(record, table[i].Score);
         const std::size_t length = std::min(table[i].Name.size(), NameBytes);
         record[4] = static_cast<unsigned char>(length);
         std::memcpy(record + 5, table[i].Name.data(), length);
     }
 
-    // The new contents go to a fresh file beside the old one, which is replaced
-    // only once they are complete on disk.
-    const std::string path = PathOf(kind, dir);
-    const std::string stem = path + ".tmp" + std::to_string(getpid());
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = stem + "-" + std::to_string(attempt);
-        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes, FileSize);
-    ok = fsync(fd) == 0 && ok;
-    ok = close(fd) == 0 && ok;
-    ok = ok && rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        unlink(temp.c_str());
-        return false;
-    }
-    // Make the rename itself durable; the file is already in place if this fails.
-    const std::string folder = dir.empty() ? "." : dir;
-    const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        fsync(dirFd);
-        close(dirFd);
-    }
-    return true;
+    return ReplaceFileContents(PathOf(kind, dir), bytes, FileSize);
 }
 
 std::string NameToUtf8(const std::string& cp932) {

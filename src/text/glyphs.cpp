@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "render/pen.h"
+#include "render/strokes.h"
 
 namespace pek {
 
@@ -32,25 +33,16 @@ void PenLine(i32 x, i32 y, TextSpace space) {
     else LineToScreen(x, y);
 }
 
-bool IsMarker(i32 x) { return x == PolylineEnd || x == RecordEnd; }
-
-// Draws glyph g scaled to `scale` from (cx, top). Stops at the glyph end and
-// never reads beyond the record's 32 points, with or without end markers.
+// Draws glyph g scaled to `scale` from (cx, top): every point is absolute in
+// the cell.
 void DrawGlyph(const std::array<Point, GlyphPoints>& g, i32 cx, i32 top, i32 scale,
                TextSpace space) {
-    int i = 0;
-    while (i < GlyphPoints) {
-        if (g[i].X == RecordEnd) return;
-        if (g[i].X == PolylineEnd) {  // an empty polyline
-            ++i;
-            continue;
-        }
-        PenMove(CellToSpace(cx, g[i].X, scale), CellToSpace(top, g[i].Y, scale), space);
-        for (++i; i < GlyphPoints && !IsMarker(g[i].X); ++i)
-            PenLine(CellToSpace(cx, g[i].X, scale), CellToSpace(top, g[i].Y, scale), space);
-        if (i < GlyphPoints && g[i].X == RecordEnd) return;
-        ++i;  // past the polyline end
-    }
+    WalkStrokes(
+        g, StrokeGrammar::Glyph,
+        [&](PolylineStart, const Point& p) {
+            PenMove(CellToSpace(cx, p.X, scale), CellToSpace(top, p.Y, scale), space);
+        },
+        [&](const Point& p) { PenLine(CellToSpace(cx, p.X, scale), CellToSpace(top, p.Y, scale), space); });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "render/chain.h"
 #include "render/ldt.h"
 #include "render/shapes.h"
+#include "render/strokes.h"
 #include "saver/builtin_data.h"
 #include "text/glyphs.h"
 
@@ -198,22 +199,12 @@ TEST(DrawingData, GlyphsStayInsideTheirCells) {
 std::vector<Point> FigurePoints(const std::array<Point, ShapePoints>& rec) {
     std::vector<Point> pts;
     Point at;
-    bool start = true;
-    for (const Point& p : rec) {
-        if (p.X == RecordEnd) break;
-        if (p.X == PolylineEnd) {
-            start = true;
-        } else if (p.X == ContinuationStart) {
-            start = false;
-        } else if (start) {
-            at = p;
-            pts.push_back(at);
-            start = false;
-        } else {
-            at = {at.X + p.X, at.Y + p.Y};
-            pts.push_back(at);
-        }
-    }
+    WalkStrokes(
+        rec, StrokeGrammar::Shape,
+        [&](PolylineStart kind, const Point& p) {
+            if (kind == PolylineStart::New) pts.push_back(at = p);
+        },
+        [&](const Point& p) { pts.push_back(at = {at.X + p.X, at.Y + p.Y}); });
     return pts;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/le32.h"
 #include "render/ldt.h"
 
 namespace pek {
@@ -74,12 +75,7 @@ protected:
         for (auto& p : pts) {
             unsigned char b[8] = {};
             in.read(reinterpret_cast<char*>(b), 8);
-            auto le = [&](int o) {
-                return static_cast<i32>(static_cast<std::uint32_t>(b[o]) | (static_cast<std::uint32_t>(b[o + 1]) << 8) |
-                                        (static_cast<std::uint32_t>(b[o + 2]) << 16) |
-                                        (static_cast<std::uint32_t>(b[o + 3]) << 24));
-            };
-            p = {le(0), le(4)};
+            p = {ReadLe32(b), ReadLe32(b + 4)};
         }
         return pts;
     }

@@ -156,6 +156,21 @@ TEST_F(Chains, LinkShapeWithoutEndMarkerStopsAtItsLastPoint) {
     ExpectPenCalls(drawn, Seed, calls, "32 offsets, no marker");
 }
 
+// A link shape has no polyline ends: every point up to the record end,
+// whatever its value, is an offset from the one before.
+TEST_F(Chains, LinkShapeMarkersOtherThanTheEndAreOffsets) {
+    Chain.LinkShapes[5] = {};
+    const Point odd[] = {{5, 0}, {PolylineEnd, 0}, {ContinuationStart, 3}, Stop, {9, 9}};
+    std::copy(std::begin(odd), std::end(odd), Chain.LinkShapes[5].begin());
+    Chain.Links[32].LinkShape = 5;
+    const Drawn drawn = DrawFrom(Seed, [] { DrawChain(32, 100, 300); });
+    std::vector<PenCall> calls{{true, 100, 300}, {true, 100, 300}, {false, 105, 300}, {false, 105 - 32760, 300},
+                               {false, 105 - 32760 - 32700, 303}, {true, 100, 300}};
+    for (int k = 1; k <= 17; ++k) calls.push_back({false, 100 + 32 * k, 300});  // links 32 .. 48
+    AddWalk(calls, 100, 300, -32, 0, 4);                                       // links 31 .. 28
+    ExpectPenCalls(drawn, Seed, calls, "offsets up to the record end");
+}
+
 TEST_F(Chains, SkipHiddenWalksIntoView) {
     // The chain starts 300 units left of the screen.
     const Drawn hidden = DrawFrom(Seed, [] { DrawChain(32, -300, 300); });

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/le32.h"
 #include "base/random.h"
 #include "render/backbuffer.h"
 #include "render/ldt.h"
@@ -40,16 +41,12 @@ private:
 // Writes the points as little-endian int32 pairs, then `extraBytes` bytes of 0x7F.
 inline void WriteLdt(const std::string& path, const std::vector<Point>& points, std::size_t extraBytes = 0) {
     std::ofstream out(path, std::ios::binary);
-    auto put = [&out](i32 v) {
-        const auto u = static_cast<u32>(v);
-        const char bytes[4] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
-                               static_cast<char>((u >> 16) & 0xFF), static_cast<char>(u >> 24)};
-        out.write(bytes, 4);
-    };
+    std::string bytes;
     for (const Point& p : points) {
-        put(p.X);
-        put(p.Y);
+        AppendLe32(bytes, p.X);
+        AppendLe32(bytes, p.Y);
     }
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     for (std::size_t i = 0; i < extraBytes; ++i) out.put('\x7F');
 }
 

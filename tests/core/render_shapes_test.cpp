@@ -75,6 +75,10 @@ TEST_F(Shapes, DrawsThePenCallsOfTheShape) {
         {"continuation without skew", {{0, 0}, {5, 0}, End, Continue, {0, 5}, End, {1, 1}, {1, 0}, End, Stop}, false, 50, 60, 0,
          {{true, 50, 60}, {false, 55, 60}, {false, 55, 65}, {true, 51, 61}, {false, 52, 61}}},
         {"empty shape", {Stop, {1, 1}, {2, 2}, End}, false, 100, 100, 0, {}},
+        {"polyline end as the first point is a point", {End, {5, 5}, End, Stop}, false, 100, 100, 0,
+         {{true, -32660, 100}, {false, -32655, 105}}},
+        {"an empty polyline starts one at its end marker", {{0, 0}, {5, 0}, End, End, {1, 1}, End, Stop}, false, 50, 60, 0,
+         {{true, 50, 60}, {false, 55, 60}, {true, -32710, 60}, {false, -32709, 61}}},
         {"rotated a quarter turn points down", {{0, 0}, {10, 0}, End, Stop}, true, 100, 100, 256,
          {{true, 100, 100}, {false, 100, 110}}},
         {"rotated start point and offsets", {{0, -20}, {10, 0}, {0, 10}, End, Stop}, true, 300, 200, 512,
@@ -97,6 +101,31 @@ TEST_F(Shapes, DrawsThePenCallsOfTheShape) {
                 DrawShapeRotated(c.X, c.Y, c.SkewOrAngle, 3);
             else
                 DrawShape(c.X, c.Y, c.SkewOrAngle, 3);
+        });
+        ExpectSameDrawing(drawn, c.Calls, c.What);
+    }
+}
+
+// A continuation as the first point carries on from wherever the pen stands,
+// its offsets counted from the walk's origin (0, 0), the skew of that point
+// taken once.
+TEST_F(Shapes, AContinuationAsTheFirstPointDrawsFromThePen) {
+    const struct {
+        const char* What;
+        bool Rotated;
+        std::vector<PenCall> Calls;
+    } cases[] = {
+        {"upright, skew 53", false, {{true, 7, 7}, {false, -190, 0}, {false, -190, -53}}},
+        {"rotated a quarter turn", true, {{true, 7, 7}, {false, 0, 10}, {false, 53, 10}}},
+    };
+    SetShape(3, {Continue, {10, 0}, {0, -53}, End, Stop});
+    for (const auto& c : cases) {
+        const Drawn drawn = DrawFrom(1234, [&] {
+            MoveTo(7, 7);
+            if (c.Rotated)
+                DrawShapeRotated(100, 200, 256, 3);
+            else
+                DrawShape(100, 200, 53, 3);
         });
         ExpectSameDrawing(drawn, c.Calls, c.What);
     }

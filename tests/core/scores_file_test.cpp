@@ -1,8 +1,6 @@
 // High-score tables on disk: the 780-byte format, loading damaged or missing
 // files, saves that fail without harming the old file, and the score texts.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <climits>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "file_fixtures.h"
 #include "scores/hiscore.h"
 #include "text/sjis.h"
 
@@ -213,17 +212,7 @@ TEST_F(ScoresFile, SaveThatFailsMidwayLeavesTheOldFileIntact) {
     const std::string good = ReadBytes(Dir / "ttl.hsc");
     TableOf(HighScoreKind::Ttl) = {{{999, "new"}, {998, "new"}, {997, "new"}}};
 
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 100;
-    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = SaveHighScores(HighScoreKind::Ttl, Dir.string());
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
-
-    EXPECT_FALSE(saved);
+    EXPECT_FALSE(testing::WithFileSizeLimit(100, [&] { return SaveHighScores(HighScoreKind::Ttl, Dir.string()); }));
     EXPECT_EQ(ReadBytes(Dir / "ttl.hsc"), good);
     EXPECT_EQ(FilesIn(Dir), std::vector<std::string>{"ttl.hsc"});
     LoadHighScores(HighScoreKind::Ttl, Dir.string());

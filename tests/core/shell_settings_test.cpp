@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "file_fixtures.h"
 #include "shell/settings.h"
 
 namespace pek {
@@ -128,13 +129,14 @@ TEST_F(ShellSettingsTest, AFailedSaveReportsItAndKeepsTheOldFile) {
     EXPECT_TRUE(fs::is_directory(cfg));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 
-    // A good file whose temporary file cannot be created stays as it was.
+    // A good file whose new contents cannot be written whole (the file size
+    // limit stands in for a full disk) stays as it was, with nothing beside it.
     fs::remove(cfg);
     const Bytes old = Record(11, 12, 640, 480);
     Write(cfg, old);
-    fs::create_directories(cfg + ".tmp/x");
-    EXPECT_FALSE(SaveSettings(cfg));
+    EXPECT_FALSE(testing::WithFileSizeLimit(8, [&] { return SaveSettings(cfg); }));
     EXPECT_EQ(Read(cfg), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 
     // A folder that does not exist.
     EXPECT_FALSE(SaveSettings((dir / "no" / "pek.cfg").string()));

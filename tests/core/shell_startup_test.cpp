@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/le32.h"
 #include "base/random.h"
 #include "headless/headless_host.h"
 #include "render/chain.h"
@@ -38,20 +39,22 @@ constexpr Point GlyphMark{11, 12}, LinkMark{21, 22}, ShapeMark{31, 32};
 
 bool Same(Point a, Point b) { return a.X == b.X && a.Y == b.Y; }
 
-void WriteLe32(std::ofstream& out, i32 v) {
-    for (int i = 0; i < 4; ++i) out.put(static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * i)));
+void PutLe32(std::ofstream& out, i32 v) {
+    unsigned char b[4];
+    WriteLe32(b, v);
+    out.write(reinterpret_cast<const char*>(b), 4);
 }
 
 // One record: the mark, then the record's end, padded to its fixed size.
 void WriteDrawingFile(const std::string& name, int pointsPerRecord, Point mark) {
     std::ofstream out(name, std::ios::binary);
-    WriteLe32(out, mark.X);
-    WriteLe32(out, mark.Y);
-    WriteLe32(out, RecordEnd);
-    WriteLe32(out, 0);
+    PutLe32(out, mark.X);
+    PutLe32(out, mark.Y);
+    PutLe32(out, RecordEnd);
+    PutLe32(out, 0);
     for (int i = 2; i < pointsPerRecord; ++i) {
-        WriteLe32(out, 0);
-        WriteLe32(out, 0);
+        PutLe32(out, 0);
+        PutLe32(out, 0);
     }
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/le32.h"
 #include "text/sjis.h"
+#include "render_fixtures.h"
 #include "text_test_support.h"
 
 namespace pek {
@@ -118,6 +120,33 @@ TEST_F(GlyphRowTest, PolylinesStopAtTheirEndAndTheGlyphAtItsEnd) {
     EXPECT_FALSE(LitBox(150, 210).Any) << "no stroke joins the two polylines";
 }
 
+// Odd records, checked against the pen calls they must make: every point is
+// absolute in the cell, empty polylines are passed over, and only the glyph
+// end and the polyline end are markers.
+TEST_F(GlyphRowTest, OddGlyphsMakeThePenCallsOfTheirPolylines) {
+    struct Case {
+        const char* What;
+        std::initializer_list<Point> Glyph;
+        std::vector<testing::PenCall> Calls;
+    };
+    const Point end{PolylineEnd, 0};
+    const Case cases[] = {
+        {"empty polylines", {{10, 10}, {20, 20}, end, end, end, {30, 30}, {40, 40}, end},
+         {{true, 110, 110}, {false, 120, 120}, {true, 130, 130}, {false, 140, 140}}},
+        {"a polyline end first", {end, {10, 10}, {20, 20}, end}, {{true, 110, 110}, {false, 120, 120}}},
+        {"a continuation marker is a point", {{ContinuationStart, 0}, {10, 10}, end},
+         {{true, 100 - 32700, 100}, {false, 110, 110}}},
+    };
+    for (const Case& c : cases) {
+        EmptyFont();
+        SetGlyph(1, c.Glyph);
+        SetCamera(0, 0, 256);  // world units are pixels
+        const testing::Drawn drawn =
+            testing::DrawFrom(77, [] { DrawGlyphRow("ｱ"_sj, 100, 100, 256, TextSpace::World); });
+        testing::ExpectPenCalls(drawn, 77, c.Calls, c.What);
+    }
+}
+
 TEST_F(GlyphRowTest, AGlyphWithoutMarkersEndsWithItsThirtyTwoPoints) {
     EmptyFont();
     // Glyph 1: one polyline of all 32 points, along the cell's top edge.
@@ -166,18 +195,13 @@ TEST_F(GlyphRowTest, LoadGlyphFontReadsRecordsInOrderAndKeepsTheRest) {
     SetGlyph(2, {{7, 7}});
     const std::string path = "text_glyphs_test_font.ldt";
     {
-        std::ofstream out(path, std::ios::binary);
-        auto put = [&out](std::int32_t v) {
-            const unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-                                        static_cast<unsigned char>(v >> 16),
-                                        static_cast<unsigned char>(v >> 24)};
-            out.write(reinterpret_cast<const char*>(b), 4);
-        };
+        std::string bytes;
         for (int record = 0; record < 2; ++record)
             for (int i = 0; i < GlyphPoints; ++i) {
-                put(i == 2 ? RecordEnd : 54 + record * 100 + i);
-                put(-(130 + i));
+                AppendLe32(bytes, i == 2 ? RecordEnd : 54 + record * 100 + i);
+                AppendLe32(bytes, -(130 + i));
             }
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     ASSERT_EQ(LoadGlyphFont(path), LoadResult::Ok);
     std::remove(path.c_str());
