@@ -22,11 +22,7 @@ using LinkShapeRecords = std::array<std::array<Point, LinkShapePoints>, LinkShap
 
 // Link shapes not loaded are empty (their first point ends the record) rather
 // than 32 offsets of 0.
-constexpr LinkShapeRecords NoLinkShapes() {
-    LinkShapeRecords shapes{};
-    for (auto& shape : shapes) shape[0] = Point{RecordEnd, 0};
-    return shapes;
-}
+constexpr LinkShapeRecords NoLinkShapes() { return EmptyRecords<LinkShapePoints, LinkShapeCount>(); }
 
 struct ChainState {
     std::array<Link, ChainLength> Links{};

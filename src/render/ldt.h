@@ -31,6 +31,14 @@ LoadResult LoadRecords(const std::string& path, std::size_t pointsPerRecord,
 // LoadRecords into a table of fixed-size records: the file's records replace
 // records 0, 1, 2, ... and the others keep their content. On Missing the
 // table is left untouched.
+// A table whose records are all empty: the first point of each ends it.
+template <std::size_t Points, std::size_t Records>
+constexpr std::array<std::array<Point, Points>, Records> EmptyRecords() {
+    std::array<std::array<Point, Points>, Records> table{};
+    for (auto& record : table) record[0] = Point{RecordEnd, 0};
+    return table;
+}
+
 template <std::size_t Points, std::size_t Records>
 LoadResult LoadTable(const std::string& path, std::array<std::array<Point, Points>, Records>& table) {
     std::vector<Point> flat;

@@ -14,11 +14,7 @@ using ShapeRecords = std::array<std::array<Point, ShapePoints>, ShapeCount>;
 
 // Shapes not loaded are empty (their first point ends the record) rather than
 // 64 points at the origin.
-constexpr ShapeRecords NoShapes() {
-    ShapeRecords shapes{};
-    for (auto& shape : shapes) shape[0] = Point{RecordEnd, 0};
-    return shapes;
-}
+constexpr ShapeRecords NoShapes() { return EmptyRecords<ShapePoints, ShapeCount>(); }
 
 struct ShapeTableState {
     ShapeRecords Shapes = NoShapes();
