@@ -176,6 +176,7 @@ void FadeWorld() {
 
 // --- three attempts ---------------------------------------------------------------
 
+// Sj<>, not ""_sj: the view must outlive this call.
 std::string_view AttemptCaption(i32 attempt) {
     if (attempt == 2) return Sj<"ﾆｶｲﾒ">;
     if (attempt == 3) return Sj<"ｻﾝｶｲﾒ">;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "events/kak/kak.h"
+#include "events/tob/tob.h"
 #include "shell/scenes.h"
 #include "title/title.h"
 
@@ -22,7 +23,15 @@ constinit const SceneTable GameScenes{
             .InstructionsUpdate = KakInstructionsUpdate, .InstructionsDraw = KakInstructionsDraw,
             .Phase = &KakState.Phase,
         },
-        {.Code = "Tob", .PlayId = SceneTobPlay, .AttractId = SceneTobAttract},  // not built yet
+        {
+            .Code = "Tob", .PlayId = SceneTobPlay, .AttractId = SceneTobAttract,
+            .StartPlay = TobStartPlay, .StartAttract = TobStartAttract,
+            .StartTitleCard = TobStartTitleCard, .StartInstructions = TobStartInstructions,
+            .Update = TobUpdate, .Draw = TobDraw,
+            .TitleCardUpdate = TobTitleCardUpdate, .TitleCardDraw = TobTitleCardDraw,
+            .InstructionsUpdate = TobInstructionsUpdate, .InstructionsDraw = TobInstructionsDraw,
+            .Phase = &TobState.Phase,
+        },
         {.Code = "Ook", .PlayId = SceneOokPlay, .AttractId = SceneOokAttract},  // not built yet
         {.Code = "Hng", .PlayId = SceneHngPlay, .AttractId = SceneHngAttract},  // not built yet
         {.Code = "Gfi", .PlayId = SceneGfiPlay, .AttractId = SceneGfiAttract},  // not built yet

@@ -17,6 +17,10 @@ set(CASES
   "kak_attract|--seed 3 --start KakStartAttract --ticks 700"
   "kak_title_card|--seed 4 --start KakStartTitleCard --ticks 900"
   "kak_instructions|--seed 6 --start KakStartInstructions --ticks 600"
+  "tob_play|--seed 2 --start TobStartPlay --ticks 1300 --input @tob_input.txt --name ぺけ"
+  "tob_attract|--seed 3 --start TobStartAttract --ticks 700"
+  "tob_title_card|--seed 4 --start TobStartTitleCard --ticks 900"
+  "tob_instructions|--seed 6 --start TobStartInstructions --ticks 600"
 )
 
 if(NOT PEKSHOT OR NOT DATA_DIR OR NOT GOLDEN_DIR OR NOT OUT_DIR)
