@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "events/event.h"
 #include "game/game_startup.h"
 #include "headless/headless_host.h"
 #include "png_writer.h"
 #include "render/backbuffer.h"
 #include "shell/input.h"
 #include "shell/scenes.h"
+#include "title/challenge.h"
 
 namespace pek {
 namespace {
@@ -44,9 +46,11 @@ present, nothing is written except the requested pictures).
                    lines starting with # are skipped. After the last line the
                    travel is 0 and the button stays as it was.
   --name TEXT      what the headless name entry answers (UTF-8, default empty)
-  --trace          after each tick and its frame, print
+  --trace          after each tick and its frame, print one line:
                    "tick=N scene=ID phase=P" (P: the running event's Phase, 0
-                   when no event runs)
+                   when no event runs), then the running event's state record
+                   as Name=value pairs (arrays comma-separated), then
+                   "ChallengeMode=0|1 ChallengePoints=kak,tob,ook,hng,gfi"
   --list-starts    print the names --start accepts, one per line
   --help           this text
 
@@ -188,6 +192,18 @@ void ApplyTickInput(const TickInput& in, bool& buttonDown) {
     FormMouseMove(WrapSub(Input.ClientWidth / 2, in.Travel), Input.ClientHeight / 2);
 }
 
+// One line of the trace: the tick, the scene and the running event's Phase,
+// the event's state record, the challenge run's flag and points.
+std::string TraceLine(long tick) {
+    std::string line = "tick=" + std::to_string(tick) + " scene=" + std::to_string(CurrentScene()) +
+                       " phase=" + std::to_string(CurrentEventPhase());
+    StateTrace fields;
+    if (const EventRoutines* event = CurrentEvent(); event && event->Trace) event->Trace(fields);
+    fields.Field("ChallengeMode", Scenes.ChallengeMode);
+    fields.Fields("ChallengePoints", Challenge.Points);
+    return line + fields.Text;
+}
+
 void WritePngs(const Options& o, long tick) {
     const auto [first, last] = o.Pngs.equal_range(tick);
     for (auto it = first; it != last; ++it)
@@ -217,9 +233,7 @@ int Run(const Options& o) {
         AppIdle();
         PaintFrame();
         WritePngs(o, tick);
-        if (o.Trace)
-            std::cout << "tick=" << tick << " scene=" << CurrentScene() << " phase=" << CurrentEventPhase()
-                      << "\n";
+        if (o.Trace) std::cout << TraceLine(tick) << "\n";
     }
     std::cout.flush();
     UseHeadless(nullptr);

@@ -174,6 +174,27 @@ void FadeWorld() {
     EventWorld.FadeLevel = EventWorld.FadeLevel > 4 ? EventWorld.FadeLevel - 4 : 0;
 }
 
+// --- the state in a trace ---------------------------------------------------------
+
+void StateTrace::Field(std::string_view name, i32 value) {
+    Text += ' ';
+    Text += name;
+    Text += '=';
+    Text += std::to_string(value);
+}
+
+void StateTrace::Field(std::string_view name, bool value) { Field(name, value ? 1 : 0); }
+
+void StateTrace::Fields(std::string_view name, std::span<const i32> values) {
+    Text += ' ';
+    Text += name;
+    Text += '=';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) Text += ',';
+        Text += std::to_string(values[i]);
+    }
+}
+
 // --- three attempts ---------------------------------------------------------------
 
 // Sj<>, not ""_sj: the view must outlive this call.
@@ -207,6 +228,15 @@ i32 PostSeriesResult(const AttemptSeries& series, PostAttemptScore post) {
     post(series.Scores[AttemptCount], AttemptCount - 1);
     PostBanner("ﾕｱﾍﾞｽﾄ"_sj, 256, 32 * (best - 1), 32, 960);
     return series.Scores[static_cast<std::size_t>(best)];
+}
+
+}  // namespace pek
+
+namespace pek {
+
+void TraceSeries(StateTrace& trace, const AttemptSeries& series) {
+    trace.Field("Attempt", series.Attempt);
+    trace.Fields("AttemptScores", std::span<const i32>(series.Scores).subspan(1));
 }
 
 }  // namespace pek

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "base/int32.h"
@@ -172,6 +173,18 @@ void EndWorldDraw();
 // One step of the end-of-play fade: FadeLevel -= 4, not below 0.
 void FadeWorld();
 
+// --- the state in a trace ---------------------------------------------------------
+
+// An event's state record as "Name=value" pairs, each after a space, for the
+// headless frame tool's trace; the event's Trace routine in the scene table
+// writes its fields in the order of its record.
+struct StateTrace {
+    std::string Text;
+    void Field(std::string_view name, i32 value);
+    void Field(std::string_view name, bool value);  // 0 or 1
+    void Fields(std::string_view name, std::span<const i32> values);  // comma-separated
+};
+
 // --- three attempts ---------------------------------------------------------------
 
 // The attempts of a three-attempt event: which one runs and what each scored.
@@ -198,5 +211,7 @@ i32 BestAttempt(const AttemptSeries& series);
 // The series' result: the third score in its row and "ﾕｱﾍﾞｽﾄ" beside the best.
 // Returns the best score.
 i32 PostSeriesResult(const AttemptSeries& series, PostAttemptScore post);
+// The series' fields in a trace: Attempt and AttemptScores (attempts 1..3).
+void TraceSeries(StateTrace& trace, const AttemptSeries& series);
 
 }  // namespace pek

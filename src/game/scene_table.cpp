@@ -22,6 +22,7 @@ constinit const SceneTable GameScenes{
             .TitleCardUpdate = KakTitleCardUpdate, .TitleCardDraw = KakTitleCardDraw,
             .InstructionsUpdate = KakInstructionsUpdate, .InstructionsDraw = KakInstructionsDraw,
             .Phase = &KakState.Phase,
+            .Trace = KakTrace,
         },
         {
             .Code = "Tob", .PlayId = SceneTobPlay, .AttractId = SceneTobAttract,
@@ -31,6 +32,7 @@ constinit const SceneTable GameScenes{
             .TitleCardUpdate = TobTitleCardUpdate, .TitleCardDraw = TobTitleCardDraw,
             .InstructionsUpdate = TobInstructionsUpdate, .InstructionsDraw = TobInstructionsDraw,
             .Phase = &TobState.Phase,
+            .Trace = TobTrace,
         },
         {.Code = "Ook", .PlayId = SceneOokPlay, .AttractId = SceneOokAttract},  // not built yet
         {.Code = "Hng", .PlayId = SceneHngPlay, .AttractId = SceneHngAttract},  // not built yet

@@ -72,6 +72,8 @@ SceneRoutine AttractStarter(i32 remainder) {
     return ActiveTable->Events[remainder].StartAttract;
 }
 
+const EventRoutines* CurrentEvent() { return EventOfScene(Scenes.Scene); }
+
 i32 CurrentEventPhase() {
     const EventRoutines* e = EventOfScene(Scenes.Scene);
     return e && e->Phase ? *e->Phase : 0;

@@ -6,6 +6,8 @@
 
 namespace pek {
 
+struct StateTrace;
+
 enum SceneId : i32 {
     SceneTitle = 0,
     ScenePaused = -1,
@@ -70,6 +72,8 @@ struct EventRoutines {
     SceneRoutine TitleCardUpdate = nullptr, TitleCardDraw = nullptr;
     SceneRoutine InstructionsUpdate = nullptr, InstructionsDraw = nullptr;
     const i32* Phase = nullptr;  // the event's Phase
+    // Writes the event's state record as "Name=value" pairs (events/event.h).
+    void (*Trace)(StateTrace&) = nullptr;
 };
 
 // Indices into SceneTable::Events: the order of the challenge points and of the
@@ -97,6 +101,9 @@ SceneRoutine AttractStarter(i32 remainder);
 
 // The Phase of the event whose scene is current, 0 when no event runs.
 i32 CurrentEventPhase();
+// The event whose play, attract play, title card or instructions is current;
+// null when no event runs.
+const EventRoutines* CurrentEvent();
 
 // Every start routine of the game by its name ("EnterTitle", "KakStartPlay",
 // ...), for the headless frame tool and tests.

@@ -51,6 +51,8 @@ void KakStartAttract();
 void KakUpdate();
 // The points of the challenge run for a race time.
 i32 KakPoints(i32 timeMs);
+// KakState's fields for the trace.
+void KakTrace(StateTrace& trace);
 
 // Screens.
 void KakStartTitleCard();

@@ -274,4 +274,22 @@ void KakUpdate() {
     FollowChainAngle(k.LinkIndex);
 }
 
+void KakTrace(StateTrace& t) {
+    const KakStateRecord& k = KakState;
+    t.Field("Phase", k.Phase);
+    t.Field("Mode", k.Mode);
+    t.Field("LinkIndex", k.LinkIndex);
+    t.Field("LinkOffset", k.LinkOffset);
+    t.Field("Height", k.Height);
+    t.Field("JumpSpeed", k.JumpSpeed);
+    t.Field("Speed", k.Speed);
+    t.Field("ShownSpeed", k.ShownSpeed);
+    t.Field("StepDistance", k.StepDistance);
+    t.Field("StepCount", k.StepCount);
+    t.Field("Pose", k.Pose);
+    t.Field("Lean", k.Lean);
+    t.Field("Zoom", k.Zoom);
+    t.Field("TimeMs", k.TimeMs);
+}
+
 }  // namespace pek

@@ -63,6 +63,8 @@ void TobStartAttract();
 void TobUpdate();
 // The points of the challenge run for the best number of tiers.
 i32 TobPoints(i32 best);
+// TobState's fields for the trace (the tiers of the stack only, 0..TopTier).
+void TobTrace(StateTrace& trace);
 
 // Screens.
 void TobStartTitleCard();

@@ -389,4 +389,27 @@ void TobUpdate() {
     FollowChainAngle(TobState.LinkIndex);
 }
 
+void TobTrace(StateTrace& t) {
+    const TobStateRecord& b = TobState;
+    t.Field("Phase", b.Phase);
+    t.Field("Mode", b.Mode);
+    t.Field("LinkIndex", b.LinkIndex);
+    t.Field("LinkOffset", b.LinkOffset);
+    t.Field("Height", b.Height);
+    t.Field("Speed", b.Speed);
+    t.Field("ShownSpeed", b.ShownSpeed);
+    t.Field("StepDistance", b.StepDistance);
+    t.Field("StepCount", b.StepCount);
+    t.Field("Pose", b.Pose);
+    t.Field("JumpSpeed", b.JumpSpeed);
+    t.Field("DriftSpeed", b.DriftSpeed);
+    t.Field("Zoom", b.Zoom);
+    t.Field("TopTier", b.TopTier);
+    t.Field("WasAbove", b.WasAbove);
+    const i32 tiers = b.TopTier < 0 ? 0 : (b.TopTier < TobTierCount ? b.TopTier + 1 : TobTierCount);
+    t.Fields("TierHeight", std::span<const i32>(b.TierHeight).first(static_cast<std::size_t>(tiers)));
+    t.Field("Score", b.Score);
+    TraceSeries(t, b.Series);
+}
+
 }  // namespace pek
