@@ -7,12 +7,16 @@
 #include "events/kak/kak.h"
 #include "events/tob/tob.h"
 #include "shell/scenes.h"
+#include "title/challenge.h"
 #include "title/title.h"
 
 namespace pek {
 
 constinit const SceneTable GameScenes{
     .TitleUpdate = TitleUpdate,
+    .FinalResultUpdate = FinalResultUpdate,
+    .FinalResultDraw = FinalResultDraw,
+    .StartFinalResult = StartFinalResult,
     .Events = {
         {
             .Code = "Kak", .PlayId = SceneKakPlay, .AttractId = SceneKakAttract,
@@ -55,6 +59,7 @@ const NamedStart* StartRoutines(int* count) {
             l.Entries.push_back({nullptr, start});
         };
         add("EnterTitle", EnterTitle);
+        add("StartChallenge", StartChallenge);
         for (const EventRoutines& e : GameScenes.Events) {
             const std::string code = e.Code;
             add(code + "StartPlay", e.StartPlay);
