@@ -149,6 +149,13 @@ void WrapLink(i32& linkIndex, i32& linkOffset) {
     }
 }
 
+void WrapLinks(i32& linkIndex, i32& linkOffset) {
+    if (linkOffset > 31) {
+        linkIndex = WrapAdd(linkIndex, linkOffset / 32);
+        linkOffset %= 32;
+    }
+}
+
 void CountStep(i32& stepDistance, i32& stepCount) {
     if (stepDistance > 7) {
         stepDistance = 0;

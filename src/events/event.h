@@ -155,6 +155,9 @@ SceneRoutine ChallengeSuccessor(EventIndex e);
 
 // A position past the end of its link moves on to the next link (one wrap).
 void WrapLink(i32& linkIndex, i32& linkOffset);
+// A position past the end of its link moves on by as many whole links as it
+// has passed (for speeds above one link per tick); a negative one stays.
+void WrapLinks(i32& linkIndex, i32& linkOffset);
 // A step of the running animation every 8 units of distance.
 void CountStep(i32& stepDistance, i32& stepCount);
 
