@@ -254,18 +254,10 @@ void ResetGfiState(i32 mode) {
     Chain.BaseAngle = 0;
 }
 
-void GfiStartPlay() {
-    BeginEventScene(CaptureMode::Capture);
-    BuildBuilding();
-    ResetGfiState(0);
-    EnterEventScene(SceneGfiPlay);
-}
+void GfiStartPlay() { StartEventScene(CaptureMode::Capture, BuildBuilding, ResetGfiState, 0, SceneGfiPlay); }
 
 void GfiStartAttract() {
-    BeginEventScene(CaptureMode::Keep);
-    BuildBuilding();
-    ResetGfiState(-1);
-    EnterEventScene(SceneGfiAttract);
+    StartEventScene(CaptureMode::Keep, BuildBuilding, ResetGfiState, -1, SceneGfiAttract);
     PostAttractBanners(GfiName);
 }
 

@@ -121,10 +121,7 @@ void GfiTitleCardDraw() {
 
 // As play, but the mouse stays as it is; the first tick reads live input.
 void GfiStartInstructions() {
-    BeginEventScene(CaptureMode::Keep);
-    BuildBuilding();
-    ResetGfiState(0);
-    EnterEventScene(SceneGfiInstructions);
+    StartEventScene(CaptureMode::Keep, BuildBuilding, ResetGfiState, 0, SceneGfiInstructions);
 }
 
 void GfiInstructionsUpdate() { InstructionsStep(GfiUpdate, GfiState.Mode, InstructionsLastTick, GfiStartPlay); }
