@@ -52,6 +52,13 @@ void EnterEventScene(i32 scene) {
     SetScene(scene);
 }
 
+void StartEventScene(CaptureMode capture, SceneRoutine buildCourse, ResetRoutine reset, i32 mode, i32 scene) {
+    BeginEventScene(capture);
+    buildCourse();
+    reset(mode);
+    EnterEventScene(scene);
+}
+
 void PostAttractBanners(std::string_view eventName) {
     PostBanner(eventName, 0, 0, 24, AttractTicks);
     PostBanner("ｴﾌ2ｦｵｼﾃﾈ"_sj, 120, 400, 40, AttractTicks);
@@ -146,6 +153,13 @@ void WrapLink(i32& linkIndex, i32& linkOffset) {
     if (linkOffset > 31) {
         linkOffset -= 32;
         linkIndex += 1;
+    }
+}
+
+void WrapLinks(i32& linkIndex, i32& linkOffset) {
+    if (linkOffset > 31) {
+        linkIndex = WrapAdd(linkIndex, linkOffset / 32);
+        linkOffset %= 32;
     }
 }
 

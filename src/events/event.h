@@ -92,6 +92,12 @@ enum class CaptureMode { Keep, Capture };
 void BeginEventScene(CaptureMode capture);
 void EnterEventScene(i32 scene);
 
+// The whole start of a play, attract play or instructions scene in that
+// order: BeginEventScene, the event's course builder, its state reset with
+// Mode `mode`, EnterEventScene.
+using ResetRoutine = void (*)(i32 mode);
+void StartEventScene(CaptureMode capture, SceneRoutine buildCourse, ResetRoutine reset, i32 mode, i32 scene);
+
 // The two banners of an attract play: the event's name at the top and
 // "ｴﾌ2ｦｵｼﾃﾈ" (press F2), both for the 640 ticks of the play.
 void PostAttractBanners(std::string_view eventName);
@@ -156,6 +162,9 @@ SceneRoutine ChallengeSuccessor(EventIndex e);
 
 // A position past the end of its link moves on to the next link (one wrap).
 void WrapLink(i32& linkIndex, i32& linkOffset);
+// A position past the end of its link moves on by as many whole links as it
+// has passed (for speeds above one link per tick); a negative one stays.
+void WrapLinks(i32& linkIndex, i32& linkOffset);
 // A step of the running animation every 8 units of distance.
 void CountStep(i32& stepDistance, i32& stepCount);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "events/gfi/gfi.h"
 #include "events/kak/kak.h"
 #include "events/tob/tob.h"
 #include "shell/scenes.h"
@@ -40,7 +41,16 @@ constinit const SceneTable GameScenes{
         },
         {.Code = "Ook", .PlayId = SceneOokPlay, .AttractId = SceneOokAttract},  // not built yet
         {.Code = "Hng", .PlayId = SceneHngPlay, .AttractId = SceneHngAttract},  // not built yet
-        {.Code = "Gfi", .PlayId = SceneGfiPlay, .AttractId = SceneGfiAttract},  // not built yet
+        {
+            .Code = "Gfi", .PlayId = SceneGfiPlay, .AttractId = SceneGfiAttract,
+            .StartPlay = GfiStartPlay, .StartAttract = GfiStartAttract,
+            .StartTitleCard = GfiStartTitleCard, .StartInstructions = GfiStartInstructions,
+            .Update = GfiUpdate, .Draw = GfiDraw,
+            .TitleCardUpdate = GfiTitleCardUpdate, .TitleCardDraw = GfiTitleCardDraw,
+            .InstructionsUpdate = GfiInstructionsUpdate, .InstructionsDraw = GfiInstructionsDraw,
+            .Phase = &GfiState.Phase,
+            .Trace = GfiTrace,
+        },
     },
 };
 

@@ -3,6 +3,7 @@
 
 #include "base/random.h"
 #include "events/event.h"
+#include "events/gfi/gfi.h"
 #include "events/kak/kak.h"
 #include "events/tob/tob.h"
 #include "render/angles.h"
@@ -41,6 +42,7 @@ void ResetAllState() {
     EventWorld = EventWorldState{};
     KakState = KakStateRecord{};
     TobState = TobStateRecord{};
+    GfiState = GfiStateRecord{};
 }
 
 }  // namespace pek

@@ -24,6 +24,7 @@ namespace pek {
 // EventWorld    events/event.h         the fade of the event's world drawing
 // KakState      events/kak/kak.h       the street race
 // TobState      events/tob/tob.h       the vaulting box
+// GfiState      events/gfi/gfi.h       the fire escape
 
 // Every record above back to its state before start-up: drawing tables empty,
 // no back buffer, the title's counters at 0, the tables at their defaults.

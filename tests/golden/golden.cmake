@@ -21,6 +21,10 @@ set(CASES
   "tob_attract|--seed 3 --start TobStartAttract --ticks 700"
   "tob_title_card|--seed 4 --start TobStartTitleCard --ticks 900"
   "tob_instructions|--seed 6 --start TobStartInstructions --ticks 600"
+  "gfi_play|--seed 2 --start GfiStartPlay --ticks 900 --input @gfi_input.txt --name ぺけ"
+  "gfi_attract|--seed 3 --start GfiStartAttract --ticks 700"
+  "gfi_title_card|--seed 4 --start GfiStartTitleCard --ticks 200"
+  "gfi_instructions|--seed 6 --start GfiStartInstructions --ticks 600"
 )
 
 if(NOT PEKSHOT OR NOT DATA_DIR OR NOT GOLDEN_DIR OR NOT OUT_DIR)
