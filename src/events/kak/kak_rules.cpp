@@ -233,19 +233,11 @@ void ResetKakState(i32 mode) {
     Chain.BaseAngle = 0;
 }
 
-void KakStartPlay() {
-    BeginEventScene(CaptureMode::Capture);
-    BuildStreet();
-    ResetKakState(0);
-    EnterEventScene(SceneKakPlay);
-}
+void KakStartPlay() { StartEventScene(CaptureMode::Capture, BuildStreet, ResetKakState, 0, SceneKakPlay); }
 
 void KakStartAttract() {
-    BeginEventScene(CaptureMode::Keep);
-    BuildStreet();
-    ResetKakState(-1);
+    StartEventScene(CaptureMode::Keep, BuildStreet, ResetKakState, -1, SceneKakAttract);
     PostAttractBanners(KakName);
-    EnterEventScene(SceneKakAttract);
 }
 
 i32 KakPoints(i32 timeMs) {
