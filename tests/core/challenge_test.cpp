@@ -1,0 +1,180 @@
+// The challenge run's final result (scene 16): its rows, total, sum line and
+// ttl entry, and when it leaves; and the run's start and abandonment.
+#include <algorithm>
+
+#include "event_fixture.h"
+#include "render/backbuffer.h"
+#include "scores/hiscore.h"
+#include "title/challenge.h"
+#include "title/title.h"
+
+namespace pek {
+namespace {
+
+class FinalResult : public EventFixture {
+protected:
+    void StartWith(std::array<i32, 5> points) {
+        Challenge.Points = points;
+        Scenes.ChallengeMode = true;
+        StartFinalResult();
+    }
+    // Ticks until FinalResultTick reaches t.
+    void TickTo(i32 t, Button button = Button::Up) {
+        while (Challenge.FinalResultTick < t && CurrentScene() == SceneFinalResult) Tick(0, button);
+    }
+    static int RowsShown() {
+        int rows = 0;
+        for (std::string_view name : ChallengeEventNames) rows += HasBanner(name);
+        return rows;
+    }
+};
+
+TEST_F(FinalResult, RowsComeOneByOneEverySixteenTicks) {
+    StartWith({20000, 3529, 150, 0, 12});
+    struct Case {
+        i32 T;
+        int Rows;
+    };
+    const Case cases[] = {{1, 0}, {15, 0}, {16, 1}, {31, 1}, {32, 2}, {48, 3}, {64, 4}, {80, 5}, {200, 5}};
+    for (const Case& c : cases) {
+        TickTo(c.T);
+        EXPECT_EQ(RowsShown(), c.Rows) << "t " << c.T;
+        EXPECT_TRUE(HasBanner(Sj<"ｻｲｼｭｳｹｯｶ">));
+    }
+    // Row i at y = 64 + 64 i, the points right-aligned at 540, 50 pixels a digit.
+    const Banner* name = FindBanner(Sj<"ﾄﾋﾞﾊﾞｺ">);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->Y, 128);
+    const Banner* fiveDigits = FindBanner(Sj<"20000">);
+    ASSERT_NE(fiveDigits, nullptr);
+    EXPECT_EQ(fiveDigits->X, 290);
+    EXPECT_EQ(fiveDigits->Y, 64 - 8);
+    const Banner* twoDigits = FindBanner(Sj<"12">);
+    ASSERT_NE(twoDigits, nullptr);
+    EXPECT_EQ(twoDigits->X, 440);
+    EXPECT_EQ(twoDigits->Y, 320 - 8);
+}
+
+TEST_F(FinalResult, TheTotalAppearsAt112AndGoesToTheTtlTable) {
+    struct Case {
+        std::array<i32, 5> Points;
+        const char* Total;  // UTF-8 digits
+        i32 Score;
+    };
+    const Case cases[] = {
+        {{20000, 20000, 20000, 20000, 20000}, "100000", 100000},
+        {{20000, 3529, 150, 0, 12}, "23691", 23691},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Total);
+        ResetHighScores(HighScoreKind::Ttl);
+        host.NameAnswer = "ぺけ";
+        StartWith(c.Points);
+        TickTo(111);
+        EXPECT_FALSE(HasBanner(Utf8ToSjisText(c.Total)));
+        TickTo(112);
+        const Banner* total = FindBanner(Utf8ToSjisText(c.Total));
+        ASSERT_NE(total, nullptr);
+        EXPECT_EQ(total->Y, 372);
+        EXPECT_EQ(total->X, 540 - 50 * static_cast<i32>(std::string(c.Total).size()));
+        EXPECT_EQ(TableOf(HighScoreKind::Ttl)[0].Score, c.Score);
+        EXPECT_EQ(NameToUtf8(TableOf(HighScoreKind::Ttl)[0].Name), "ぺけ");
+        EnterTitle();
+    }
+}
+
+TEST_F(FinalResult, ATotalOfZeroIsOfferedButDoesNotRankInTheDefaultTable) {
+    ResetHighScores(HighScoreKind::Ttl);
+    StartWith({0, 0, 0, 0, 0});
+    TickTo(112);
+    EXPECT_TRUE(host.AskedViews.empty()) << "0 does not beat the default 0s";
+
+    ResetHighScores(HighScoreKind::Ttl);
+    TableOf(HighScoreKind::Ttl)[2].Score = -1;
+    StartWith({0, 0, 0, 0, 0});
+    TickTo(112);
+    EXPECT_EQ(host.AskedViews.size(), 1u) << "but it is offered: it ranks above a -1";
+}
+
+TEST_F(FinalResult, ItLeavesOnAPressAfter112OrBy350) {
+    struct Case {
+        i32 PressAt;   // 0: never
+        i32 LeftAt;    // the tick at which the title follows
+    };
+    const Case cases[] = {{112, 351}, {113, 113}, {200, 200}, {0, 351}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.PressAt);
+        StartWith({1, 2, 3, 4, 5});
+        i32 leftAt = 0;
+        for (i32 t = 1; t <= 400 && leftAt == 0; ++t) {
+            Tick(0, t == c.PressAt ? Button::Press : Button::Up);
+            if (CurrentScene() != SceneFinalResult) leftAt = t;
+        }
+        EXPECT_EQ(leftAt, c.LeftAt);
+        EXPECT_EQ(CurrentScene(), SceneTitle);
+        EXPECT_FALSE(Scenes.ChallengeMode);
+    }
+}
+
+TEST_F(FinalResult, NeverLeavesWhileTheNameEntryIsOpenThenOnTheFirstPress) {
+    ResetHighScores(HighScoreKind::Ttl);
+    int nested = 0;
+    host.WhileNameEntryOpen = [&] {
+        // The player takes 300 ticks over the name and presses meanwhile.
+        for (int i = 0; i < 300; ++i) {
+            Tick(0, i % 10 == 0 ? Button::Press : Button::Up);
+            ++nested;
+            ASSERT_EQ(CurrentScene(), SceneFinalResult);
+        }
+    };
+    StartWith({100, 100, 100, 100, 100});
+    TickTo(112);
+    EXPECT_EQ(nested, 300);
+    EXPECT_EQ(Challenge.FinalResultTick, 412) << "the counter went on inside the entry";
+    // Past 350 by now: it leaves at once, in the tick that opened the entry.
+    EXPECT_EQ(CurrentScene(), SceneTitle);
+}
+
+TEST_F(FinalResult, TheSumLineStandsFrom96To350) {
+    StartWith({1, 2, 3, 4, 5});
+    const auto lineDrawn = [] {
+        const i32 y = 365 * BackBuffer.Height / 480;
+        int lit = 0;
+        for (i32 x = 0; x < BackBuffer.Width; ++x)
+            for (i32 dy = -2; dy <= 2; ++dy)
+                lit += BackBuffer.Bits[static_cast<std::size_t>((y + dy) * BackBuffer.Width + x)] != 0;
+        return lit > BackBuffer.Width / 2;
+    };
+    struct Case {
+        i32 T;
+        bool Drawn;
+    };
+    for (const Case c : {Case{95, false}, Case{96, true}, Case{350, true}}) {
+        TickTo(c.T);
+        ClearTexts();  // only the line, not the banners
+        PaintFrame();
+        EXPECT_EQ(lineDrawn(), c.Drawn) << "t " << c.T;
+    }
+}
+
+TEST_F(FinalResult, StartChallengeIsTheMenusCommand) {
+    Scenes.Paused = true;
+    StartChallenge();
+    EXPECT_FALSE(Scenes.Paused);
+    EXPECT_TRUE(Scenes.ChallengeMode);
+    EXPECT_EQ(CurrentScene(), SceneKakTitleCard);
+    EXPECT_TRUE(host.CursorCaptured);
+}
+
+TEST_F(FinalResult, ASingleEventFromTheMenuAbandonsTheRunAndPauseKeepsIt) {
+    StartChallenge();
+    P1Click();
+    P1Click();
+    EXPECT_TRUE(Scenes.ChallengeMode) << "pause and resume keep the run";
+    K2Click();
+    EXPECT_FALSE(Scenes.ChallengeMode);
+    EXPECT_EQ(CurrentScene(), SceneTobPlay);
+}
+
+}  // namespace
+}  // namespace pek
