@@ -153,7 +153,8 @@ SceneRoutine ChallengeSuccessor(EventIndex e);
 
 // --- the course ---------------------------------------------------------------
 
-// A position past the end of its link moves on to the next link (one wrap).
+// A position past either end of its link moves on to the neighbouring link
+// (one wrap, forwards past 31, backwards below -31).
 void WrapLink(i32& linkIndex, i32& linkOffset);
 // A step of the running animation every 8 units of distance.
 void CountStep(i32& stepDistance, i32& stepCount);

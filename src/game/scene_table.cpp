@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "events/kak/kak.h"
+#include "events/ook/ook.h"
 #include "shell/scenes.h"
 #include "title/title.h"
 
@@ -23,7 +24,15 @@ constinit const SceneTable GameScenes{
             .Phase = &KakState.Phase,
         },
         {.Code = "Tob", .PlayId = SceneTobPlay, .AttractId = SceneTobAttract},  // not built yet
-        {.Code = "Ook", .PlayId = SceneOokPlay, .AttractId = SceneOokAttract},  // not built yet
+        {
+            .Code = "Ook", .PlayId = SceneOokPlay, .AttractId = SceneOokAttract,
+            .StartPlay = OokStartPlay, .StartAttract = OokStartAttract,
+            .StartTitleCard = OokStartTitleCard, .StartInstructions = OokStartInstructions,
+            .Update = OokUpdate, .Draw = OokDraw,
+            .TitleCardUpdate = OokTitleCardUpdate, .TitleCardDraw = OokTitleCardDraw,
+            .InstructionsUpdate = OokInstructionsUpdate, .InstructionsDraw = OokInstructionsDraw,
+            .Phase = &OokState.Phase,
+        },
         {.Code = "Hng", .PlayId = SceneHngPlay, .AttractId = SceneHngAttract},  // not built yet
         {.Code = "Gfi", .PlayId = SceneGfiPlay, .AttractId = SceneGfiAttract},  // not built yet
     },

@@ -4,6 +4,7 @@
 #include "base/random.h"
 #include "events/event.h"
 #include "events/kak/kak.h"
+#include "events/ook/ook.h"
 #include "render/angles.h"
 #include "render/backbuffer.h"
 #include "render/chain.h"
@@ -39,6 +40,7 @@ void ResetAllState() {
     Challenge = ChallengeState{};
     EventWorld = EventWorldState{};
     KakState = KakStateRecord{};
+    OokState = OokStateRecord{};
 }
 
 }  // namespace pek
