@@ -17,6 +17,10 @@ set(CASES
   "kak_attract|--seed 3 --start KakStartAttract --ticks 700"
   "kak_title_card|--seed 4 --start KakStartTitleCard --ticks 900"
   "kak_instructions|--seed 6 --start KakStartInstructions --ticks 600"
+  "ook_play|--seed 2 --start OokStartPlay --ticks 500 --input @tug_input.txt --name ぺけ"
+  "ook_attract|--seed 3 --start OokStartAttract --ticks 700"
+  "ook_title_card|--seed 4 --start OokStartTitleCard --ticks 700"
+  "ook_instructions|--seed 6 --start OokStartInstructions --ticks 500"
 )
 
 if(NOT PEKSHOT OR NOT DATA_DIR OR NOT GOLDEN_DIR OR NOT OUT_DIR)
