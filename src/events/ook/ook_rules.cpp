@@ -266,6 +266,8 @@ void OokUpdate() {
     } else if (o.Phase == RunningPhase) {
         OokContest(in);
     } else if (o.Phase >= OokResultPhase) {
+        // No upper end: however long the name entry stays open, the result
+        // still leaves once it has closed.
         OokResult(in);
     }
     if (o.Phase < OokResultPhase && o.Mode == 0) OokReadouts();
