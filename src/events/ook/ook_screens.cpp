@@ -26,13 +26,14 @@ constexpr i32 RopeSag = 2;
 // out of shape by the rope's stretch, the rope and the rival.
 void DrawOokWorld() {
     const OokStateRecord& o = OokState;
-    DrawChainSkipHidden(o.LinkIndex, HeroScreenX - o.LinkOffset + o.HeroBody, HeroScreenY - o.GroundOffset);
-    DrawShape(HeroScreenX + o.HeroBody, HeroScreenY, o.HeroBody, o.Pose);
+    DrawChainSkipHidden(o.LinkIndex, WrapAdd(WrapSub(HeroScreenX, o.LinkOffset), o.HeroBody),
+                        WrapSub(HeroScreenY, o.GroundOffset));
+    DrawShape(WrapAdd(HeroScreenX, o.HeroBody), HeroScreenY, o.HeroBody, o.Pose);
     const i32 g = WrapAdd(o.HeroRope, o.HeroBody);
     const i32 stretch = WrapSub(WrapAdd(g, o.RivalRope), o.RivalBody);
     DrawShape(WrapAdd(OokMiddleX, g), HeroScreenY, WrapSub(g, stretch / 2), MiddleShape);
     MoveTo(RopeLeftX, RopeY);
-    LineTo(RopeLeftX + WrapAdd(stretch, 64) / 2, RopeY + RopeSag);
+    LineTo(WrapAdd(RopeLeftX, WrapAdd(stretch, 64) / 2), RopeY + RopeSag);
     LineTo(WrapAdd(RopeRightX, stretch), RopeY);
     DrawShape(WrapAdd(WrapAdd(RivalX, stretch), o.RivalBody), HeroScreenY, o.RivalBody, RivalShape);
 }
