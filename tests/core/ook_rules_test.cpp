@@ -1,6 +1,8 @@
 // The tug of war's rules, driven through the scene dispatcher with scripted
 // input: the field, the starts, the caption, leaning and pulling, the rival,
 // the finish, the result and its points, and the attract play.
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "ook_fixture.h"
