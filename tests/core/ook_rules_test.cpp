@@ -202,6 +202,20 @@ TEST_F(OokContestTest, TheMiddleCriesOnlyWhileSomeonePulls) {
     EXPECT_GT(cries, 3);
 }
 
+TEST_F(OokContestTest, WildRubbingKeepsTheContestInShape) {
+    // Travel near the largest a sample can give: every sum wraps, none is undefined.
+    StartContest();
+    for (int i = 0; i < 300 && CurrentScene() == SceneOokPlay; ++i) {
+        Tick(1 << 30, i % 7 == 0);
+        SCOPED_TRACE(i);
+        ASSERT_GE(OokState.Pose, 23);
+        ASSERT_LE(OokState.Pose, 26);
+        ASSERT_GE(OokState.PullTimer, 0);
+        ASSERT_LE(OokState.PullTimer, 16);
+        ASSERT_TRUE(OokState.Phase == RunningPhase || OokState.Phase >= OokResultPhase);
+    }
+}
+
 // --------------------------------------------------------------- the rival
 
 TEST_F(OokContestTest, RivalGainsStrengthOnlyInTheFirst20SecondsAndLateInTheInstructions) {
