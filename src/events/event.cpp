@@ -150,7 +150,10 @@ void LeaveEvent(EventIndex e) {
 // --- the course ---------------------------------------------------------------
 
 void WrapLink(i32& linkIndex, i32& linkOffset) {
-    if (linkOffset > 31) {
+    if (linkOffset < -31) {
+        linkOffset += 32;
+        linkIndex -= 1;
+    } else if (linkOffset > 31) {
         linkOffset -= 32;
         linkIndex += 1;
     }

@@ -160,7 +160,8 @@ SceneRoutine ChallengeSuccessor(EventIndex e);
 
 // --- the course ---------------------------------------------------------------
 
-// A position past the end of its link moves on to the next link (one wrap).
+// A position past either end of its link moves on to the neighbouring link
+// (one wrap, forwards past 31, backwards below -31).
 void WrapLink(i32& linkIndex, i32& linkOffset);
 // A position past the end of its link moves on by as many whole links as it
 // has passed (for speeds above one link per tick); a negative one stays.

@@ -6,6 +6,7 @@
 
 #include "events/gfi/gfi.h"
 #include "events/kak/kak.h"
+#include "events/ook/ook.h"
 #include "events/tob/tob.h"
 #include "shell/scenes.h"
 #include "title/challenge.h"
@@ -39,7 +40,16 @@ constinit const SceneTable GameScenes{
             .Phase = &TobState.Phase,
             .Trace = TobTrace,
         },
-        {.Code = "Ook", .PlayId = SceneOokPlay, .AttractId = SceneOokAttract},  // not built yet
+        {
+            .Code = "Ook", .PlayId = SceneOokPlay, .AttractId = SceneOokAttract,
+            .StartPlay = OokStartPlay, .StartAttract = OokStartAttract,
+            .StartTitleCard = OokStartTitleCard, .StartInstructions = OokStartInstructions,
+            .Update = OokUpdate, .Draw = OokDraw,
+            .TitleCardUpdate = OokTitleCardUpdate, .TitleCardDraw = OokTitleCardDraw,
+            .InstructionsUpdate = OokInstructionsUpdate, .InstructionsDraw = OokInstructionsDraw,
+            .Phase = &OokState.Phase,
+            .Trace = OokTrace,
+        },
         {.Code = "Hng", .PlayId = SceneHngPlay, .AttractId = SceneHngAttract},  // not built yet
         {
             .Code = "Gfi", .PlayId = SceneGfiPlay, .AttractId = SceneGfiAttract,

@@ -6,6 +6,7 @@
 #include "events/gfi/gfi.h"
 #include "events/kak/kak.h"
 #include "events/tob/tob.h"
+#include "events/ook/ook.h"
 #include "render/angles.h"
 #include "render/backbuffer.h"
 #include "render/chain.h"
@@ -43,6 +44,7 @@ void ResetAllState() {
     KakState = KakStateRecord{};
     TobState = TobStateRecord{};
     GfiState = GfiStateRecord{};
+    OokState = OokStateRecord{};
 }
 
 }  // namespace pek

@@ -17,6 +17,7 @@
 #include "shell/startup.h"
 #include "text/texts.h"
 #include "title/challenge.h"
+#include "title/title.h"
 
 namespace pek {
 
@@ -54,6 +55,31 @@ protected:
     }
     void Ticks(int count, i32 travel = 0, Button button = Button::Up) {
         for (int i = 0; i < count; ++i) Tick(travel, button);
+    }
+
+    // Each start routine, found by its name as pekshot finds it, reaches its
+    // scene, and a few ticks later the trace reports the event's Phase.
+    struct NamedScene {
+        const char* Name;
+        i32 Scene;
+    };
+    template <std::size_t N>
+    void ExpectStartsByName(const NamedScene (&cases)[N], const i32& phase) {
+        int count = 0;
+        const NamedStart* starts = StartRoutines(&count);
+        for (const NamedScene& c : cases) {
+            SCOPED_TRACE(c.Name);
+            SceneRoutine start = nullptr;
+            for (int i = 0; i < count; ++i)
+                if (std::string_view(starts[i].Name) == c.Name) start = starts[i].Start;
+            ASSERT_NE(start, nullptr);
+            EnterTitle();
+            start();
+            EXPECT_EQ(CurrentScene(), c.Scene);
+            Ticks(5);
+            EXPECT_NE(phase, 0);
+            EXPECT_EQ(CurrentEventPhase(), phase);
+        }
     }
 
     // A level course without link shapes.

@@ -187,29 +187,11 @@ TEST_F(KakScreens, TitleCardRunsFiveFiguresRight) {
 }
 
 TEST_F(KakScreens, StartRoutinesByNameReachTheirScenesAndReportThePhase) {
-    struct Case {
-        const char* Name;
-        i32 Scene;
-    };
-    const Case cases[] = {{"KakStartPlay", SceneKakPlay},
-                          {"KakStartAttract", SceneKakAttract},
-                          {"KakStartTitleCard", SceneKakTitleCard},
-                          {"KakStartInstructions", SceneKakInstructions}};
-    int count = 0;
-    const NamedStart* starts = StartRoutines(&count);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        SceneRoutine start = nullptr;
-        for (int i = 0; i < count; ++i)
-            if (std::string_view(starts[i].Name) == c.Name) start = starts[i].Start;
-        ASSERT_NE(start, nullptr);
-        EnterTitle();
-        start();
-        EXPECT_EQ(CurrentScene(), c.Scene);
-        for (int i = 0; i < 5; ++i) Tick();
-        EXPECT_NE(KakState.Phase, 0);
-        EXPECT_EQ(CurrentEventPhase(), KakState.Phase);
-    }
+    const NamedScene cases[] = {{"KakStartPlay", SceneKakPlay},
+                                {"KakStartAttract", SceneKakAttract},
+                                {"KakStartTitleCard", SceneKakTitleCard},
+                                {"KakStartInstructions", SceneKakInstructions}};
+    ExpectStartsByName(cases, KakState.Phase);
 }
 
 }  // namespace

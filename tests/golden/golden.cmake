@@ -25,6 +25,10 @@ set(CASES
   "gfi_attract|--seed 3 --start GfiStartAttract --ticks 700"
   "gfi_title_card|--seed 4 --start GfiStartTitleCard --ticks 200"
   "gfi_instructions|--seed 6 --start GfiStartInstructions --ticks 600"
+  "ook_play|--seed 2 --start OokStartPlay --ticks 500 --input @tug_input.txt --name ぺけ"
+  "ook_attract|--seed 3 --start OokStartAttract --ticks 700"
+  "ook_title_card|--seed 4 --start OokStartTitleCard --ticks 700"
+  "ook_instructions|--seed 6 --start OokStartInstructions --ticks 500"
 )
 
 if(NOT PEKSHOT OR NOT DATA_DIR OR NOT GOLDEN_DIR OR NOT OUT_DIR)
