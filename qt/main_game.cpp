@@ -8,6 +8,8 @@
 #include "qt/shell/pek_form.h"
 #include "qt/shell/platform.h"
 #include "qt/shell/signals.h"
+#include "qt/shell/tick_trace.h"
+#include "qt/shell/translations.h"
 
 int main(int argc, char** argv) {
     // A second copy ends at once, silently, before it opens any window.
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("pekgame"));
     QApplication::setWindowIcon(pek::PekIcon());
     pek::InstallJapaneseFonts();
+    pek::InstallQtJapanese();  // standard buttons in Japanese; English without the package
+    pek::InstallTickTraceFromEnvironment();
 
     pek::TPek_Main_Form form;
     if (!form.StartedUp()) return 1;

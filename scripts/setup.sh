@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   fonts-ipafont-gothic
-  xvfb xauth xdotool x11-utils imagemagick
+  qt6-translations-l10n
+  xvfb xauth xdotool x11-utils imagemagick openbox
 )
 
 missing=()

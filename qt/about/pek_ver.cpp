@@ -28,7 +28,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, QPoint at
 TVerForm::TVerForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("VerForm"));
     setWindowTitle(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(211, 116);
 

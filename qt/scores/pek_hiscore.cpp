@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "qt/shell/fonts.h"
 
@@ -23,18 +26,49 @@ QLabel* MakePanel(QWidget* parent, const char* name, QRect place, bool lowered) 
     return panel;
 }
 
+// A name field at rest is disabled and read-only, yet its name is shown in
+// the normal text colour, not greyed out.
+void KeepNameReadable(QLineEdit* edit) {
+    QPalette palette = edit->palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    edit->setPalette(palette);
+}
+
+// The width in which the edit shows its text.
+int TextRoom(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    constexpr int InnerMargin = 2;  // QLineEdit's own margin on each side of the text
+    return contents.width() - margins.left() - margins.right() - 2 * InnerMargin;
+}
+
+// Keeps the outer rectangle `frame` inside `area`, moving it as little as needed.
+QPoint KeepInside(QRect frame, const QRect& area) {
+    if (frame.right() > area.right()) frame.moveRight(area.right());
+    if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
+    if (frame.left() < area.left()) frame.moveLeft(area.left());
+    if (frame.top() < area.top()) frame.moveTop(area.top());
+    return frame.topLeft();
+}
+
+constexpr QPoint DesignedPlace(220, 120);
+
 }  // namespace
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QString::fromUtf8("はいすこあ"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     QFont font(ProportionalGothic());
     font.setPixelSize(12);
     setFont(font);
     setFixedSize(305, 130);
-    move(220, 120);
+    move(DesignedPlace);
 
     Panels_[0] = MakePanel(this, "Panel1", QRect(0, 0, 305, 33), false);
     QFont titleFont(FixedGothic());
@@ -61,6 +95,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
         edit->setReadOnly(true);
         edit->setEnabled(false);
         edit->setAttribute(Qt::WA_InputMethodEnabled, true);
+        KeepNameReadable(edit);
         // Edit1KeyDown: Enter closes the dialog; every other key edits.
         connect(edit, &QLineEdit::returnPressed, this, &QDialog::close);
         Edits_[i] = edit;
@@ -77,7 +112,27 @@ void TForm3::SetHighScoreRow(int row, const QString& scoreText, const QString& n
     Panels_[3 + row]->setText(scoreText);
     Edits_[row - 1]->setText(name);
     Edits_[row - 1]->setCursorPosition(0);
+    ShowNameInFull(Edits_[row - 1]);
 }
+
+void TForm3::ShowNameInFull(QLineEdit* edit) {
+    const QString name = edit->text();
+    const bool cut = edit->fontMetrics().horizontalAdvance(name) > TextRoom(edit);
+    edit->setToolTip(cut ? name : QString());
+}
+
+QPoint TForm3::PlaceToOpen() const {
+    if (!Anchor_) return DesignedPlace;
+    const QPoint wanted = Anchor_->mapToGlobal(DesignedPlace);
+    QScreen* screen = Anchor_->screen();
+    if (!screen) return wanted;
+    // The frame's size is known once the dialog has been shown; before that
+    // the client size stands in for it.
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    return KeepInside(QRect(wanted, outer), screen->availableGeometry());
+}
+
+void TForm3::PlaceAtAnchor() { move(PlaceToOpen()); }
 
 void TForm3::SetView(const HighScoreView& view) {
     for (int row = 1; row <= 3; ++row)
@@ -93,6 +148,8 @@ QString TForm3::AskHighScoreName(int row) {
     edit->setReadOnly(false);
     edit->setEnabled(true);
     edit->clear();
+    edit->setToolTip(QString());
+    PlaceAtAnchor();
     Asking_ = true;
     WasActive_ = false;
     edit->setFocus();
@@ -101,11 +158,14 @@ QString TForm3::AskHighScoreName(int row) {
     const QString name = edit->text();
     edit->setReadOnly(true);
     edit->setEnabled(false);
+    edit->setCursorPosition(0);
+    ShowNameInFull(edit);
     return name;
 }
 
 void TForm3::ShowTable() {
     WasActive_ = false;
+    if (!isVisible()) PlaceAtAnchor();
     show();
     raise();
     activateWindow();

@@ -4,6 +4,7 @@
 // (scores/hiscore_dialog.h).
 #pragma once
 #include <QDialog>
+#include <QPoint>
 #include <QString>
 
 #include "scores/score_dialog.h"
@@ -17,6 +18,13 @@ class TForm3 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
+
+    // Where the dialog opens: at (220, 120) of `client` (the game window's
+    // client area), moved as little as needed to stay on the screen. Without
+    // one it opens at screen position (220, 120).
+    void SetAnchor(QWidget* client) { Anchor_ = client; }
+    // The outer top-left the dialog takes when it opens next.
+    QPoint PlaceToOpen() const;
 
     void SetHighScoreTitle(const QString& text);
     // Row 1..3: the score panel's caption and the row's name; other rows do nothing.
@@ -38,6 +46,10 @@ protected:
     void changeEvent(QEvent* event) override;  // FormDeactivate
 
 private:
+    void PlaceAtAnchor();
+    void ShowNameInFull(QLineEdit* edit);
+
+    QWidget* Anchor_ = nullptr;
     QLabel* Panels_[7] = {};
     QLineEdit* Edits_[3] = {};
     bool Asking_ = false;

@@ -1,5 +1,6 @@
 // The help viewer of the game: a window of its own showing the help document
-// pek.html that ships beside the program. Opened by ﾍﾙﾌﾟ > 目次 (F1).
+// pek.html that ships beside the program. Opened by ﾍﾙﾌﾟ > 目次 (F1); Esc
+// or its 閉じる button closes it.
 #pragma once
 #include <QString>
 #include <QWidget>

@@ -24,6 +24,8 @@
 #include "qt/shell/help_viewer.h"
 #include "qt/shell/icon.h"
 #include "qt/shell/keys.h"
+#include "qt/shell/message_box.h"
+#include "qt/shell/own_windows.h"
 #include "qt/shell/qt_host.h"
 #include "render/backbuffer.h"
 #include "scores/hiscore_dialog.h"
@@ -115,8 +117,14 @@ TPek_Main_Form::TPek_Main_Form(QWidget* parent) : QMainWindow(parent) {
         [host] { return host->MsToNextTick(); }, this);
     FormCreate();
     Form3_ = new TForm3(this);
+    Form3_->SetAnchor(View_);
     VerForm_ = new TVerForm(this);
     Help_ = new HelpViewer(this);
+    // Any other window of ours that opens takes the player away from the game
+    // as surely as another program would; the name entry belongs to the game.
+    new OwnWindowWatch(
+        this, [this] { Deactivated(); },
+        [this](QWidget* window) { return window == Form3_ && Form3_->AskingName(); });
 }
 
 TPek_Main_Form::~TPek_Main_Form() {
@@ -217,18 +225,34 @@ void TPek_Main_Form::SyncPauseMark() {
 
 void TPek_Main_Form::OnApplicationState(Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) return;
+    Deactivated();
+}
+
+void TPek_Main_Form::Deactivated() {
     AppDeact();
     SyncPauseMark();
 }
 
-// Menu commands that the core carries out; the check mark follows.
-void TPek_Main_Form::KS1Click() { pek::KS1Click(); SyncPauseMark(); }
-void TPek_Main_Form::K1Click() { pek::K1Click(); SyncPauseMark(); }
-void TPek_Main_Form::K2Click() { pek::K2Click(); SyncPauseMark(); }
-void TPek_Main_Form::K6Click() { pek::K6Click(); SyncPauseMark(); }
-void TPek_Main_Form::K8Click() { pek::K8Click(); SyncPauseMark(); }
-void TPek_Main_Form::K10Click() { pek::K10Click(); SyncPauseMark(); }
-void TPek_Main_Form::P1Click() { pek::P1Click(); SyncPauseMark(); }
+void TPek_Main_Form::GiveKeysToGame() {
+    // The menu bar keeps the keyboard after a lone Alt or a menu closed with
+    // Esc; moving the focus away ends its keyboard navigation.
+    View_->setFocus(Qt::OtherFocusReason);
+}
+
+// Menu commands that the core carries out; the check mark follows, and the
+// game has the keyboard for what comes next.
+void TPek_Main_Form::AfterCommand() {
+    SyncPauseMark();
+    GiveKeysToGame();
+}
+
+void TPek_Main_Form::KS1Click() { pek::KS1Click(); AfterCommand(); }
+void TPek_Main_Form::K1Click() { pek::K1Click(); AfterCommand(); }
+void TPek_Main_Form::K2Click() { pek::K2Click(); AfterCommand(); }
+void TPek_Main_Form::K6Click() { pek::K6Click(); AfterCommand(); }
+void TPek_Main_Form::K8Click() { pek::K8Click(); AfterCommand(); }
+void TPek_Main_Form::K10Click() { pek::K10Click(); AfterCommand(); }
+void TPek_Main_Form::P1Click() { pek::P1Click(); AfterCommand(); }
 
 void TPek_Main_Form::Exit1Click() { close(); }
 
@@ -238,6 +262,7 @@ void TPek_Main_Form::K5Click() {
     box.setObjectName(QStringLiteral("ResetQuestion"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
+    FitTitle(box);
     if (box.exec() == QMessageBox::Ok) ResetAllHighScores();
     TakeKeyboardBack();
 }

@@ -102,6 +102,9 @@ private:
     void FormDestroy();
     void ConnectMenu();
     void OnApplicationState(Qt::ApplicationState state);
+    void Deactivated();     // AppDeact: another window took the player away
+    void GiveKeysToGame();  // the client area has the keyboard focus
+    void AfterCommand();
     void ReportError(const QString& text);
 
     PekView* View_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "qt/scores/pek_hiscore.h"
 #include "qt/shell/cursor.h"
+#include "qt/shell/message_box.h"
 #include "qt/shell/pek_form.h"
 #include "shell/input.h"
 
@@ -44,6 +45,7 @@ void QtHost::ShowMessage(const std::string& text) {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8("ぺけたくんハイ!"), QString::fromStdString(text),
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
+    FitTitle(box);
     box.exec();
     State_.Form->TakeKeyboardBack();
 }

@@ -4,8 +4,11 @@
 # checks a screenshot, the pointer confinement, the single instance, the
 # orderly shutdown by F10 and by SIGTERM, and the missing-data-file message.
 # With "name-entry" as third argument it plays one street race instead, by
-# rubbing the mouse, and types a name into the high-score dialog.
-# Usage: pekgame_e2e.sh <pekgame> <folder holding hira.ldt, man.ldt, dlch.ldt> [name-entry]
+# rubbing the mouse, and types a name into the high-score dialog. With "wm" it
+# plays a race under a window manager (openbox, started here) as a new player
+# would: the help during the race, the menu bar and the pause, the name entry
+# in a moved window; the game's tick trace (PEK_TRACE) tells what each tick saw.
+# Usage: pekgame_e2e.sh <pekgame> <folder holding hira.ldt, man.ldt, dlch.ldt> [name-entry|wm]
 set -uo pipefail
 
 GAME=$(readlink -f "$1")
@@ -146,6 +149,163 @@ screen_has_picture() {
   colours=$(identify -format '%k' "$WORK/shot.png" 2>/dev/null || echo 0)
   [ "${colours:-0}" -gt 8 ]
 }
+
+# Rubs the mouse for about half a second: each move lands away from the
+# window centre, where the game puts the pointer back every 33 ms.
+rub() {
+  local i
+  for i in 1 2 3 4 5 6 7 8 9 10; do xdotool mousemove_relative -- 250 0 sleep 0.04; done
+}
+
+# --- under a window manager: help, menu bar, pause, name entry ------------
+if [ "$MODE" = wm ]; then
+  for tool in openbox xwininfo xprop compare convert; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
+  done
+  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+  WM_PID=$!
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_for 20 wm_running && pass "openbox runs" || { fail "openbox did not start"; exit 1; }
+  TRACE="$WORK/trace.log"
+  DIR=$(game_folder wm)
+  (cd "$DIR" && PEK_TRACE=1 exec "$GAME" 2>"$TRACE") &
+  GAME_PID=$!
+  WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
+  xdotool windowactivate --sync "$WID"
+
+  # The tick trace: the line count marks a moment; later lines are checked.
+  mark() { wc -l <"$TRACE"; }
+  since() { tail -n +"$(($1 + 1))" "$TRACE"; }
+  seen_since() { since "$1" | grep -qE "$2"; }
+  last_tick_is() { tail -n 1 "$TRACE" | grep -qE "$1"; }
+  travel_since() { since "$1" | sed -n 's/.* travel=\([0-9]*\) .*/\1/p' | sort -n | tail -1 | grep . || echo 0; }
+  # Where the client area (the native 640 x 480 view) is on the screen.
+  abs_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+      /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+  }
+  find_view() {
+    local id g
+    for id in $(xdotool search --onlyvisible --classname pekgame 2>/dev/null); do
+      g=$(abs_geometry "$id")
+      set -- $g
+      [ "$3 $4" = "640 480" ] && { VIEW=$id; VX=$1; VY=$2; WX=$1; WY=$2; WW=$3; WH=$4; return 0; }
+    done
+    return 1
+  }
+  # A menu of ours is open: a mapped top-level popup window of the program.
+  menu_open() {
+    local id
+    for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "pekgame": ("pekgame".*/\1/p'); do
+      xwininfo -id "$id" | grep -q 'IsViewable' && return 0
+    done
+    return 1
+  }
+  # The race clock: the top-right corner of the client area.
+  clock_shot() { timeout 20 import -window root -crop "240x64+$((VX + 400))+$VY" +repage "$1" 2>/dev/null; }
+  clock_changes() {  # shots 3 s apart; true if they differ
+    clock_shot "$WORK/clock1.png" && sleep 3 && clock_shot "$WORK/clock2.png" || return 2
+    local diff
+    diff=$(compare -metric AE "$WORK/clock1.png" "$WORK/clock2.png" null: 2>&1)
+    [ "${diff%% *}" != 0 ]
+  }
+  help_open() { [ -n "$(xdotool search --onlyvisible --name "^$TITLE ﾍﾙﾌﾟ\$" 2>/dev/null)" ]; }
+  # Space jumps: a tick sees the press and the hero leaves the street. The key
+  # is held as long as a player holds it: a press and release that both fall
+  # between two ticks are never seen, by design.
+  space_jumps() {
+    local m
+    m=$(mark)
+    xdotool keydown space sleep 0.15 keyup space
+    wait_for 10 seen_since "$m" 'scene=1 .*button=1 .*height=[1-9]' && return 0
+    echo "ticks after the Space key:"; since "$m" | head -5
+    return 1
+  }
+
+  xdotool key F5
+  m=$(mark)
+  wait_for 30 seen_since "$m" 'scene=1 phase=48 ' && pass "the race runs" || fail "the race did not start"
+  find_view && pass "client area at $VX,$VY" || { fail "no client area found"; exit 1; }
+  clock_changes && pass "the race clock runs" || fail "the race clock stands still while running"
+
+  # 1. F1 during the race: the help opens, the race pauses, the pointer is free.
+  xdotool key F1
+  if HID=$(wait_window "$TITLE ﾍﾙﾌﾟ" 20); then pass "F1 opened the help"; else fail "F1 opened no help"; fi
+  wait_for 10 last_tick_is 'scene=-1 .*paused=1' && pass "the help paused the race" || fail "the race runs on behind the help"
+  wait_for 10 pointer_free && pass "the pointer is free with the help open" || fail "the pointer is still held"
+  [ -n "${HID:-}" ] && xdotool windowmove --sync "$HID" 480 400  # away from the clock
+  if clock_changes; then fail "the race clock moved behind the help"; else pass "the race clock stood still for 3 s"; fi
+  xdotool key Escape
+  wait_for 10 eval '! help_open' && pass "Esc closed the help" || fail "the help is still open"
+  xdotool windowactivate --sync "$WID"
+  m=$(mark)
+  sleep 1  # one second of ticks that must stay paused
+  seen_since "$m" 'paused=0' && fail "the race resumed without F3" || pass "still paused after the help closed"
+  xdotool key F3
+  wait_for 10 last_tick_is 'scene=1 .*captured=1 paused=0' && pass "F3 resumed the race" || fail "F3 did not resume"
+  wait_for 10 pointer_held && pass "the pointer is held again" || fail "the pointer is free in the race"
+
+  # 2. Alt, F3, Space: the hero jumps and no menu is open.
+  xdotool key alt
+  wait_for 10 last_tick_is 'paused=1' && pass "a lone Alt paused" || fail "Alt did not pause"
+  xdotool key F3
+  wait_for 10 last_tick_is 'scene=1 .*paused=0' || fail "F3 did not resume after Alt"
+  space_jumps && pass "Alt, F3, Space: the hero jumps" || fail "Alt, F3, Space: no jump"
+  menu_open && fail "Alt, F3, Space opened a menu" || pass "Alt, F3, Space: no menu open"
+  m=$(mark); rub; wait_for 10 seen_since "$m" 'travel=[1-9]' && pass "rubbing runs after Alt, F3" || fail "rubbing gives no travel after Alt, F3"
+
+  # The menu opened with the mouse and closed with Esc, then F3, Space.
+  xdotool key F3
+  wait_for 10 last_tick_is 'paused=1' || fail "F3 did not pause"
+  wait_for 10 pointer_free || fail "the pointer is held in the pause"
+  xdotool mousemove $((VX + 25)) $((VY - 9)) click 1
+  wait_for 10 menu_open && pass "the ｹﾞｰﾑ menu opened by the mouse" || fail "no menu opened by the mouse"
+  xdotool key Escape
+  wait_for 10 eval '! menu_open' && pass "Esc closed the menu" || fail "the menu is still open"
+  xdotool key F3
+  wait_for 10 last_tick_is 'scene=1 .*paused=0' || fail "F3 did not resume after the menu"
+  space_jumps && pass "menu, Esc, F3, Space: the hero jumps" || fail "menu, Esc, F3, Space: no jump"
+  menu_open && fail "menu, Esc, F3, Space opened a menu" || pass "menu, Esc, F3, Space: no menu open"
+  m=$(mark); xdotool key shift
+  wait_for 10 eval '[ "$(travel_since $m)" -ge 768 ]' && pass "Shift reaches the game" || fail "Shift gave no burst"
+  m=$(mark); rub; wait_for 10 seen_since "$m" 'travel=[1-9]' && pass "rubbing runs after the menu" || fail "rubbing gives no travel after the menu"
+
+  # 3. The name entry opens inside a moved game window.
+  xdotool windowmove --sync "$WID" 300 200
+  wait_for 10 eval 'find_view && [ "$VX" -ge 300 ]' || fail "the game window did not move"
+  deadline=$((SECONDS + 150)); entry=""
+  while [ $SECONDS -lt $deadline ] && [ -z "$entry" ]; do
+    rub
+    [ $((RANDOM % 6)) -eq 0 ] && xdotool key space
+    entry=$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null | head -1)
+  done
+  if [ -n "$entry" ]; then
+    set -- $(abs_geometry "$entry")
+    EX=$1; EY=$2
+    dx=$((EX - VX - 220)); dy=$((EY - VY - 120))
+    # Its frame is at (220, 120) of the client area: the client of the dialog
+    # lies at most the frame's border and title bar further.
+    if [ ${dx#-} -le 24 ] && [ "$dy" -ge -8 ] && [ "$dy" -le 48 ]; then
+      pass "the name entry opened at ($((EX - VX)),$((EY - VY))) of the moved client area"
+    else
+      fail "the name entry opened at $EX,$EY, client area at $VX,$VY"
+    fi
+    wait_for 10 entry_has_focus || fail "the name entry did not take the keyboard"
+    xdotool type --delay 60 "Pek2"
+    xdotool key Return
+    wait_for 10 eval '! entry_open' && pass "Enter closed the entry" || fail "entry still open"
+  else
+    fail "no name entry within the time limit"
+  fi
+  xdotool windowactivate --sync "$WID"
+  xdotool key F10
+  wait_exit "$GAME_PID" 15 && GAME_PID="" || fail "F10 did not end the program"
+  stop_game
+  stop_pid "$WM_PID"
+  echo "$failures failure(s)"
+  [ "$failures" -eq 0 ]
+  exit
+fi
 
 # --- a race that ends in the name entry -----------------------------------
 if [ "$MODE" = name-entry ]; then

@@ -73,6 +73,8 @@ QObject* MakeCommandTest();
 QObject* MakeAboutTest();
 QObject* MakeWindowSizeTest();
 QObject* MakeNameEntryTest();
+QObject* MakeOwnWindowTest();
+QObject* MakeMessageBoxTest();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
@@ -81,7 +83,8 @@ int main(int argc, char** argv) {
     const std::pair<const char*, QObject* (*)()> classes[] = {
         {"BlitTest", MakeBlitTest},         {"MenuTest", MakeMenuTest},
         {"CommandTest", MakeCommandTest},   {"AboutTest", MakeAboutTest},
-        {"WindowSizeTest", MakeWindowSizeTest}, {"NameEntryTest", MakeNameEntryTest}};
+        {"WindowSizeTest", MakeWindowSizeTest}, {"NameEntryTest", MakeNameEntryTest},
+        {"OwnWindowTest", MakeOwnWindowTest},   {"MessageBoxTest", MakeMessageBoxTest}};
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int failed = 0;
     for (const auto& [name, make] : classes) {

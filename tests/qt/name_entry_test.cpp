@@ -1,13 +1,17 @@
 // The high-score dialog: the modal name entry (the clock keeps ticking, the
 // rows shift, the new row's edit is open and empty, every way of closing keeps
 // the text) and the table shown from the menu, which gives way to an entry and
-// closes when it loses activation.
+// closes when it loses activation. Both open on the game window, wherever it
+// is; the names at rest are readable, long ones in full as a tooltip.
 #include <QAction>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHelpEvent>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include "game_fixture.h"
 #include "qt/scores/pek_hiscore.h"
@@ -41,6 +45,11 @@ private slots:
     void everyCloseKeepsTheText();
     void shownTableGivesWayToTheEntry();
     void shownTableClosesWhenLeft();
+    void opensOnTheGameWindow_data();
+    void opensOnTheGameWindow();
+    void namesAtRestReadable();
+    void longNamesInFullAsTooltip_data();
+    void longNamesInFullAsTooltip();
 
 private:
     pek::TForm3* Dialog() { return Game->Form()->HighScoreDialog(); }
@@ -214,6 +223,99 @@ void NameEntryTest::shownTableClosesWhenLeft() {
         QApplication::setActiveWindow(Game->Form());
         QTRY_VERIFY(!Dialog()->isVisible());
     }
+}
+
+void NameEntryTest::opensOnTheGameWindow_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("nearCorner");  // the game window near the screen's bottom-right
+    QTest::newRow("table, window moved") << "table" << false;
+    QTest::newRow("entry, window moved") << "entry" << false;
+    QTest::newRow("table, window near the corner") << "table" << true;
+    QTest::newRow("entry, window near the corner") << "entry" << true;
+}
+
+void NameEntryTest::opensOnTheGameWindow() {
+    QFETCH(QString, how);
+    QFETCH(bool, nearCorner);
+    pek::TPek_Main_Form* form = Game->Form();
+    const QRect screen = form->screen()->availableGeometry();
+    form->move(nearCorner ? screen.bottomRight() - QPoint(200, 150) : QPoint(90, 60));
+    QVERIFY(QTest::qWaitFor([&] { return form->View()->mapToGlobal(QPoint(0, 0)).x() > 80; }, 5000));
+    const QPoint wanted = form->View()->mapToGlobal(QPoint(220, 120));
+    QRect placed;
+    if (how == "table") {
+        SetTable(HighScoreKind::Kak, {1000, 2000, 3000});
+        form->findChild<QAction*>(QStringLiteral("K3"))->trigger();
+        placed = Dialog()->frameGeometry();
+    } else {
+        SetTable(HighScoreKind::Kak, {1000, 2000, 3000});
+        pek::test::ModalWatch watch([&] {
+            placed = Dialog()->frameGeometry();
+            QTest::keyClick(Dialog()->Edit(1), Qt::Key_Return);
+        });
+        pek::EnterHighScore(HighScoreKind::Kak, 500);
+        QVERIFY(watch.Ran());
+    }
+    const QString where = QStringLiteral("at %1,%2, wanted %3,%4")
+                              .arg(placed.x()).arg(placed.y()).arg(wanted.x()).arg(wanted.y());
+    QVERIFY2(screen.contains(placed), qPrintable(where));
+    if (!nearCorner) QVERIFY2(placed.topLeft() == wanted, qPrintable(where));
+    // Kept on the screen, it still sits over the game's picture.
+    QVERIFY2(placed.intersects(QRect(form->View()->mapToGlobal(QPoint(0, 0)), form->View()->size())), qPrintable(where));
+}
+
+void NameEntryTest::namesAtRestReadable() {
+    SetTable(HighScoreKind::Kak, {1000, 2000, 3000});
+    pek::TableOf(HighScoreKind::Kak)[0].Name = "WWWWWW";
+    Game->Form()->findChild<QAction*>(QStringLiteral("K3"))->trigger();
+    QLineEdit* edit = Dialog()->Edit(1);
+    QVERIFY(!edit->isEnabled());
+    QVERIFY(edit->isReadOnly());
+    // The darkest pixel of the field is as dark as text in an ordinary field.
+    const QColor normal = edit->palette().color(QPalette::Active, QPalette::Text);
+    const QImage picture = edit->grab().toImage();
+    int darkest = 255;
+    for (int y = 4; y < picture.height() - 4; ++y)
+        for (int x = 4; x < picture.width() - 4; ++x) darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    QVERIFY2(darkest <= qGray(normal.rgb()) + 40,
+             qPrintable(QStringLiteral("darkest grey %1, text grey %2").arg(darkest).arg(qGray(normal.rgb()))));
+}
+
+void NameEntryTest::longNamesInFullAsTooltip_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("stored");  // from the table file, or typed into the entry
+    QTest::addColumn<bool>("tip");
+    QTest::newRow("short, stored") << QStringLiteral("Pek") << true << false;
+    QTest::newRow("long, stored") << QStringLiteral("WWWWWWWWWWWWWWWWWW") << true << true;
+    QTest::newRow("long, typed") << QStringLiteral("PekPekPekPekPekPekPek") << false << true;
+    QTest::newRow("short, typed") << QStringLiteral("Pe") << false << false;
+}
+
+void NameEntryTest::longNamesInFullAsTooltip() {
+    QFETCH(QString, name);
+    QFETCH(bool, stored);
+    QFETCH(bool, tip);
+    SetTable(HighScoreKind::Kak, {1000, 2000, 3000});
+    if (stored) {
+        pek::TableOf(HighScoreKind::Kak)[0].Name = name.toStdString();
+    } else {
+        pek::test::ModalWatch watch([&] {
+            QTest::keyClicks(Dialog()->Edit(1), name);
+            QTest::keyClick(Dialog()->Edit(1), Qt::Key_Return);
+        });
+        pek::EnterHighScore(HighScoreKind::Kak, 500);
+        QVERIFY(watch.Ran());
+    }
+    Game->Form()->findChild<QAction*>(QStringLiteral("K3"))->trigger();
+    QLineEdit* edit = Dialog()->Edit(1);
+    QCOMPARE(edit->text(), name);
+    QCOMPARE(edit->toolTip(), tip ? name : QString());
+    // The tooltip shows although the field is disabled.
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &help);
+    QCOMPARE(QToolTip::isVisible() && QToolTip::text() == name, tip);
+    QToolTip::hideText();
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+// The tick trace: a line per tick on stderr through the core's tick probe.
+#include "qt/shell/tick_trace.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include <QtGlobal>
+
+#include "events/kak/kak.h"
+#include "shell/input.h"
+#include "shell/scenes.h"
+
+namespace pek {
+
+std::string TickTraceLine(long tick) {
+    const InputSample in = ReadInput();
+    const i32 scene = CurrentScene();
+    std::ostringstream line;
+    line << "tick=" << tick << " scene=" << scene << " phase=" << CurrentEventPhase() << " travel=" << in.Travel
+         << " button=" << in.Button << " captured=" << (Input.Captured ? 1 : 0) << " paused=" << (IsPaused() ? 1 : 0);
+    if (scene == SceneKakPlay || scene == SceneKakAttract) line << " height=" << KakState.Height;
+    return line.str();
+}
+
+void InstallTickTraceFromEnvironment() {
+    if (qEnvironmentVariableIsEmpty("PEK_TRACE")) return;
+    TickProbe = [tick = 0L]() mutable {
+        const std::string line = TickTraceLine(++tick) + "\n";
+        std::fputs(line.c_str(), stderr);
+        std::fflush(stderr);
+    };
+}
+
+}  // namespace pek

@@ -1,0 +1,17 @@
+// A debugging aid of pekgame: with PEK_TRACE set in the environment, one line
+// per tick on stderr (scene, phase, input, capture). Installed by the program
+// entry; off in normal use. The end-to-end tests read it.
+#pragma once
+#include <string>
+
+namespace pek {
+
+// The line for the tick that just ran, without the line end:
+// "tick=N scene=ID phase=P travel=T button=B captured=0|1 paused=0|1", and
+// " height=H" (the hero above the street) while the street race runs.
+std::string TickTraceLine(long tick);
+
+// Prints TickTraceLine after every tick when PEK_TRACE is set and not empty.
+void InstallTickTraceFromEnvironment();
+
+}  // namespace pek
