@@ -106,13 +106,7 @@ TPek_Main_Form::TPek_Main_Form(QWidget* parent) : QMainWindow(parent) {
     SetHost(Host_.get());
     SetScoreDialog(Host_.get());
     QtHost* host = Host_.get();
-    Clock_ = new FrameClock(
-        [this] {
-            const int ticks = AppIdle();
-            SyncPauseMark();
-            return ticks;
-        },
-        [host] { return host->MsToNextTick(); }, this);
+    Clock_ = new FrameClock([this] { return RunIdle(); }, [host] { return host->MsToNextTick(); }, this);
     FormCreate();
     Form3_ = new TForm3(this);
     VerForm_ = new TVerForm(this);
@@ -166,6 +160,15 @@ void TPek_Main_Form::FormDestroy() {
     for (const QString& file : Failures_)
         ReportError(QString::fromUtf8("ﾌｧｲﾙ %1 に書き込めません").arg(file));
     ReleaseMouse();
+}
+
+int TPek_Main_Form::RunIdle() {
+    const double late = Host_->MsPastTickDue();
+    const auto start = StatsClock::now();
+    const int ticks = AppIdle();
+    if (ticks > 0) Stats_.AddTicks(MsSince(start), late);
+    SyncPauseMark();
+    return ticks;
 }
 
 void TPek_Main_Form::ReportError(const QString& text) { Host_->ShowMessage(text.toStdString()); }
@@ -306,16 +309,25 @@ void TPek_Main_Form::FormResize(int width, int height) {
     Settings.ClientHeight = height;
     SetInputClientSize(width, height);
     CreateBackBuffer(width, height);
-    SizeShownImage(Shown_, width, height);
 }
 
 void TPek_Main_Form::FormPaint(QWidget* target) {
-    SizeShownImage(Shown_, target->width(), target->height());
+    const auto start = StatsClock::now();
     BuildColourLookup(BackBuffer.Ramp, Lookup_);
     if (StartedUp_ && !BackBuffer.Bits.empty()) PaintFrame();
-    PresentPixels(BackBuffer.Bits.data(), BackBuffer.Width, BackBuffer.Height, Lookup_, Shown_);
-    QPainter painter(target);
-    painter.drawImage(0, 0, Shown_);
+    const auto drawn = StatsClock::now();
+    LastPath_ = PresentToWidget(*target, BackBufferFrame(), Lookup_, Spare_);
+    Stats_.AddPaint(std::chrono::duration<double, std::milli>(drawn - start).count(), MsSince(drawn));
+    if (!FramePainted_) NoteFirstFrame();
+}
+
+// With PEK_FRAME_STATS=1: when the first frame has reached the window (the
+// queued call runs after the backing store was flushed), the time since the
+// program began and the wall-clock time, for scripts/measure-start.sh.
+void TPek_Main_Form::NoteFirstFrame() {
+    FramePainted_ = true;
+    if (!Stats_.Enabled()) return;
+    QTimer::singleShot(0, this, [] { PrintFirstFrame(); });
 }
 
 }  // namespace pek

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "qt/shell/blit.h"
+#include "qt/shell/frame_stats.h"
 #include "qt/shell/menu.h"
 
 namespace pek {
@@ -73,7 +74,11 @@ public:
     // Paint and resize of the client area (FormPaint, FormResize).
     void FormPaint(QWidget* target);
     void FormResize(int width, int height);
-    const QImage& ShownImage() const { return Shown_; }
+    // How the last frame reached the screen (straight into the backing store
+    // on the raster platforms).
+    PresentPath LastPresentPath() const { return LastPath_; }
+    // Timings of ticks and frames, kept when PEK_FRAME_STATS=1.
+    const FrameStats& Stats() const { return Stats_; }
 
 signals:
     void ShutDown();  // FormDestroy has run; the program ends
@@ -103,6 +108,8 @@ private:
     void ConnectMenu();
     void OnApplicationState(Qt::ApplicationState state);
     void ReportError(const QString& text);
+    int RunIdle();
+    void NoteFirstFrame();
 
     PekView* View_ = nullptr;
     MainMenuItems Menu_;
@@ -111,8 +118,11 @@ private:
     TForm3* Form3_ = nullptr;
     TVerForm* VerForm_ = nullptr;
     HelpViewer* Help_ = nullptr;
-    QImage Shown_;
+    QImage Spare_;  // only when the backing store cannot be written directly
     ColourLookup Lookup_{};
+    PresentPath LastPath_ = PresentPath::Direct;
+    FrameStats Stats_{FrameStats::Requested()};
+    bool FramePainted_ = false;
     bool StartedUp_ = false;
     bool ShutDownDone_ = false;
     QString StartUpMessage_;

@@ -21,6 +21,13 @@ int QtHost::MsToNextTick() {
     return TickMs - elapsed % TickMs;
 }
 
+double QtHost::MsPastTickDue() const {
+    const qint64 ns = State_.Clock.nsecsElapsed();
+    const i32 wholeMs = static_cast<i32>(static_cast<std::uint32_t>(ns / 1000000));
+    const double sinceLast = WrapSub(wholeMs, Input.LastTick) + static_cast<double>(ns % 1000000) / 1e6;
+    return sinceLast - TickMs;
+}
+
 void QtHost::CaptureCursor() {
     State_.Captured = true;
     ConfinePointer(State_.Form->View());
