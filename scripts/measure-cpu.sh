@@ -21,7 +21,7 @@ for tool in Xvfb xdotool perl; do command -v "$tool" >/dev/null || { echo "missi
 
 WORK=$(mktemp -d)
 XVFB_PID=""; GAME_PID=""; RUB_PID=""
-stop() { [ -n "$1" ] && kill "$1" 2>/dev/null && wait "$1" 2>/dev/null; return 0; }
+stop() { if [ -n "$1" ]; then kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; fi; }
 cleanup() {
   stop "$RUB_PID"; stop "$GAME_PID"; stop "$XVFB_PID"
   rm -rf "$WORK"

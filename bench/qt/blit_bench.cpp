@@ -2,6 +2,9 @@
 // at three window sizes, wall-clock time per frame:
 //   Present       the game's path: the lookup straight into a window-sized
 //                 32-bit surface, as the paint does into the backing store;
+//   PresentChanges  the paint's usual case: the surface shows the previous
+//                 frame, so only the 16-pixel blocks that changed are written
+//                 (two consecutive race frames in turn);
 //   CopyFloor     a plain copy of a 32-bit picture of the same size, the least
 //                 any presentation of a new frame can cost;
 //   Indexed8Draw  drawing a Format_Indexed8 image with the ramp as colour
@@ -33,9 +36,9 @@ struct Frame {
     pek::ColourLookup Lookup{};
 };
 
-// A race frame 300 ticks in: the street, the hero and the texts on the background.
-Frame RaceFrame(int width, int height) {
-    if (!pek::DrawRaceFrame(width, height, 300)) {
+// A race frame `ticks` in: the street, the hero and the texts on the background.
+Frame RaceFrame(int width, int height, int ticks = 300) {
+    if (!pek::DrawRaceFrame(width, height, ticks)) {
         std::fputs("pek_qt_bench: run it from build/, where hira.ldt, man.ldt and dlch.ldt lie\n", stderr);
         std::exit(1);
     }
@@ -64,6 +67,23 @@ void Present(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     Count(state, f);
+}
+
+void PresentChanges(benchmark::State& state) {
+    const Frame a = FrameFor(state);
+    const Frame b = RaceFrame(a.Width, a.Height, 301);
+    QImage surface(a.Width, a.Height, QImage::Format_RGB32);
+    const pek::PixelTarget target = pek::TargetIn(surface, surface.rect());
+    pek::ShownFrame shown;
+    pek::PresentChanges(a.Indexed, a.Lookup, target, 1, shown);
+    bool odd = false;
+    for (auto _ : state) {
+        pek::PresentChanges(odd ? a.Indexed : b.Indexed, a.Lookup, target, 1, shown);
+        odd = !odd;
+        benchmark::DoNotOptimize(surface.constBits());
+        benchmark::ClobberMemory();
+    }
+    Count(state, a);
 }
 
 void CopyFloor(benchmark::State& state) {
@@ -101,6 +121,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(Present)->Apply(Sizes);
+BENCHMARK(PresentChanges)->Apply(Sizes);
 BENCHMARK(CopyFloor)->Apply(Sizes);
 BENCHMARK(Indexed8Draw)->Apply(Sizes);
 

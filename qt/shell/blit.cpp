@@ -46,23 +46,34 @@ PixelTarget TargetIn(QImage& image, const QRect& area) {
     return {first, image.bytesPerLine() / 4, area.width(), area.height()};
 }
 
-PixelTarget DirectTarget(QPainter& painter, const QSize& size) {
+DirectSurface DirectTarget(QPainter& painter, const QSize& size) {
     QPaintEngine* engine = painter.paintEngine();
     QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image) return {};
     const QTransform& t = painter.deviceTransform();
     if (t.type() > QTransform::TxTranslate || !IsWholeNumber(t.dx()) || !IsWholeNumber(t.dy())) return {};
     const QPoint origin(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
-    return TargetIn(*static_cast<QImage*>(device), QRect(origin, size));
+    auto* image = static_cast<QImage*>(device);
+    DirectSurface surface;
+    surface.Target = TargetIn(*image, QRect(origin, size));
+    // The upper half of the cache key numbers the image's storage.
+    surface.Id = static_cast<std::uint64_t>(image->cacheKey()) >> 32;
+    surface.KeepsPixels = image->format() == QImage::Format_RGB32;
+    return surface;
 }
 
-PresentPath PresentToWidget(QWidget& widget, const IndexedFrame& frame, const ColourLookup& lookup, QImage& spare) {
+PresentPath PresentToWidget(QWidget& widget, const IndexedFrame& frame, const ColourLookup& lookup, QImage& spare,
+                            ShownFrame* shown) {
     QPainter painter(&widget);
-    const PixelTarget direct = DirectTarget(painter, widget.size());
-    if (direct.Pixels) {
-        PresentFrame(frame, lookup, direct);
+    const DirectSurface direct = DirectTarget(painter, widget.size());
+    if (direct.Target.Pixels) {
+        if (shown)
+            PresentChanges(frame, lookup, direct.Target, direct.KeepsPixels ? direct.Id : 0, *shown);
+        else
+            PresentFrame(frame, lookup, direct.Target);
         return PresentPath::Direct;
     }
+    if (shown) shown->Surface = 0;
     SizeSpare(spare, widget.size());
     PresentFrame(frame, lookup, TargetIn(spare, spare.rect()));
     painter.drawImage(0, 0, spare);

@@ -32,12 +32,20 @@ enum class PresentPath { Direct, Spare };
 // image does not hold 0xAARRGGBB words or `area` is not wholly inside it.
 PixelTarget TargetIn(QImage& image, const QRect& area);
 
-// The painter's surface as a target for a `size` area at the painter's
-// origin, when it is a 32-bit image addressed one to one; null Pixels else.
-PixelTarget DirectTarget(QPainter& painter, const QSize& size);
+// The painter's surface, for a `size` area at the painter's origin.
+struct DirectSurface {
+    PixelTarget Target;     // null Pixels unless a 32-bit image addressed one to one
+    std::uint64_t Id = 0;   // stays the same while the image keeps its storage
+    bool KeepsPixels = false;  // no alpha: nothing clears it before a paint
+};
+DirectSurface DirectTarget(QPainter& painter, const QSize& size);
 
-// Shows `frame` over the whole of `widget`; call from its paint event. The
-// spare image is sized and used only when the direct way is not open.
-PresentPath PresentToWidget(QWidget& widget, const IndexedFrame& frame, const ColourLookup& lookup, QImage& spare);
+// Shows `frame` over the whole of `widget`; call from its paint event. With
+// `shown`, a surface that keeps its pixels gets only what changed since the
+// frame `shown` remembers; reset `shown` (Surface = 0) when something else may
+// have drawn there. The spare image is sized and used only when the direct
+// way is not open.
+PresentPath PresentToWidget(QWidget& widget, const IndexedFrame& frame, const ColourLookup& lookup, QImage& spare,
+                            ShownFrame* shown = nullptr);
 
 }  // namespace pek

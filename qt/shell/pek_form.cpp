@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTime>
@@ -64,7 +65,7 @@ PekView::PekView(TPek_Main_Form* form) : QWidget(form), Form_(form) {
     setMinimumSize(64, 48);
 }
 
-void PekView::paintEvent(QPaintEvent*) { Form_->FormPaint(this); }
+void PekView::paintEvent(QPaintEvent* event) { Form_->FormPaint(this, event->region() == QRegion(rect())); }
 
 void PekView::resizeEvent(QResizeEvent*) { Form_->FormResize(width(), height()); }
 
@@ -311,12 +312,13 @@ void TPek_Main_Form::FormResize(int width, int height) {
     CreateBackBuffer(width, height);
 }
 
-void TPek_Main_Form::FormPaint(QWidget* target) {
+void TPek_Main_Form::FormPaint(QWidget* target, bool whole) {
     const auto start = StatsClock::now();
+    if (!whole) Shown_.Surface = 0;
     BuildColourLookup(BackBuffer.Ramp, Lookup_);
     if (StartedUp_ && !BackBuffer.Bits.empty()) PaintFrame();
     const auto drawn = StatsClock::now();
-    LastPath_ = PresentToWidget(*target, BackBufferFrame(), Lookup_, Spare_);
+    LastPath_ = PresentToWidget(*target, BackBufferFrame(), Lookup_, Spare_, &Shown_);
     Stats_.AddPaint(std::chrono::duration<double, std::milli>(drawn - start).count(), MsSince(drawn));
     if (!FramePainted_) NoteFirstFrame();
 }

@@ -72,7 +72,9 @@ public:
     void TakeKeyboardBack();
 
     // Paint and resize of the client area (FormPaint, FormResize).
-    void FormPaint(QWidget* target);
+    // `whole`: the paint covers the whole client area (any other paint
+    // writes the whole frame, not only what changed).
+    void FormPaint(QWidget* target, bool whole = true);
     void FormResize(int width, int height);
     // How the last frame reached the screen (straight into the backing store
     // on the raster platforms).
@@ -120,6 +122,7 @@ private:
     HelpViewer* Help_ = nullptr;
     QImage Spare_;  // only when the backing store cannot be written directly
     ColourLookup Lookup_{};
+    ShownFrame Shown_;  // what the backing store shows, for writing only changes
     PresentPath LastPath_ = PresentPath::Direct;
     FrameStats Stats_{FrameStats::Requested()};
     bool FramePainted_ = false;

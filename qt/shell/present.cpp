@@ -19,6 +19,8 @@ bool BlockIsBackground(const std::uint8_t* in, std::uint64_t pattern) {
     return ((low ^ pattern) | (high ^ pattern)) == 0;
 }
 
+bool BlocksEqual(const std::uint8_t* a, const std::uint8_t* b) { return std::memcmp(a, b, BlockPixels) == 0; }
+
 void FillBlock(std::uint32_t* out, std::uint32_t colour) {
     for (int i = 0; i < BlockPixels; ++i) out[i] = colour;
 }
@@ -61,6 +63,21 @@ void ConvertRowRuns(const std::uint8_t* in, int count, const std::uint32_t* tabl
     for (; x < count; ++x) out[x] = table[in[x]];
 }
 
+void ConvertRowChanges(const std::uint8_t* in, std::uint8_t* shown, int count, const std::uint32_t* table,
+                       std::uint8_t background, std::uint32_t* out) {
+    int x = 0;
+    for (; x + BlockPixels <= count; x += BlockPixels) {
+        if (BlocksEqual(in + x, shown + x)) continue;
+        ConvertRow(in + x, BlockPixels, table, background, out + x);
+        std::memcpy(shown + x, in + x, BlockPixels);
+    }
+    for (; x < count; ++x) {
+        if (in[x] == shown[x]) continue;
+        out[x] = table[in[x]];
+        shown[x] = in[x];
+    }
+}
+
 void PresentFrame(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target) {
     const int copyWidth = std::clamp(frame.Width, 0, target.Width);
     const int copyHeight = std::clamp(frame.Height, 0, target.Height);
@@ -75,6 +92,49 @@ void PresentFrame(const IndexedFrame& frame, const ColourLookup& lookup, const P
             x = copyWidth;
         }
         std::fill(out + x, out + target.Width, colour);
+    }
+}
+
+namespace {
+
+bool SameTarget(const PixelTarget& a, const PixelTarget& b) {
+    return a.Pixels == b.Pixels && a.Stride == b.Stride && a.Width == b.Width && a.Height == b.Height;
+}
+
+bool CanWriteChanges(const ShownFrame& shown, const IndexedFrame& frame, const ColourLookup& lookup,
+                     const PixelTarget& target, std::uint64_t surface) {
+    return surface != 0 && shown.Surface == surface && SameTarget(shown.Target, target) &&
+           shown.Width == frame.Width && shown.Height == frame.Height && shown.Background == frame.Background &&
+           shown.Lookup == lookup;
+}
+
+void Remember(ShownFrame& shown, const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target,
+              std::uint64_t surface) {
+    shown.Surface = surface;
+    shown.Target = target;
+    shown.Lookup = lookup;
+    shown.Width = frame.Width;
+    shown.Height = frame.Height;
+    shown.Background = frame.Background;
+    shown.Bits.assign(frame.Bits, frame.Bits + static_cast<std::size_t>(frame.Width) * frame.Height);
+}
+
+}  // namespace
+
+void PresentChanges(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target,
+                    std::uint64_t surface, ShownFrame& shown) {
+    if (!CanWriteChanges(shown, frame, lookup, target, surface)) {
+        PresentFrame(frame, lookup, target);
+        Remember(shown, frame, lookup, target, surface);
+        return;
+    }
+    // Same sizes as last time: the parts outside the frame still hold the background.
+    const int copyWidth = std::clamp(frame.Width, 0, target.Width);
+    const int copyHeight = std::clamp(frame.Height, 0, target.Height);
+    for (int y = 0; y < copyHeight; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * frame.Width;
+        ConvertRowChanges(frame.Bits + row, shown.Bits.data() + row, copyWidth, lookup.data(), frame.Background,
+                          target.Pixels + y * target.Stride);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace pek {
 
@@ -40,5 +41,28 @@ void ConvertRowRuns(const std::uint8_t* in, int count, const std::uint32_t* tabl
 // frame (columns cut off to a multiple of 4, rows below it) get the background
 // colour, so nothing stale ever shows.
 void PresentFrame(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target);
+
+// What a surface was last given, so that the next frame writes only the
+// 16-pixel blocks whose bytes changed: the picture is mostly background that
+// stays background, and the surface (a backing store) keeps its pixels.
+struct ShownFrame {
+    std::uint64_t Surface = 0;  // the caller's id of the surface's storage; 0 none
+    PixelTarget Target;
+    ColourLookup Lookup{};
+    int Width = 0, Height = 0;
+    std::uint8_t Background = 0;
+    std::vector<std::uint8_t> Bits;  // the frame as the surface shows it
+};
+
+// One row against what the surface shows (`shown`, updated): each block that
+// differs is converted as ConvertRowRuns does and remembered.
+void ConvertRowChanges(const std::uint8_t* in, std::uint8_t* shown, int count, const std::uint32_t* table,
+                       std::uint8_t background, std::uint32_t* out);
+
+// PresentFrame, but when `shown` holds the last frame written to this same
+// surface (id `surface`, not 0), target, frame size and lookup, only what
+// changed is written. Afterwards `shown` describes this frame.
+void PresentChanges(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target,
+                    std::uint64_t surface, ShownFrame& shown);
 
 }  // namespace pek

@@ -1,8 +1,9 @@
 // The present: every shown pixel is the ramp colour of its buffer pixel, the
 // background-run converter gives exactly what the plain lookup gives (on real
 // race frames at several window sizes, odd widths included), nothing outside
-// the frame keeps stale memory, and a widget's frame lands in the window's
-// backing store at the widget's place.
+// the frame keeps stale memory, a surface that already shows the last frame
+// gets only what changed, and a widget's frame lands in the window's backing
+// store at the widget's place.
 #include <QBackingStore>
 #include <QTest>
 #include <QWidget>
@@ -70,18 +71,31 @@ public:
         setAttribute(Qt::WA_NoSystemBackground);
     }
     pek::PresentPath Path = pek::PresentPath::Spare;
-    int Paints = 0;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        Path = pek::PresentToWidget(*this, Frame_, Lookup_, Spare_);
-        ++Paints;
-    }
+    void paintEvent(QPaintEvent*) override { Path = pek::PresentToWidget(*this, Frame_, Lookup_, Spare_, &Shown_); }
 
 private:
     pek::IndexedFrame Frame_;
     pek::ColourLookup Lookup_;
     QImage Spare_;
+    pek::ShownFrame Shown_;
+};
+
+// Two frames of 40 x 6 on background 0 that differ in a few pixels, and a
+// target 42 wide (two columns past the frame).
+struct FramePair {
+    std::vector<std::uint8_t> A = std::vector<std::uint8_t>(40 * 6, 0), B;
+    FramePair() {
+        for (int i = 0; i < 40 * 6; i += 7) A[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+        B = A;
+        B[3] = 99;              // first block of row 0
+        B[40 + 39] = 98;        // the tail of row 1 (pixels 32..39)
+        B[5 * 40 + 20] = 0;     // a stroke pixel turned background
+    }
+    pek::IndexedFrame Frame(const std::vector<std::uint8_t>& bits, std::uint8_t background = 0) const {
+        return {bits.data(), 40, 6, background};
+    }
 };
 
 class BlitTest : public QObject {
@@ -94,6 +108,11 @@ private slots:
     void runsMatchPlainLookup();
     void raceFramesMatchLookup_data();
     void raceFramesMatchLookup();
+    void changesOnlyRewriteChangedBlocks();
+    void wholeFrameWhenSurfaceChanges_data();
+    void wholeFrameWhenSurfaceChanges();
+    void raceFrameSequence_data();
+    void raceFrameSequence();
     void landsInBackingStore();
 };
 
@@ -207,6 +226,93 @@ void BlitTest::raceFramesMatchLookup() {
     QCOMPARE(FirstDifference(runs, Reference(frame, lookup, frame.Width, frame.Height), frame.Width), QString());
 }
 
+void BlitTest::changesOnlyRewriteChangedBlocks() {
+    const FramePair f;
+    const pek::ColourLookup lookup = DistinctLookup();
+    std::vector<std::uint32_t> memory(42 * 6);
+    const pek::PixelTarget target{memory.data(), 42, 42, 6};
+    pek::ShownFrame shown;
+    pek::PresentChanges(f.Frame(f.A), lookup, target, 1, shown);
+    QCOMPARE(FirstDifference(memory, Reference(f.Frame(f.A), lookup, 42, 6), 42), QString());
+    std::fill(memory.begin(), memory.end(), Sentinel);  // shows what the second frame writes
+    pek::PresentChanges(f.Frame(f.B), lookup, target, 1, shown);
+    const auto want = Reference(f.Frame(f.B), lookup, 42, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 42; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * 42 + x;
+            // Whole 16-pixel blocks are compared; the tail (32..39) pixel by pixel.
+            const int first = x < 32 ? x / 16 * 16 : x, last = x < 32 ? first + 15 : x;
+            bool changed = false;
+            for (int i = first; i <= last && i < 40; ++i)
+                changed |= f.A[static_cast<std::size_t>(y * 40 + i)] != f.B[static_cast<std::size_t>(y * 40 + i)];
+            const std::uint32_t expected = changed ? want[at] : Sentinel;
+            if (memory[at] != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, want %4")
+                                     .arg(x).arg(y).arg(memory[at], 8, 16).arg(expected, 8, 16)));
+        }
+}
+
+// After frame A went to surface 1, frame B under a changed condition must be
+// written whole (the memory is wiped in between to show it).
+void BlitTest::wholeFrameWhenSurfaceChanges_data() {
+    QTest::addColumn<quint64>("surface");
+    QTest::addColumn<int>("stride");
+    QTest::addColumn<int>("lookupShift");
+    QTest::addColumn<int>("background");
+    QTest::newRow("another surface") << quint64(2) << 42 << 0 << 0;
+    QTest::newRow("surface unknown (0)") << quint64(0) << 42 << 0 << 0;
+    QTest::newRow("other row stride") << quint64(1) << 44 << 0 << 0;
+    QTest::newRow("other lookup") << quint64(1) << 42 << 1 << 0;
+    QTest::newRow("other background index") << quint64(1) << 42 << 0 << 7;
+}
+
+void BlitTest::wholeFrameWhenSurfaceChanges() {
+    QFETCH(quint64, surface);
+    QFETCH(int, stride);
+    QFETCH(int, lookupShift);
+    QFETCH(int, background);
+    const FramePair f;
+    pek::ColourLookup lookup = DistinctLookup();
+    std::vector<std::uint32_t> memory(44 * 6);
+    pek::ShownFrame shown;
+    pek::PresentChanges(f.Frame(f.A), lookup, {memory.data(), 42, 42, 6}, 1, shown);
+    std::fill(memory.begin(), memory.end(), Sentinel);
+    for (auto& colour : lookup) colour += static_cast<std::uint32_t>(lookupShift);
+    const pek::IndexedFrame b = f.Frame(f.B, static_cast<std::uint8_t>(background));
+    pek::PresentChanges(b, lookup, {memory.data(), stride, 42, 6}, surface, shown);
+    std::vector<std::uint32_t> got;
+    for (int y = 0; y < 6; ++y) got.insert(got.end(), memory.begin() + y * stride, memory.begin() + y * stride + 42);
+    auto want = Reference(b, lookup, 42, 6);
+    for (int y = 0; y < 6; ++y)  // outside the frame: the background's colour
+        for (int x = 40; x < 42; ++x) want[static_cast<std::size_t>(y) * 42 + x] = lookup[b.Background];
+    QCOMPARE(FirstDifference(got, want, 42), QString());
+}
+
+// Consecutive race frames into one surface: it always shows the last one.
+void BlitTest::raceFrameSequence_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("643 x 481, odd width") << 643 << 481;
+    QTest::newRow("1921 x 1080, odd width") << 1921 << 1080;
+}
+
+void BlitTest::raceFrameSequence() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    std::vector<std::uint32_t> memory(static_cast<std::size_t>(width) * height, Sentinel);
+    const pek::PixelTarget target{memory.data(), width, width, height};
+    pek::ShownFrame shown;
+    for (int ticks : {300, 301, 302, 340}) {
+        QVERIFY(pek::DrawRaceFrame(width, height, ticks));
+        pek::ColourLookup lookup{};
+        pek::BuildColourLookup(pek::BackBuffer.Ramp, lookup);
+        const pek::IndexedFrame frame = pek::BackBufferFrame();
+        pek::PresentChanges(frame, lookup, target, 1, shown);
+        const QString wrong = FirstDifference(memory, Reference(frame, lookup, width, height), width);
+        if (!wrong.isEmpty()) QFAIL(qPrintable(QStringLiteral("after %1 ticks: ").arg(ticks) + wrong));
+    }
+}
+
 void BlitTest::landsInBackingStore() {
     std::vector<std::uint8_t> bits(36 * 20);
     std::mt19937 random(5);
@@ -223,16 +329,27 @@ void BlitTest::landsInBackingStore() {
     QCOMPARE(view.Path, pek::PresentPath::Direct);
     auto* store = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
     QVERIFY(store);
-    const auto want = Reference(frame, lookup, 38, 20);
-    const QImage placed = store->copy(7, 5, 38, 20).convertToFormat(QImage::Format_RGB32);
-    const QImage grabbed = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (const QImage& image : {placed, grabbed}) {
-        QCOMPARE(image.size(), QSize(38, 20));
+    auto shownAt = [store](int x, int y) {
+        const QImage image = store->copy(x, y, 38, 20).convertToFormat(QImage::Format_RGB32);
         std::vector<std::uint32_t> got;
-        for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 38; ++x) got.push_back(image.pixel(x, y));
-        QCOMPARE(FirstDifference(got, want, 38), QString());
-    }
+        for (int row = 0; row < image.height(); ++row)
+            for (int column = 0; column < image.width(); ++column) got.push_back(image.pixel(column, row));
+        return got;
+    };
+    QCOMPARE(FirstDifference(shownAt(7, 5), Reference(frame, lookup, 38, 20), 38), QString());
+    // The next frame, with a few pixels changed, replaces the shown one.
+    for (int i = 0; i < 36 * 20; i += 11) bits[static_cast<std::size_t>(i)] ^= 0x55;
+    view.repaint();
+    QCOMPARE(view.Path, pek::PresentPath::Direct);
+    const auto want = Reference(frame, lookup, 38, 20);
+    QCOMPARE(FirstDifference(shownAt(7, 5), want, 38), QString());
+    // A grab paints into an image of its own and gets the whole frame.
+    QImage grabbed = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(grabbed.size(), QSize(38, 20));
+    std::vector<std::uint32_t> got;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 38; ++x) got.push_back(grabbed.pixel(x, y));
+    QCOMPARE(FirstDifference(got, want, 38), QString());
 }
 
 }  // namespace
