@@ -5,9 +5,11 @@
 
 #include <cmath>
 
+#include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
+#include <QWindow>
 
 namespace pek {
 
@@ -58,8 +60,16 @@ DirectSurface DirectTarget(QPainter& painter, const QSize& size) {
     surface.Target = TargetIn(*image, QRect(origin, size));
     // The upper half of the cache key numbers the image's storage.
     surface.Id = static_cast<std::uint64_t>(image->cacheKey()) >> 32;
-    surface.KeepsPixels = image->format() == QImage::Format_RGB32;
+    surface.Format = image->format();
     return surface;
+}
+
+bool SurfaceKeepsPixels(QImage::Format format, const QWidget& widget) {
+    if (format == QImage::Format_RGB32) return true;
+    const QWidget* top = widget.window();
+    const QWindow* window = top->windowHandle();
+    return QGuiApplication::platformName() == QLatin1String("xcb") && window && !window->format().hasAlpha() &&
+           !top->testAttribute(Qt::WA_TranslucentBackground);
 }
 
 PresentPath PresentToWidget(QWidget& widget, const IndexedFrame& frame, const ColourLookup& lookup, QImage& spare,
@@ -68,7 +78,8 @@ PresentPath PresentToWidget(QWidget& widget, const IndexedFrame& frame, const Co
     const DirectSurface direct = DirectTarget(painter, widget.size());
     if (direct.Target.Pixels) {
         if (shown)
-            PresentChanges(frame, lookup, direct.Target, direct.KeepsPixels ? direct.Id : 0, *shown);
+            PresentChanges(frame, lookup, direct.Target, SurfaceKeepsPixels(direct.Format, widget) ? direct.Id : 0,
+                           *shown);
         else
             PresentFrame(frame, lookup, direct.Target);
         return PresentPath::Direct;

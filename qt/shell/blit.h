@@ -36,7 +36,7 @@ PixelTarget TargetIn(QImage& image, const QRect& area);
 struct DirectSurface {
     PixelTarget Target;     // null Pixels unless a 32-bit image addressed one to one
     std::uint64_t Id = 0;   // stays the same while the image keeps its storage
-    bool KeepsPixels = false;  // no alpha: nothing clears it before a paint
+    QImage::Format Format = QImage::Format_Invalid;
 };
 DirectSurface DirectTarget(QPainter& painter, const QSize& size);
 
@@ -45,6 +45,12 @@ DirectSurface DirectTarget(QPainter& painter, const QSize& size);
 // frame `shown` remembers; reset `shown` (Surface = 0) when something else may
 // have drawn there. The spare image is sized and used only when the direct
 // way is not open.
+// True when the window system leaves `widget`'s surface of this format alone
+// between paints: always without alpha; on xcb, whose backing store of an
+// opaque window is premultiplied ARGB, unless the window itself has alpha
+// (then every paint starts from a cleared area).
+bool SurfaceKeepsPixels(QImage::Format format, const QWidget& widget);
+
 PresentPath PresentToWidget(QWidget& widget, const IndexedFrame& frame, const ColourLookup& lookup, QImage& spare,
                             ShownFrame* shown = nullptr);
 
