@@ -109,9 +109,21 @@ TPek_Main_Form::TPek_Main_Form(QWidget* parent) : QMainWindow(parent) {
     QtHost* host = Host_.get();
     Clock_ = new FrameClock([this] { return RunIdle(); }, [host] { return host->MsToNextTick(); }, this);
     FormCreate();
-    Form3_ = new TForm3(this);
-    VerForm_ = new TVerForm(this);
-    Help_ = new HelpViewer(this);
+}
+
+TForm3* TPek_Main_Form::HighScoreDialog() {
+    if (!Form3_) Form3_ = new TForm3(this);
+    return Form3_;
+}
+
+TVerForm* TPek_Main_Form::VerForm() {
+    if (!VerForm_) VerForm_ = new TVerForm(this);
+    return VerForm_;
+}
+
+HelpViewer* TPek_Main_Form::Help() {
+    if (!Help_) Help_ = new HelpViewer(this);
+    return Help_;
 }
 
 TPek_Main_Form::~TPek_Main_Form() {
@@ -265,12 +277,12 @@ void TPek_Main_Form::N800x6001Click() {
 }
 
 void TPek_Main_Form::SearchforHelpOn1Click() {
-    if (!Help_->ShowContents())
+    if (!Help()->ShowContents())
         ReportError(QString::fromUtf8("ﾍﾙﾌﾟﾌｧｲﾙ %1 が見つかりません").arg(QString::fromLatin1(HelpFileName)));
 }
 
 void TPek_Main_Form::About1Click() {
-    VerForm_->exec();
+    VerForm()->exec();
     TakeKeyboardBack();
 }
 

@@ -55,9 +55,11 @@ public:
     PekView* View() const { return View_; }
     const MainMenuItems& Menu() const { return Menu_; }
     FrameClock* Clock() const { return Clock_; }
-    TForm3* HighScoreDialog() const { return Form3_; }
-    TVerForm* VerForm() const { return VerForm_; }
-    HelpViewer* Help() const { return Help_; }
+    // The dialogs are made at their first use, not before the first frame.
+    TForm3* HighScoreDialog();
+    TForm3* HighScoreDialogIfMade() const { return Form3_; }
+    TVerForm* VerForm();
+    HelpViewer* Help();
     // Files that the last shutdown could not write (each was also reported).
     QStringList ShutDownFailures() const { return Failures_; }
 

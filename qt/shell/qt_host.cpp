@@ -64,8 +64,8 @@ std::string QtHost::AskName(const HighScoreView& view, int row) {
 }
 
 void QtHost::HideTable() {
-    TForm3* dialog = State_.Form->HighScoreDialog();
-    if (dialog->isVisible() && !dialog->AskingName()) dialog->close();
+    TForm3* dialog = State_.Form->HighScoreDialogIfMade();
+    if (dialog && dialog->isVisible() && !dialog->AskingName()) dialog->close();
 }
 
 void QtHost::ShowTable(const HighScoreView& view) {
