@@ -1,8 +1,11 @@
 // pekgame's entry: single-instance test, application object, the main window
 // (which creates the high-score dialog and the About box), the message loop.
+#include <cstdio>
+
 #include <QApplication>
 
 #include "qt/shell/fonts.h"
+#include "qt/shell/frame_stats.h"
 #include "qt/shell/icon.h"
 #include "qt/shell/instance.h"
 #include "qt/shell/pek_form.h"
@@ -12,6 +15,7 @@
 #include "qt/shell/translations.h"
 
 int main(int argc, char** argv) {
+    pek::MarkProgramStart();
     // A second copy ends at once, silently, before it opens any window.
     pek::InstanceLock instance(QStringLiteral("TPek_Main_Form"));
     if (!instance.Acquire()) return 0;
@@ -31,5 +35,12 @@ int main(int argc, char** argv) {
     pek::RouteTerminationSignals([&form] { form.close(); });
     form.show();
     form.View()->setFocus();
-    return app.exec();
+    const int status = app.exec();
+    if (form.Stats().Enabled()) {
+        std::fputs(form.Stats().Report().c_str(), stderr);
+        std::fputs(form.LastPresentPath() == pek::PresentPath::Direct ? "  present straight into the backing store\n"
+                                                                       : "  present through a spare image\n",
+                   stderr);
+    }
+    return status;
 }

@@ -1,28 +1,36 @@
 #!/usr/bin/env bash
-# Measures pekgame's CPU share on the title screen and its attract plays under
-# a private Xvfb: utime + stime from /proc/<pid>/stat over a measuring window,
-# once with the normal clock and once with a busy-polling clock
-# (PEK_BUSY_CLOCK=1) for comparison.
-# Usage: scripts/measure-cpu.sh [seconds, default 20] [build folder, default build]
+# Measures pekgame the way a player runs it, under a private Xvfb: the CPU
+# share of the game and of the X server (utime + stime from /proc/<pid>/stat
+# over a measuring window) on the title screen with its attract plays and in a
+# street race rubbed continuously with xdotool, at 640 x 480 and 1920 x 1080,
+# each with the machine's load average; the game's own frame statistics
+# (PEK_FRAME_STATS=1) give the paint percentiles. Last, the title with a
+# busy-polling clock (PEK_BUSY_CLOCK=1) for comparison, and the game's resident
+# memory at 1920 x 1080.
+# A race ends after about 30 s; F5 starts it again every 20 s, so the whole
+# window is race frames and no result or name entry comes in between.
+# Usage: scripts/measure-cpu.sh [seconds per figure, default 20] [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_TO_MEASURE=${1:-20}
 BUILD=$(readlink -f "${2:-build}")
 GAME="$BUILD/pekgame"
+TITLE='ぺけたくんハイ!'
 [ -x "$GAME" ] || { echo "build pekgame first"; exit 1; }
+for tool in Xvfb xdotool perl; do command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }; done
 
 WORK=$(mktemp -d)
-XVFB_PID=""; GAME_PID=""
+XVFB_PID=""; GAME_PID=""; RUB_PID=""
+stop() { if [ -n "$1" ]; then kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; fi; }
 cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null || true
+  stop "$RUB_PID"; stop "$GAME_PID"; stop "$XVFB_PID"
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 
+# Large enough for a 1920 x 1080 client area below the menu bar.
 mkfifo "$WORK/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/displayfd" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 2048x1280x24 -nolisten tcp 3>"$WORK/displayfd" 2>/dev/null &
 XVFB_PID=$!
 read -r -t 20 number <"$WORK/displayfd"
 export DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/run"
@@ -30,21 +38,63 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 cp "$BUILD"/hira.ldt "$BUILD"/man.ldt "$BUILD"/dlch.ldt "$WORK/"
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+load_average() { cut -d' ' -f1-3 /proc/loadavg; }
+share() { awk -v c="$1" -v hz="$(getconf CLK_TCK)" -v t="$2" 'BEGIN { printf "%5.1f%%", 100 * c / hz / t }'; }
 
-measure() {
-  local label=$1 busy=$2
-  rm -f "$WORK"/pek.cfg "$WORK"/*.hsc
-  (cd "$WORK" && PEK_BUSY_CLOCK=$busy exec "$GAME") &
-  GAME_PID=$!
-  sleep 3  # start-up and first frames
-  local t0 c0 t1 c1
-  t0=$(date +%s.%N); c0=$(cpu_ticks "$GAME_PID")
-  sleep "$SECONDS_TO_MEASURE"
-  t1=$(date +%s.%N); c1=$(cpu_ticks "$GAME_PID")
-  kill -TERM "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true; GAME_PID=""
-  awk -v c="$((c1 - c0))" -v hz="$(getconf CLK_TCK)" -v t0="$t0" -v t1="$t1" -v l="$label" \
-    'BEGIN { s = c / hz; printf "%-22s %6.2f s CPU in %5.1f s = %5.1f%% of one core\n", l, s, t1 - t0, 100 * s / (t1 - t0) }'
+# pek.cfg: left, top, client width, client height as little-endian int32.
+write_settings() { perl -e 'print pack("l<4", 0, 0, $ARGV[0], $ARGV[1])' "$1" "$2" >"$WORK/pek.cfg"; }
+
+# Rubs the mouse: moves away from the window centre, where the game puts the
+# pointer back every tick, about 30 moves a second.
+rub() {
+  while :; do
+    xdotool mousemove_relative -- 250 0 sleep 0.03 mousemove_relative -- -250 0 sleep 0.03 \
+      mousemove_relative -- 0 250 sleep 0.03 mousemove_relative -- 0 -250 sleep 0.03
+  done
 }
 
-measure "timer clock" 0
-measure "busy-polling clock" 1
+start_race() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^$TITLE\$" | head -1)
+  xdotool windowfocus --sync "$id" key F5
+}
+
+# measure LABEL WIDTH HEIGHT title|race BUSY
+measure() {
+  local label=$1 width=$2 height=$3 scene=$4 busy=$5
+  rm -f "$WORK"/*.hsc
+  write_settings "$width" "$height"
+  (cd "$WORK" && PEK_BUSY_CLOCK=$busy PEK_FRAME_STATS=1 exec "$GAME" 2>"$WORK/stats.txt") &
+  GAME_PID=$!
+  sleep 3  # start-up and first frames
+  if [ "$scene" = race ]; then
+    start_race
+    rub & RUB_PID=$!
+    sleep 1
+  fi
+  local t0 c0 x0 t1 c1 x1 elapsed=0
+  t0=$(date +%s.%N); c0=$(cpu_ticks "$GAME_PID"); x0=$(cpu_ticks "$XVFB_PID")
+  while [ "$elapsed" -lt "$SECONDS_TO_MEASURE" ]; do
+    local step=$((SECONDS_TO_MEASURE - elapsed < 20 ? SECONDS_TO_MEASURE - elapsed : 20))
+    sleep "$step"; elapsed=$((elapsed + step))
+    [ "$scene" = race ] && [ "$elapsed" -lt "$SECONDS_TO_MEASURE" ] && xdotool key F5
+  done
+  t1=$(date +%s.%N); c1=$(cpu_ticks "$GAME_PID"); x1=$(cpu_ticks "$XVFB_PID")
+  local load rss
+  load=$(load_average)
+  rss=$(awk '/VmRSS/ {printf "%.1f MB", $2 / 1024}' "/proc/$GAME_PID/status")
+  stop "$RUB_PID"; RUB_PID=""
+  kill -TERM "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true; GAME_PID=""
+  local seconds paint
+  seconds=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')
+  paint=$(awk '$1 == "paint" { printf "paint median %s p95 %s p99 %s ms", $4, $6, $8 }' "$WORK/stats.txt")
+  printf '%-28s game %s  X server %s  of one core over %.0f s | %s | rss %s | load %s\n' \
+    "$label" "$(share $((c1 - c0)) "$seconds")" "$(share $((x1 - x0)) "$seconds")" "$seconds" "$paint" "$rss" "$load"
+}
+
+echo "pekgame CPU share, $(nproc) cores, $SECONDS_TO_MEASURE s per figure"
+measure "title 640x480" 640 480 title 0
+measure "race 640x480" 640 480 race 0
+measure "title 1920x1080" 1920 1080 title 0
+measure "race 1920x1080" 1920 1080 race 0
+measure "title 640x480, busy clock" 640 480 title 1

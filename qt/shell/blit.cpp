@@ -1,10 +1,33 @@
-// The palette blit: one table lookup per pixel into a persistent RGB32 image,
-// which Qt then copies to the window unscaled.
+// The blit: finds the pixels behind the widget's painter (on the raster
+// platforms the window's backing store image) and converts the frame into
+// them; anything else gets the frame through a spare image and drawImage.
 #include "qt/shell/blit.h"
 
-#include <algorithm>
+#include <cmath>
+
+#include <QGuiApplication>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QWidget>
+#include <QWindow>
 
 namespace pek {
+
+namespace {
+
+bool HoldsArgbWords(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+bool IsWholeNumber(qreal value) { return value == std::floor(value); }
+
+void SizeSpare(QImage& spare, const QSize& size) {
+    if (spare.size() == size && spare.format() == QImage::Format_RGB32) return;
+    spare = QImage(size, QImage::Format_RGB32);
+}
+
+}  // namespace
 
 void BuildColourLookup(const std::array<RampEntry, 256>& ramp, ColourLookup& lookup) {
     for (int i = 0; i < 256; ++i) {
@@ -14,39 +37,58 @@ void BuildColourLookup(const std::array<RampEntry, 256>& ramp, ColourLookup& loo
     }
 }
 
-void SizeShownImage(QImage& shown, int width, int height) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
-    if (shown.width() == width && shown.height() == height && shown.format() == QImage::Format_RGB32)
-        return;
-    shown = QImage(width, height, QImage::Format_RGB32);
-    shown.fill(0);
+IndexedFrame BackBufferFrame() {
+    return {BackBuffer.Bits.data(), BackBuffer.Width, BackBuffer.Height, BackBuffer.RemapTable[0]};
 }
 
-void PresentPixels(const std::uint8_t* bits, int bufferWidth, int bufferHeight,
-                   const ColourLookup& lookup, QImage& shown) {
-    const int width = shown.width();
-    const int height = shown.height();
-    const int copyWidth = std::clamp(bufferWidth, 0, width);
-    const int copyHeight = std::clamp(bufferHeight, 0, height);
-    const std::uint32_t background = lookup[0];
-    const std::uint32_t* table = lookup.data();
-    for (int y = 0; y < height; ++y) {
-        auto* out = reinterpret_cast<std::uint32_t*>(shown.scanLine(y));
-        int x = 0;
-        if (y < copyHeight) {
-            const std::uint8_t* in = bits + static_cast<std::size_t>(y) * static_cast<std::size_t>(bufferWidth);
-            const int quads = copyWidth & ~3;
-            for (; x < quads; x += 4) {
-                out[x] = table[in[x]];
-                out[x + 1] = table[in[x + 1]];
-                out[x + 2] = table[in[x + 2]];
-                out[x + 3] = table[in[x + 3]];
-            }
-            for (; x < copyWidth; ++x) out[x] = table[in[x]];
-        }
-        std::fill(out + x, out + width, background);
+PixelTarget TargetIn(QImage& image, const QRect& area) {
+    if (!HoldsArgbWords(image.format()) || area.isEmpty() || !image.rect().contains(area)) return {};
+    // bits() detaches a shared image first, so the writes never reach a copy's data.
+    auto* first = reinterpret_cast<std::uint32_t*>(image.bits() + area.y() * image.bytesPerLine()) + area.x();
+    return {first, image.bytesPerLine() / 4, area.width(), area.height()};
+}
+
+DirectSurface DirectTarget(QPainter& painter, const QSize& size) {
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return {};
+    const QTransform& t = painter.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || !IsWholeNumber(t.dx()) || !IsWholeNumber(t.dy())) return {};
+    const QPoint origin(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+    auto* image = static_cast<QImage*>(device);
+    DirectSurface surface;
+    surface.Target = TargetIn(*image, QRect(origin, size));
+    // The upper half of the cache key numbers the image's storage.
+    surface.Id = static_cast<std::uint64_t>(image->cacheKey()) >> 32;
+    surface.Format = image->format();
+    return surface;
+}
+
+bool SurfaceKeepsPixels(QImage::Format format, const QWidget& widget) {
+    if (format == QImage::Format_RGB32) return true;
+    const QWidget* top = widget.window();
+    const QWindow* window = top->windowHandle();
+    return QGuiApplication::platformName() == QLatin1String("xcb") && window && !window->format().hasAlpha() &&
+           !top->testAttribute(Qt::WA_TranslucentBackground);
+}
+
+PresentPath PresentToWidget(QWidget& widget, const IndexedFrame& frame, const ColourLookup& lookup, QImage& spare,
+                            ShownFrame* shown) {
+    QPainter painter(&widget);
+    const DirectSurface direct = DirectTarget(painter, widget.size());
+    if (direct.Target.Pixels) {
+        if (shown)
+            PresentChanges(frame, lookup, direct.Target, SurfaceKeepsPixels(direct.Format, widget) ? direct.Id : 0,
+                           *shown);
+        else
+            PresentFrame(frame, lookup, direct.Target);
+        return PresentPath::Direct;
     }
+    if (shown) shown->Surface = 0;
+    SizeSpare(spare, widget.size());
+    PresentFrame(frame, lookup, TargetIn(spare, spare.rect()));
+    painter.drawImage(0, 0, spare);
+    return PresentPath::Spare;
 }
 
 }  // namespace pek

@@ -1,30 +1,57 @@
-// Presenting the 8-bit back buffer: a 256-entry lookup from the ramp straight
-// into the 32-bit image the window shows. Called by the main window's paint
-// handler (and the saver window); measured by bench/qt.
+// Presenting the 8-bit back buffer in a widget: the colour lookup goes
+// straight into the 32-bit pixels the window system shows (the window's
+// backing store), with no full-size copy in between. Called by the main
+// window's paint handler; measured by bench/qt, tested by tests/qt.
 #pragma once
 #include <array>
-#include <cstdint>
 
 #include <QImage>
+#include <QRect>
 
+#include "qt/shell/present.h"
 #include "render/backbuffer.h"
 
-namespace pek {
+class QPainter;
+class QWidget;
 
-using ColourLookup = std::array<std::uint32_t, 256>;
+namespace pek {
 
 // Pixel value -> 0xFFRRGGBB, from the ramp through the remap table's inverse:
 // in true-colour mode pixel value i shows ramp colour i.
 void BuildColourLookup(const std::array<RampEntry, 256>& ramp, ColourLookup& lookup);
 
-// Writes `bits` (bufferWidth x bufferHeight, one byte per pixel) into `shown`,
-// a Format_RGB32 image of the client size. Columns right of the buffer (the
-// client width cut to a multiple of 4) and rows below it get lookup[0], the
-// background, so no column ever shows stale memory.
-void PresentPixels(const std::uint8_t* bits, int bufferWidth, int bufferHeight,
-                   const ColourLookup& lookup, QImage& shown);
+// The current back buffer, cleared to ramp colour 0.
+IndexedFrame BackBufferFrame();
 
-// Makes `shown` a Format_RGB32 image of the given size (kept when it already is).
-void SizeShownImage(QImage& shown, int width, int height);
+// How a frame reached the widget: written into the surface the painter paints
+// on (the backing store), or converted into a spare image that was then drawn
+// (another kind of surface, a scaled or unusual pixel format).
+enum class PresentPath { Direct, Spare };
+
+// The part of `image` at `area` as a pixel target; Pixels is null when the
+// image does not hold 0xAARRGGBB words or `area` is not wholly inside it.
+PixelTarget TargetIn(QImage& image, const QRect& area);
+
+// The painter's surface, for a `size` area at the painter's origin.
+struct DirectSurface {
+    PixelTarget Target;     // null Pixels unless a 32-bit image addressed one to one
+    std::uint64_t Id = 0;   // stays the same while the image keeps its storage
+    QImage::Format Format = QImage::Format_Invalid;
+};
+DirectSurface DirectTarget(QPainter& painter, const QSize& size);
+
+// Shows `frame` over the whole of `widget`; call from its paint event. With
+// `shown`, a surface that keeps its pixels gets only what changed since the
+// frame `shown` remembers; reset `shown` (Surface = 0) when something else may
+// have drawn there. The spare image is sized and used only when the direct
+// way is not open.
+// True when the window system leaves `widget`'s surface of this format alone
+// between paints: always without alpha; on xcb, whose backing store of an
+// opaque window is premultiplied ARGB, unless the window itself has alpha
+// (then every paint starts from a cleared area).
+bool SurfaceKeepsPixels(QImage::Format format, const QWidget& widget);
+
+PresentPath PresentToWidget(QWidget& widget, const IndexedFrame& frame, const ColourLookup& lookup, QImage& spare,
+                            ShownFrame* shown = nullptr);
 
 }  // namespace pek

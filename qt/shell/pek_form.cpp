@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTime>
@@ -66,7 +67,7 @@ PekView::PekView(TPek_Main_Form* form) : QWidget(form), Form_(form) {
     setMinimumSize(64, 48);
 }
 
-void PekView::paintEvent(QPaintEvent*) { Form_->FormPaint(this); }
+void PekView::paintEvent(QPaintEvent* event) { Form_->FormPaint(this, event->region() == QRegion(rect())); }
 
 void PekView::resizeEvent(QResizeEvent*) { Form_->FormResize(width(), height()); }
 
@@ -108,23 +109,36 @@ TPek_Main_Form::TPek_Main_Form(QWidget* parent) : QMainWindow(parent) {
     SetHost(Host_.get());
     SetScoreDialog(Host_.get());
     QtHost* host = Host_.get();
-    Clock_ = new FrameClock(
-        [this] {
-            const int ticks = AppIdle();
-            SyncPauseMark();
-            return ticks;
-        },
-        [host] { return host->MsToNextTick(); }, this);
+    Clock_ = new FrameClock([this] { return RunIdle(); }, [host] { return host->MsToNextTick(); }, this);
     FormCreate();
-    Form3_ = new TForm3(this);
-    Form3_->SetAnchor(View_);
-    VerForm_ = new TVerForm(this);
-    Help_ = new HelpViewer(this);
     // Any other window of ours that opens takes the player away from the game
     // as surely as another program would; the name entry belongs to the game.
     new OwnWindowWatch(
         this, [this] { Deactivated(); },
-        [this](QWidget* window) { return window == Form3_ && Form3_->AskingName(); });
+        [this](QWidget* window) { return Form3_ && window == Form3_ && Form3_->AskingName(); });
+}
+
+// The dialogs are made at their first use: none of them is needed for the
+// first frame.
+TForm3* TPek_Main_Form::HighScoreDialog() {
+    if (!Form3_) {
+        Form3_ = new TForm3(this);
+        Form3_->SetAnchor(View_);
+        // Its window exists from now on, so that its frame is known when it
+        // is first placed.
+        Form3_->winId();
+    }
+    return Form3_;
+}
+
+TVerForm* TPek_Main_Form::VerForm() {
+    if (!VerForm_) VerForm_ = new TVerForm(this);
+    return VerForm_;
+}
+
+HelpViewer* TPek_Main_Form::Help() {
+    if (!Help_) Help_ = new HelpViewer(this);
+    return Help_;
 }
 
 TPek_Main_Form::~TPek_Main_Form() {
@@ -174,6 +188,15 @@ void TPek_Main_Form::FormDestroy() {
     for (const QString& file : Failures_)
         ReportError(QString::fromUtf8("ﾌｧｲﾙ %1 に書き込めません").arg(file));
     ReleaseMouse();
+}
+
+int TPek_Main_Form::RunIdle() {
+    const double late = Host_->MsPastTickDue();
+    const auto start = StatsClock::now();
+    const int ticks = AppIdle();
+    if (ticks > 0) Stats_.AddTicks(MsSince(start), late);
+    SyncPauseMark();
+    return ticks;
 }
 
 void TPek_Main_Form::ReportError(const QString& text) { Host_->ShowMessage(text.toStdString()); }
@@ -286,12 +309,12 @@ void TPek_Main_Form::N800x6001Click() {
 }
 
 void TPek_Main_Form::SearchforHelpOn1Click() {
-    if (!Help_->ShowContents())
+    if (!Help()->ShowContents())
         ReportError(QString::fromUtf8("ﾍﾙﾌﾟﾌｧｲﾙ %1 が見つかりません").arg(QString::fromLatin1(HelpFileName)));
 }
 
 void TPek_Main_Form::About1Click() {
-    VerForm_->exec();
+    VerForm()->exec();
     TakeKeyboardBack();
 }
 
@@ -331,16 +354,26 @@ void TPek_Main_Form::FormResize(int width, int height) {
     Settings.ClientHeight = height;
     SetInputClientSize(width, height);
     CreateBackBuffer(width, height);
-    SizeShownImage(Shown_, width, height);
 }
 
-void TPek_Main_Form::FormPaint(QWidget* target) {
-    SizeShownImage(Shown_, target->width(), target->height());
+void TPek_Main_Form::FormPaint(QWidget* target, bool whole) {
+    const auto start = StatsClock::now();
+    if (!whole) Shown_.Surface = 0;
     BuildColourLookup(BackBuffer.Ramp, Lookup_);
     if (StartedUp_ && !BackBuffer.Bits.empty()) PaintFrame();
-    PresentPixels(BackBuffer.Bits.data(), BackBuffer.Width, BackBuffer.Height, Lookup_, Shown_);
-    QPainter painter(target);
-    painter.drawImage(0, 0, Shown_);
+    const auto drawn = StatsClock::now();
+    LastPath_ = PresentToWidget(*target, BackBufferFrame(), Lookup_, Spare_, &Shown_);
+    Stats_.AddPaint(std::chrono::duration<double, std::milli>(drawn - start).count(), MsSince(drawn));
+    if (!FramePainted_) NoteFirstFrame();
+}
+
+// With PEK_FRAME_STATS=1: when the first frame has reached the window (the
+// queued call runs after the backing store was flushed), the time since the
+// program began and the wall-clock time, for scripts/measure-start.sh.
+void TPek_Main_Form::NoteFirstFrame() {
+    FramePainted_ = true;
+    if (!Stats_.Enabled()) return;
+    QTimer::singleShot(0, this, [] { PrintFirstFrame(); });
 }
 
 }  // namespace pek

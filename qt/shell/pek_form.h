@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "qt/shell/blit.h"
+#include "qt/shell/frame_stats.h"
 #include "qt/shell/menu.h"
 
 namespace pek {
@@ -54,9 +55,11 @@ public:
     PekView* View() const { return View_; }
     const MainMenuItems& Menu() const { return Menu_; }
     FrameClock* Clock() const { return Clock_; }
-    TForm3* HighScoreDialog() const { return Form3_; }
-    TVerForm* VerForm() const { return VerForm_; }
-    HelpViewer* Help() const { return Help_; }
+    // The dialogs are made at their first use, not before the first frame.
+    TForm3* HighScoreDialog();
+    TForm3* HighScoreDialogIfMade() const { return Form3_; }
+    TVerForm* VerForm();
+    HelpViewer* Help();
     // Files that the last shutdown could not write (each was also reported).
     QStringList ShutDownFailures() const { return Failures_; }
 
@@ -71,9 +74,15 @@ public:
     void TakeKeyboardBack();
 
     // Paint and resize of the client area (FormPaint, FormResize).
-    void FormPaint(QWidget* target);
+    // `whole`: the paint covers the whole client area (any other paint
+    // writes the whole frame, not only what changed).
+    void FormPaint(QWidget* target, bool whole = true);
     void FormResize(int width, int height);
-    const QImage& ShownImage() const { return Shown_; }
+    // How the last frame reached the screen (straight into the backing store
+    // on the raster platforms).
+    PresentPath LastPresentPath() const { return LastPath_; }
+    // Timings of ticks and frames, kept when PEK_FRAME_STATS=1.
+    const FrameStats& Stats() const { return Stats_; }
 
 signals:
     void ShutDown();  // FormDestroy has run; the program ends
@@ -106,6 +115,8 @@ private:
     void GiveKeysToGame();  // the client area has the keyboard focus
     void AfterCommand();
     void ReportError(const QString& text);
+    int RunIdle();
+    void NoteFirstFrame();
 
     PekView* View_ = nullptr;
     MainMenuItems Menu_;
@@ -114,8 +125,12 @@ private:
     TForm3* Form3_ = nullptr;
     TVerForm* VerForm_ = nullptr;
     HelpViewer* Help_ = nullptr;
-    QImage Shown_;
+    QImage Spare_;  // only when the backing store cannot be written directly
     ColourLookup Lookup_{};
+    ShownFrame Shown_;  // what the backing store shows, for writing only changes
+    PresentPath LastPath_ = PresentPath::Direct;
+    FrameStats Stats_{FrameStats::Requested()};
+    bool FramePainted_ = false;
     bool StartedUp_ = false;
     bool ShutDownDone_ = false;
     QString StartUpMessage_;

@@ -22,6 +22,13 @@ int QtHost::MsToNextTick() {
     return TickMs - elapsed % TickMs;
 }
 
+double QtHost::MsPastTickDue() const {
+    const qint64 ns = State_.Clock.nsecsElapsed();
+    const i32 wholeMs = static_cast<i32>(static_cast<std::uint32_t>(ns / 1000000));
+    const double sinceLast = WrapSub(wholeMs, Input.LastTick) + static_cast<double>(ns % 1000000) / 1e6;
+    return sinceLast - TickMs;
+}
+
 void QtHost::CaptureCursor() {
     State_.Captured = true;
     ConfinePointer(State_.Form->View());
@@ -59,8 +66,8 @@ std::string QtHost::AskName(const HighScoreView& view, int row) {
 }
 
 void QtHost::HideTable() {
-    TForm3* dialog = State_.Form->HighScoreDialog();
-    if (dialog->isVisible() && !dialog->AskingName()) dialog->close();
+    TForm3* dialog = State_.Form->HighScoreDialogIfMade();
+    if (dialog && dialog->isVisible() && !dialog->AskingName()) dialog->close();
 }
 
 void QtHost::ShowTable(const HighScoreView& view) {

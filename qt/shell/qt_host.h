@@ -31,6 +31,9 @@ public:
 
     // Milliseconds until the next 33 ms boundary of the core's clock.
     int MsToNextTick();
+    // How far, in milliseconds with fractions, the clock is past the moment
+    // the next tick fell due (negative while it is not yet due).
+    double MsPastTickDue() const;
     // Puts the confinement back after a popup of Qt's own took the grab.
     void RenewCapture();
     bool CursorCaptured() const { return State_.Captured; }

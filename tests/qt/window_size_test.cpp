@@ -128,7 +128,8 @@ void WindowSizeTest::oddWidthShowsNoStaleColumns() {
     QTRY_COMPARE(form->View()->size(), QSize(643, 200));
     QCOMPARE(pek::BackBuffer.Width, 640);
     form->View()->repaint();
-    const QImage& shown = form->ShownImage();
+    QCOMPARE(form->LastPresentPath(), pek::PresentPath::Direct);
+    const QImage shown = form->View()->grab().toImage();
     QCOMPARE(shown.size(), QSize(643, 200));
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 640; x < 643; ++x) QCOMPARE(shown.pixel(x, y), pek::RampArgb(0));
