@@ -1,6 +1,7 @@
 // The shape table (man.ldt) and the two ways the events draw a figure: upright
 // with a horizontal skew, or rotated about its origin. Loaded by start-up,
-// drawn by the event screens and the saver.
+// drawn by the event screens and the saver. A third way, turned about the
+// vertical axis, draws the swinging figures of the person throw.
 #include "render/shapes.h"
 
 #include "render/angles.h"
@@ -87,6 +88,32 @@ void DrawShapeRotated(i32 x, i32 y, i32 angle, i32 shape) {
             const Rotated step = Rotate(points[k].X, points[k].Y, angle);
             cx = WrapAdd(cx, step.X);
             cy = WrapAdd(cy, step.Y);
+            LineTo(cx, cy);
+        }
+        if (k < ShapePoints && points[k].X == RecordEnd) return;
+        ++k;
+    }
+}
+
+void DrawShapeTurned(i32 x, i32 y, i32 angle, i32 shape) {
+    const Shape* s = ShapeAt(shape);
+    if (!s) return;
+    const Shape& points = *s;
+    const i32 cosine = CosOf(angle);
+    const i32 bob = SinOf(angle) / 64;
+    const auto scaled = [cosine](i32 dx) { return WrapMul(dx, cosine) / 256; };
+    i32 cx = 0, cy = 0;
+    std::size_t k = 0;
+    while (k < ShapePoints && points[k].X != RecordEnd) {
+        const bool continuation = points[k].X == ContinuationStart;
+        if (!continuation) {
+            cx = WrapAdd(x, scaled(points[k].X));
+            cy = WrapAdd(WrapAdd(y, points[k].Y), bob);
+            MoveTo(cx, cy);
+        }
+        for (++k; k < ShapePoints && !EndsPolyline(points[k]); ++k) {
+            cx = WrapAdd(cx, continuation ? points[k].X : scaled(points[k].X));
+            cy = WrapAdd(cy, points[k].Y);
             LineTo(cx, cy);
         }
         if (k < ShapePoints && points[k].X == RecordEnd) return;
