@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "events/hng/hng.h"
 #include "events/kak/kak.h"
 #include "shell/scenes.h"
 #include "title/title.h"
@@ -24,7 +25,15 @@ constinit const SceneTable GameScenes{
         },
         {.Code = "Tob", .PlayId = SceneTobPlay, .AttractId = SceneTobAttract},  // not built yet
         {.Code = "Ook", .PlayId = SceneOokPlay, .AttractId = SceneOokAttract},  // not built yet
-        {.Code = "Hng", .PlayId = SceneHngPlay, .AttractId = SceneHngAttract},  // not built yet
+        {
+            .Code = "Hng", .PlayId = SceneHngPlay, .AttractId = SceneHngAttract,
+            .StartPlay = HngStartPlay, .StartAttract = HngStartAttract,
+            .StartTitleCard = HngStartTitleCard, .StartInstructions = HngStartInstructions,
+            .Update = HngUpdate, .Draw = HngDraw,
+            .TitleCardUpdate = HngTitleCardUpdate, .TitleCardDraw = HngTitleCardDraw,
+            .InstructionsUpdate = HngInstructionsUpdate, .InstructionsDraw = HngInstructionsDraw,
+            .Phase = &HngState.Phase,
+        },
         {.Code = "Gfi", .PlayId = SceneGfiPlay, .AttractId = SceneGfiAttract},  // not built yet
     },
 };

@@ -3,6 +3,7 @@
 
 #include "base/random.h"
 #include "events/event.h"
+#include "events/hng/hng.h"
 #include "events/kak/kak.h"
 #include "render/angles.h"
 #include "render/backbuffer.h"
@@ -39,6 +40,7 @@ void ResetAllState() {
     Challenge = ChallengeState{};
     EventWorld = EventWorldState{};
     KakState = KakStateRecord{};
+    HngState = HngStateRecord{};
 }
 
 }  // namespace pek

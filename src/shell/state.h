@@ -23,6 +23,7 @@ namespace pek {
 // Challenge     title/challenge.h      the points each event awarded in the challenge run
 // EventWorld    events/event.h         the fade of the event's world drawing
 // KakState      events/kak/kak.h       the street race
+// HngState      events/hng/hng.h       the person throw
 
 // Every record above back to its state before start-up: drawing tables empty,
 // no back buffer, the title's counters at 0, the tables at their defaults.
