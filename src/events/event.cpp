@@ -180,10 +180,11 @@ void FadeWorld() {
 
 // --- three attempts ---------------------------------------------------------------
 
+// Static storage: a view of a "..."_sj temporary would dangle.
 std::string_view AttemptCaption(i32 attempt) {
-    if (attempt == 2) return "ﾆｶｲﾒ"_sj;
-    if (attempt == 3) return "ｻﾝｶｲﾒ"_sj;
-    return "ｲｯｶｲﾒ"_sj;
+    if (attempt == 2) return Sj<"ﾆｶｲﾒ">;
+    if (attempt == 3) return Sj<"ｻﾝｶｲﾒ">;
+    return Sj<"ｲｯｶｲﾒ">;
 }
 
 void PostPlainAttemptScore(i32 score, i32 row) { PostNumberBanner(score, 640, 32 * row, 32, 960); }
