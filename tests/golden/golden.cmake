@@ -17,6 +17,10 @@ set(CASES
   "kak_attract|--seed 3 --start KakStartAttract --ticks 700"
   "kak_title_card|--seed 4 --start KakStartTitleCard --ticks 900"
   "kak_instructions|--seed 6 --start KakStartInstructions --ticks 600"
+  "hng_play|--seed 2 --start HngStartPlay --ticks 900 --input @hng_input.txt --name ぺけ"
+  "hng_attract|--seed 3 --start HngStartAttract --ticks 500"
+  "hng_title_card|--seed 4 --start HngStartTitleCard --ticks 600"
+  "hng_instructions|--seed 6 --start HngStartInstructions --ticks 400"
 )
 
 if(NOT PEKSHOT OR NOT DATA_DIR OR NOT GOLDEN_DIR OR NOT OUT_DIR)
