@@ -65,6 +65,10 @@ struct ScriptStep {
     i32 X = 0, Y = 0, Size = 0, Life = 0;
 };
 constexpr ScriptStep ScriptPress(i32 at) { return {.At = at}; }
+// A caption at the usual place of the instructions: (32, 80), size 30.
+constexpr ScriptStep ScriptCaption(i32 at, std::string_view caption, i32 life) {
+    return {.At = at, .Caption = caption, .X = 32, .Y = 80, .Size = 30, .Life = life};
+}
 
 // Counter values First..Last during which the demonstration stands still.
 struct ScriptRange {

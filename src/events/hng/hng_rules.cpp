@@ -53,12 +53,12 @@ constexpr i32 ReadoutY = 200;
 
 // The instruction script, by the value of Mode.
 constexpr ScriptStep HngScriptSteps[] = {
-    {.At = 8, .Caption = Sj<"ﾏｳｽｸﾞﾘｸﾞﾘﾃﾞﾋﾄｦﾏﾜｼﾏｽ">, .X = 32, .Y = 80, .Size = 30, .Life = 48},
-    {.At = 64, .Caption = Sj<"ｶﾞｹﾉﾊｼｷﾞﾘｷﾞﾘﾏﾃﾞﾈﾊﾞｯﾃ">, .X = 32, .Y = 80, .Size = 30, .Life = 48},
-    {.At = 115, .Caption = Sj<"ｱﾀﾏｶﾞｶﾞｹｶﾞﾜﾆﾑｲﾀﾄｷﾆ">, .X = 32, .Y = 80, .Size = 30, .Life = 110},
+    ScriptCaption(8, Sj<"ﾏｳｽｸﾞﾘｸﾞﾘﾃﾞﾋﾄｦﾏﾜｼﾏｽ">, 48),
+    ScriptCaption(64, Sj<"ｶﾞｹﾉﾊｼｷﾞﾘｷﾞﾘﾏﾃﾞﾈﾊﾞｯﾃ">, 48),
+    ScriptCaption(115, Sj<"ｱﾀﾏｶﾞｶﾞｹｶﾞﾜﾆﾑｲﾀﾄｷﾆ">, 110),
     ScriptPress(120),
     {.At = 121, .Caption = Sj<"ﾎﾞﾀﾝﾃﾞﾅｹﾞﾛ">, .X = 320, .Y = 120, .Size = 30, .Life = 105},
-    {.At = 230, .Caption = Sj<"ﾎﾞﾀﾝｦｵｽﾅｶﾞｻﾃﾞ">, .X = 32, .Y = 80, .Size = 30, .Life = 100},
+    ScriptCaption(230, Sj<"ﾎﾞﾀﾝｦｵｽﾅｶﾞｻﾃﾞ">, 100),
     {.At = 235, .Caption = Sj<"ｶｸﾄﾞｶﾞﾁｮｳｾｲﾃﾞｷﾙ">, .X = 180, .Y = 120, .Size = 30, .Life = 95},
 };
 constexpr ScriptRange HngScriptHolds[] = {{121, 290}};
@@ -383,11 +383,20 @@ void ResetHngState(i32 mode) {
     Chain.BaseAngle = 0;
 }
 
-void HngStartPlay() {
-    BeginEventScene(CaptureMode::Capture);
+namespace {
+
+// A series of attempts on a new cliff, from the first.
+void BeginSeries(CaptureMode capture, i32 mode) {
+    BeginEventScene(capture);
     BuildCliff();
-    ResetHngState(0);
+    ResetHngState(mode);
     HngState.Series.Attempt = 1;
+}
+
+}  // namespace
+
+void HngStartPlay() {
+    BeginSeries(CaptureMode::Capture, 0);
     EnterEventScene(SceneHngPlay);
 }
 
@@ -399,11 +408,8 @@ void HngStartNextAttempt() {
 }
 
 void HngStartAttract() {
-    BeginEventScene(CaptureMode::Keep);
-    BuildCliff();
-    ResetHngState(-1);
+    BeginSeries(CaptureMode::Keep, -1);
     HngState.RobotHold = 0;
-    HngState.Series.Attempt = 1;
     PostAttractBanners(HngName);
     EnterEventScene(SceneHngAttract);
 }
