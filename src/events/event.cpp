@@ -31,6 +31,10 @@ EventInput ScriptInput(const InstructionScript& script, i32 mode) {
         else
             PostBanner(step.Caption, step.X, step.Y, step.Size, step.Life);
     }
+    if (in.Button == ActionUp) {
+        for (const ScriptRange& range : script.Holds)
+            if (mode >= range.First && mode <= range.Last) in.Button = ActionHeld;
+    }
     return in;
 }
 
@@ -96,17 +100,17 @@ void StartOnFirstFrame(i32& phase, i32 first) {
 
 // --- captions and readouts ---------------------------------------------------
 
-void CaptionStep(i32& phase, std::string_view text, std::string_view goShout) {
+void CaptionStep(i32& phase, std::string_view text, std::string_view goShout, i32 shoutX) {
     PostBanner(text, WrapMul(16, phase), 100, 64, 1);
     phase += 1;
-    if (phase == RunningPhase) PostFloatingText(goShout, 280, 240, 100, 0);
+    if (phase == RunningPhase) PostFloatingText(goShout, shoutX, 240, 100, 0);
 }
 
-void PostSpeedReadout(i32& shownSpeed, i32 speed) {
-    PostBanner("ﾏｲﾆﾁ"_sj, 256, 360, 32, 1);
-    shownSpeed = WrapAdd(shownSpeed, WrapSub(WrapSub(WrapMul(14, speed), shownSpeed), 7) / 8);
+void PostSpeedReadout(i32& shownSpeed, i32 speed, const SpeedReadoutStyle& style) {
+    PostBanner(style.Label, 256, 360, 32, 1);
+    shownSpeed = WrapAdd(shownSpeed, WrapSub(WrapSub(WrapMul(style.Factor, speed), shownSpeed), 7) / 8);
     PostNumberBanner(shownSpeed, 520, 400, 64, 1);
-    PostBanner("ｷﾛ"_sj, 540, 420, 50, 1);
+    PostBanner(style.Unit, 540, 420, 50, 1);
 }
 
 void PostNumberBanner(i32 value, i32 rightX, i32 y, i32 size, i32 life) {

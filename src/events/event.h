@@ -66,6 +66,10 @@ struct ScriptStep {
     i32 X = 0, Y = 0, Size = 0, Life = 0;
 };
 constexpr ScriptStep ScriptPress(i32 at) { return {.At = at}; }
+// A caption at the usual place of the instructions: (32, 80), size 30.
+constexpr ScriptStep ScriptCaption(i32 at, std::string_view caption, i32 life) {
+    return {.At = at, .Caption = caption, .X = 32, .Y = 80, .Size = 30, .Life = life};
+}
 
 // Counter values First..Last during which the demonstration stands still.
 struct ScriptRange {
@@ -73,12 +77,16 @@ struct ScriptRange {
 };
 
 struct InstructionScript {
-    std::span<const ScriptStep> Steps;
-    std::span<const ScriptRange> Standstills;
+    std::span<const ScriptStep> Steps{};
+    std::span<const ScriptRange> Standstills{};
+    // Counter values during which the script holds the button down (a press
+    // step on the same value still counts as the press).
+    std::span<const ScriptRange> Holds{};
 };
 
 // The script at counter `mode` (> 0): posts its captions for that value and
-// gives no travel and the button pressed where the script presses.
+// gives no travel, the button pressed where the script presses and held
+// where it holds.
 EventInput ScriptInput(const InstructionScript& script, i32 mode);
 // True while the demonstration stands still at counter `mode`.
 bool ScriptStandsStill(const InstructionScript& script, i32 mode);
@@ -126,11 +134,23 @@ void StartOnFirstFrame(i32& phase, i32 first);
 
 // One tick of the caption before the start (phases 1..47): `text` slides right
 // at (16 x Phase, 100) in size 64; Phase counts, and on reaching the running
-// phase `goShout` floats up from the hero's head in size 100.
-void CaptionStep(i32& phase, std::string_view text, std::string_view goShout);
+// phase `goShout` floats up at (shoutX, 240), over the hero's head, in size 100.
+void CaptionStep(i32& phase, std::string_view text, std::string_view goShout, i32 shoutX = 280);
 
-// The speed readout of play: "ﾏｲﾆﾁ", the smoothed speed and "ｷﾛ".
-void PostSpeedReadout(i32& shownSpeed, i32 speed);
+// How a speed readout reads: its label, the factor from the event's speed to
+// the shown unit, and the unit after the number.
+struct SpeedReadoutStyle {
+    std::string_view Label;
+    i32 Factor = 0;
+    std::string_view Unit;
+};
+// The runners' readout: "ﾏｲﾆﾁ", 14 x speed, "ｷﾛ".
+inline constexpr SpeedReadoutStyle RunningSpeedReadout{Sj<"ﾏｲﾆﾁ">, 14, Sj<"ｷﾛ">};
+
+// The speed readout of play: the label at (256, 360), the smoothed speed
+// (ShownSpeed moves an eighth of the way to Factor x speed each tick) ending
+// at x 520 in size 64, and the unit at (540, 420).
+void PostSpeedReadout(i32& shownSpeed, i32 speed, const SpeedReadoutStyle& style = RunningSpeedReadout);
 
 // A decimal banner whose last digit ends at rightX: it starts at
 // rightX - size x digits (glyph cells are as wide as the size).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "events/gfi/gfi.h"
+#include "events/hng/hng.h"
 #include "events/kak/kak.h"
 #include "events/ook/ook.h"
 #include "events/tob/tob.h"
@@ -50,7 +51,16 @@ constinit const SceneTable GameScenes{
             .Phase = &OokState.Phase,
             .Trace = OokTrace,
         },
-        {.Code = "Hng", .PlayId = SceneHngPlay, .AttractId = SceneHngAttract},  // not built yet
+        {
+            .Code = "Hng", .PlayId = SceneHngPlay, .AttractId = SceneHngAttract,
+            .StartPlay = HngStartPlay, .StartAttract = HngStartAttract,
+            .StartTitleCard = HngStartTitleCard, .StartInstructions = HngStartInstructions,
+            .Update = HngUpdate, .Draw = HngDraw,
+            .TitleCardUpdate = HngTitleCardUpdate, .TitleCardDraw = HngTitleCardDraw,
+            .InstructionsUpdate = HngInstructionsUpdate, .InstructionsDraw = HngInstructionsDraw,
+            .Phase = &HngState.Phase,
+            .Trace = HngTrace,
+        },
         {
             .Code = "Gfi", .PlayId = SceneGfiPlay, .AttractId = SceneGfiAttract,
             .StartPlay = GfiStartPlay, .StartAttract = GfiStartAttract,

@@ -1,6 +1,7 @@
 // The shape table (man.ldt) and the two ways the events draw a figure: upright
 // with a horizontal skew, or rotated about its origin. Loaded by start-up,
-// drawn by the event screens and the saver.
+// drawn by the event screens and the saver. A third way, turned about the
+// vertical axis, draws the swinging figures of the person throw.
 #include "render/shapes.h"
 
 #include "render/angles.h"
@@ -73,6 +74,29 @@ void DrawShapeRotated(i32 x, i32 y, i32 angle, i32 shape) {
         MoveTo(cx, cy);
     };
     const auto step = [&](const Point& p) { LineByRotated(cx, cy, p.X, p.Y, angle); };
+    WalkStrokes(*s, StrokeGrammar::Shape, start, step);
+}
+
+void DrawShapeTurned(i32 x, i32 y, i32 angle, i32 shape) {
+    const Shape* s = ShapeAt(shape);
+    if (!s) return;
+    const i32 cosine = CosOf(angle);
+    const i32 bob = SinOf(angle) / 64;
+    const auto scaled = [cosine](i32 dx) { return WrapMul(dx, cosine) / 256; };
+    i32 cx = 0, cy = 0;
+    bool continuation = false;
+    const auto start = [&](PolylineStart kind, const Point& p) {
+        continuation = kind == PolylineStart::Continuation;
+        if (continuation) return;
+        cx = WrapAdd(x, scaled(p.X));
+        cy = WrapAdd(WrapAdd(y, p.Y), bob);
+        MoveTo(cx, cy);
+    };
+    const auto step = [&](const Point& p) {
+        cx = WrapAdd(cx, continuation ? p.X : scaled(p.X));
+        cy = WrapAdd(cy, p.Y);
+        LineTo(cx, cy);
+    };
     WalkStrokes(*s, StrokeGrammar::Shape, start, step);
 }
 

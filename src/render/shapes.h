@@ -1,4 +1,5 @@
-// The shape table (man.ldt): the figures, drawn upright with a skew or rotated.
+// The shape table (man.ldt): the figures, drawn upright with a skew, rotated,
+// or turned about the vertical axis.
 #pragma once
 #include <array>
 #include <string>
@@ -24,5 +25,10 @@ extern ShapeTableState ShapeTable;
 LoadResult LoadShapes(const std::string& path = "man.ldt");
 void DrawShape(i32 x, i32 y, i32 skew, i32 shape);
 void DrawShapeRotated(i32 x, i32 y, i32 angle, i32 shape);
+// A shape as if turned about the vertical axis through x by `angle`: every
+// horizontal offset is scaled by the cosine (collapsing onto a vertical line
+// at 256 and 768, mirrored at 512), and the figure bobs down by sine div 64
+// (4 units at most). A continuation adds its offsets unscaled.
+void DrawShapeTurned(i32 x, i32 y, i32 angle, i32 shape);
 
 }  // namespace pek

@@ -4,6 +4,7 @@
 #include "base/random.h"
 #include "events/event.h"
 #include "events/gfi/gfi.h"
+#include "events/hng/hng.h"
 #include "events/kak/kak.h"
 #include "events/tob/tob.h"
 #include "events/ook/ook.h"
@@ -45,6 +46,7 @@ void ResetAllState() {
     TobState = TobStateRecord{};
     GfiState = GfiStateRecord{};
     OokState = OokStateRecord{};
+    HngState = HngStateRecord{};
 }
 
 }  // namespace pek

@@ -26,6 +26,7 @@ namespace pek {
 // TobState      events/tob/tob.h       the vaulting box
 // GfiState      events/gfi/gfi.h       the fire escape
 // OokState      events/ook/ook.h       the tug of war
+// HngState      events/hng/hng.h       the person throw
 
 // Every record above back to its state before start-up: drawing tables empty,
 // no back buffer, the title's counters at 0, the tables at their defaults.

@@ -1,4 +1,4 @@
-// Shapes: upright with skew, continuations, rotated drawing, records without
+// Shapes: upright with skew, continuations, rotated and turned drawing, records without
 // markers, and LoadShapes on small fixtures. A drawing is checked against the
 // pen calls it must make, replayed from the same seed.
 #include <gtest/gtest.h>
@@ -127,6 +127,36 @@ TEST_F(Shapes, AContinuationAsTheFirstPointDrawsFromThePen) {
             else
                 DrawShape(100, 200, 53, 3);
         });
+        ExpectSameDrawing(drawn, c.Calls, c.What);
+    }
+}
+
+// Turned about the vertical axis: CosTable[0] 256, [128] 181, [256] 0,
+// [512] -256, [768] 0; SinTable[256] 256, [512] 0, [768] -256.
+TEST_F(Shapes, TurnedShapesScaleTheirWidthAndBob) {
+    struct TurnedCase {
+        const char* What;
+        std::vector<Point> Points;
+        i32 Angle;
+        std::vector<PenCall> Calls;
+    };
+    const std::vector<Point> bar = {{10, -20}, {10, 0}, End, Stop};
+    const TurnedCase cases[] = {
+        {"facing: as drawn", bar, 0, {{true, 110, 180}, {false, 120, 180}}},
+        {"a quarter turn collapses onto x and bobs down 4", bar, 256, {{true, 100, 184}, {false, 100, 184}}},
+        {"half a turn mirrors", bar, 512, {{true, 90, 180}, {false, 80, 180}}},
+        {"three quarters collapse and bob up 4", bar, 768, {{true, 100, 176}, {false, 100, 176}}},
+        {"each offset scaled and truncated apart", {{-10, 0}, {10, 5}, {-10, 5}, End, Stop}, 128,
+         {{true, 93, 202}, {false, 100, 207}, {false, 93, 212}}},  // and bobs down 181 div 64
+        {"a continuation is added unscaled", {{0, 0}, {10, 0}, End, Continue, {10, 5}, End, Stop}, 256,
+         {{true, 100, 204}, {false, 100, 204}, {false, 110, 209}}},
+        {"each polyline starts anew", {{5, 0}, {5, 0}, End, {-5, -10}, {0, -10}, End, Stop}, 512,
+         {{true, 95, 200}, {false, 90, 200}, {true, 105, 190}, {false, 105, 180}}},
+        {"empty shape", {Stop}, 100, {}},
+    };
+    for (const TurnedCase& c : cases) {
+        SetShape(3, c.Points);
+        const Drawn drawn = DrawFrom(1234, [&] { DrawShapeTurned(100, 200, c.Angle, 3); });
         ExpectSameDrawing(drawn, c.Calls, c.What);
     }
 }

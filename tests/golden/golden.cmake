@@ -29,6 +29,10 @@ set(CASES
   "ook_attract|--seed 3 --start OokStartAttract --ticks 700"
   "ook_title_card|--seed 4 --start OokStartTitleCard --ticks 700"
   "ook_instructions|--seed 6 --start OokStartInstructions --ticks 500"
+  "hng_play|--seed 2 --start HngStartPlay --ticks 900 --input @hng_input.txt --name ぺけ"
+  "hng_attract|--seed 3 --start HngStartAttract --ticks 500"
+  "hng_title_card|--seed 4 --start HngStartTitleCard --ticks 600"
+  "hng_instructions|--seed 6 --start HngStartInstructions --ticks 400"
 )
 
 if(NOT PEKSHOT OR NOT DATA_DIR OR NOT GOLDEN_DIR OR NOT OUT_DIR)
