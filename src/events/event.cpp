@@ -14,12 +14,45 @@
 namespace pek {
 
 EventWorldState EventWorld;
+EventClipState EventClip;
 
 // --- one tick's input -------------------------------------------------------
 
 EventInput LiveInput() {
     const InputSample sample = ReadInput();
     return {TravelPower(sample.Travel), sample.Button};
+}
+
+InputSource InputSourceOf(i32 mode) {
+    if (EventClip.Active || mode < 0) return InputSource::Robot;
+    return mode == 0 ? InputSource::Player : InputSource::Script;
+}
+
+void AttractEndTest(i32 mode, bool attractEnds) {
+    if (EventClip.Active) {
+        if (mode < WrapNeg(EventClip.ScenePeriod)) EndClip();
+    } else if (attractEnds) {
+        EnterTitle();
+    }
+}
+
+bool InClip() { return EventClip.Active; }
+
+void EndClip() {
+    if (EventClip.End) EventClip.End();
+}
+
+bool ClipHidesResult(bool fixedEnd) {
+    if (!EventClip.Active) return false;
+    if (fixedEnd) EndClip();
+    return true;
+}
+
+void StepFlyCamera() {
+    FlyCamera& f = EventClip.Fly;
+    f.OffsetX = WrapAdd(f.OffsetX, f.StepX);
+    f.OffsetY = WrapAdd(f.OffsetY, f.StepY);
+    f.Zoom = WrapAdd(f.Zoom, f.ZoomStep);
 }
 
 EventInput ScriptInput(const InstructionScript& script, i32 mode) {
@@ -133,7 +166,7 @@ void AwardChallengePoints(EventIndex e, std::string_view shortName, i32 points, 
 
 bool ResultEnds(i32 t, i32 minimum, i32 maximum, bool pressed) {
     const bool ends = (t > minimum && pressed) || t > maximum;
-    return ends && !NameEntry.NameEntryOpen;
+    return ends && !NameEntry.NameEntryOpen && !EventClip.Active;
 }
 
 SceneRoutine ChallengeSuccessor(EventIndex e) {
@@ -179,7 +212,26 @@ void CountStep(i32& stepDistance, i32& stepCount) {
 
 // --- drawing the world ---------------------------------------------------------
 
+namespace {
+
+// The fly camera's view of the hero: the effective zoom within 32..1024 and
+// the origin moved by the fly offsets.
+void SetFlyCamera(i32 zoom) {
+    const FlyCamera& f = EventClip.Fly;
+    i32 z = WrapMul(zoom, f.Zoom) / 65536;
+    if (z < 32) z = 32;
+    if (z > 1024) z = 1024;
+    SetCamera(HeroScreenX - HeroScreenX * 256 / z + f.OffsetX / z,
+              HeroScreenY - HeroScreenY * 256 / z + f.OffsetY / z, z);
+}
+
+}  // namespace
+
 void SetHeroCamera(i32 zoom) {
+    if (EventClip.Active) {
+        SetFlyCamera(zoom);
+        return;
+    }
     SetCamera(HeroScreenX - SafeDiv(HeroScreenX * 256, zoom),
               HeroScreenY - SafeDiv(HeroScreenY * 256, zoom), zoom);
 }

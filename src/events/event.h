@@ -26,6 +26,26 @@ struct EventWorldState {
 };
 extern EventWorldState EventWorld;
 
+// The screen saver's clips: each event's attract play, cut after ScenePeriod
+// ticks, without any result, driven by the robot's clip rules and seen
+// through a camera that flies in. Only the saver sets Active (once, at its
+// start); while it is clear every hook below does what the game always did.
+struct FlyCamera {
+    i32 Zoom = 65536;      // factor on top of the event's Zoom; 65536 = 1.0
+    i32 ZoomStep = 0;      // per tick
+    i32 OffsetX = 0, OffsetY = 0;  // of the view, world units x the effective zoom
+    i32 StepX = 0, StepY = 0;      // per tick
+};
+struct EventClipState {
+    bool Active = false;          // attract plays run as the saver's clips
+    // The length of the clip in ticks: the saver title's ScenePeriod, which
+    // the title draws anew on each entry and scales when it hands over.
+    i32 ScenePeriod = 0;
+    FlyCamera Fly;
+    SceneRoutine End = nullptr;   // where a clip ends: the saver's title
+};
+extern EventClipState EventClip;
+
 // Where every event keeps its hero on the logical screen, whatever the zoom.
 constexpr i32 HeroScreenX = 230;
 constexpr i32 HeroScreenY = 300;
@@ -57,6 +77,28 @@ struct EventInput {
 
 // The player's input of this tick (Mode 0), read once.
 EventInput LiveInput();
+
+// Who drives a tick of an event with this Mode: the player (0), the
+// instruction script (above 0) or the attract robot (below 0). A clip is
+// always driven by its robot, even on its first tick with Mode still 0.
+enum class InputSource { Player, Script, Robot };
+InputSource InputSourceOf(i32 mode);
+
+// The end test of attract play, right after the robot's button: in the game
+// `attractEnds` (the event's own rule) returns to the title; a clip instead
+// ends once Mode < -ScenePeriod. Either way the rest of the tick still runs.
+void AttractEndTest(i32 mode, bool attractEnds);
+
+// True while the attract plays are the saver's clips.
+bool InClip();
+// Ends the clip (the saver's title); the rest of the tick still runs.
+void EndClip();
+// A clip shows no result: in a clip this returns true (the caller posts none
+// of its result texts) and ends the clip where `fixedEnd` says the event's
+// clip ends (tob, hng and gfi at their record phase); in the game false.
+bool ClipHidesResult(bool fixedEnd);
+// The fly camera's steps of one tick; the clip runs them after the event's update.
+void StepFlyCamera();
 
 // One step of an instruction script: at counter value At, a caption banner,
 // or a press of the button where Caption is empty.
@@ -167,7 +209,8 @@ void PostRecordBanner();
 void AwardChallengePoints(EventIndex e, std::string_view shortName, i32 points, i32 rightX);
 
 // Whether a result ends this tick, `t` ticks into it: on a press after
-// `minimum`, by itself after `maximum`; never while the name entry is open.
+// `minimum`, by itself after `maximum`; never while the name entry is open,
+// and never in a clip (which ends by its cut or at its fixed end).
 bool ResultEnds(i32 t, i32 minimum, i32 maximum, bool pressed);
 
 // The end of event `e`: in challenge mode the next step of the run (the next
@@ -192,7 +235,9 @@ void CountStep(i32& stepDistance, i32& stepCount);
 // --- drawing the world ---------------------------------------------------------
 
 // The event camera: world point (230, 300) lands on logical (230, 300) for
-// every zoom (origin 230 - 58880 div zoom, 300 - 76800 div zoom).
+// every zoom (origin 230 - 58880 div zoom, 300 - 76800 div zoom). In a clip
+// the fly camera takes its place: z = zoom x FlyZoom div 65536 within
+// 32..1024, and the origin moves by the fly offsets div z.
 void SetHeroCamera(i32 zoom);
 
 // A frame of the event's world: the hero camera for `zoom` and the pen at the

@@ -9,7 +9,6 @@
 #include "render/chain.h"
 #include "scores/hiscore_dialog.h"
 #include "text/texts.h"
-#include "title/title.h"
 
 namespace pek {
 
@@ -27,6 +26,7 @@ constexpr std::array<std::string_view, 8> FallingCries = {
 constexpr i32 RoofSpeedLimit = 30;   // above it the run loses speed and the lean stays at 120
 constexpr i32 MissedBounce = -16;    // a bounce must leave faster upwards than this
 constexpr i32 AttractLastPhase = 170;
+constexpr i32 RecordPhase = 118;     // the result's "ｷﾛｸ", where a clip ends
 constexpr i32 MostPoints = 20000;
 constexpr i32 ShoutX = 280;
 constexpr i32 ShoutY = 240;
@@ -50,18 +50,21 @@ constexpr InstructionScript GfiScript{.Steps = GfiScriptSteps, .Standstills = Gf
 // demonstration stands still and the tick ends here.
 bool ReadGfiInput(EventInput& in) {
     GfiStateRecord& g = GfiState;
-    if (g.Mode == 0) {
+    const InputSource source = InputSourceOf(g.Mode);
+    if (source == InputSource::Player) {
         in = LiveInput();
         return true;
     }
     g.Speed = WrapAdd(g.Speed, 1);
-    if (g.Mode > 0) {
+    if (source == InputSource::Script) {
         in = ScriptInput(GfiScript, g.Mode);
         return !ScriptStandsStill(GfiScript, g.Mode);
     }
     if (g.Phase == GfiMatPhase && g.FallSpeed < 16 && RandInt(8) == 0) in.Button = ActionPressed;
+    // Attract play keeps Mode at -1; a clip counts its length down in it.
+    if (InClip()) g.Mode = WrapSub(g.Mode, 1);
     // The rest of the tick still runs after the attract play has ended.
-    if (g.Phase > AttractLastPhase) EnterTitle();
+    AttractEndTest(g.Mode, g.Phase > AttractLastPhase);
     return true;
 }
 
@@ -168,9 +171,10 @@ void GfiAmbulance() {
 // The result texts by the Phase just reached.
 void GfiResultTexts() {
     GfiStateRecord& g = GfiState;
+    if (ClipHidesResult(g.Phase == RecordPhase)) return;
     const i32 millimetres = WrapMul(GfiMillimetresPerUnit, g.Distance);
     switch (g.Phase) {
-        case 118: PostRecordBanner(); break;
+        case RecordPhase: PostRecordBanner(); break;
         case 130: PostNumberBanner(millimetres, 400, 200, 50, 160); break;
         case 140:
             PostBanner("ﾐﾘ"_sj, 420, 220, 32, 150);

@@ -12,7 +12,6 @@
 #include "render/chain.h"
 #include "scores/hiscore_dialog.h"
 #include "text/texts.h"
-#include "title/title.h"
 
 namespace pek {
 
@@ -38,6 +37,8 @@ constexpr i32 FootAngle = 128;
 constexpr i32 EdgePosition = 32 * HngEdgeLink;  // course position of the edge
 constexpr i32 WalkPerTick = 4;
 constexpr i32 RobotFirstPress = -140;  // the robot presses once Mode is below this
+constexpr i32 ClipFirstPressLink = 40; // a clip's robot presses from this link on
+constexpr i32 RecordPhase = 128;       // the result's "ｷﾛｸ", where a clip ends
 constexpr i32 RobotSureHold = 10;
 constexpr i32 AttractLastPhase = 170;
 constexpr i32 ThrowDivisor = 80000;
@@ -84,29 +85,34 @@ void PostMillimetres(i32 units, i32 rightX, i32 y, i32 size, i32 life, i32 minus
 // An attempt's score in its row at the right edge.
 void PostAttemptMillimetres(i32 units, i32 row) { PostMillimetres(units, 640, 32 * row, 32, 960, 0); }
 
+// A clip shows no angle readouts.
 void PostAngleReadout(i32 angle, i32 x, i32 y, i32 size, i32 life) {
+    if (InClip()) return;
     PostBanner(AngleReadoutText(angle), x, y, size, life);
 }
 
 // The robot of attract play: it swings faster by itself, presses now and
 // then (more often with the head towards the cliff) and then holds the button
-// for a while. The rest of the tick still runs after the play has ended.
+// for a while. It presses after 140 ticks of attract play; in a clip once the
+// hero is eight links into his walk, and twice as readily towards the cliff.
+// The rest of the tick still runs after the play has ended.
 EventInput RobotInput() {
     HngStateRecord& h = HngState;
     EventInput in;
     h.SwingSpeed = WrapAdd(h.SwingSpeed, 1);
+    const bool clip = InClip();
     if (h.RobotHold > 0) {
         h.RobotHold = WrapAdd(h.RobotHold, 1);
         if (h.RobotHold <= RobotSureHold || RandInt(5) != 0) in.Button = ActionHeld;
-    } else if (h.Mode < RobotFirstPress) {
+    } else if (clip ? h.LinkIndex >= ClipFirstPressLink : h.Mode < RobotFirstPress) {
         const bool towardsCliff = h.SwingAngle < 200 || h.SwingAngle > 800;
-        if (RandInt(towardsCliff ? 14 : 56) == 0) {
+        if (RandInt(towardsCliff ? (clip ? 7 : 14) : 56) == 0) {
             in.Button = ActionPressed;
             h.RobotHold = 1;
         }
     }
     h.Mode = WrapSub(h.Mode, 1);
-    if (h.Phase > AttractLastPhase) EnterTitle();
+    AttractEndTest(h.Mode, h.Phase > AttractLastPhase);
     return in;
 }
 
@@ -114,10 +120,11 @@ EventInput RobotInput() {
 // tick ends here.
 bool ReadHngInput(EventInput& in) {
     HngStateRecord& h = HngState;
-    if (h.Mode == 0) {
+    const InputSource source = InputSourceOf(h.Mode);
+    if (source == InputSource::Player) {
         in = LiveInput();
         h.SwingSpeed = WrapAdd(h.SwingSpeed, in.Power);
-    } else if (h.Mode > 0) {
+    } else if (source == InputSource::Script) {
         h.SwingSpeed = WrapAdd(h.SwingSpeed, 1);
         in = ScriptInput(HngScript, h.Mode);
         if (h.Mode >= AngleShownStill.First && h.Mode <= AngleShownStill.Last)
@@ -267,8 +274,9 @@ void HngGameResult() {
 // The result texts by the Phase just reached.
 void HngResultTexts() {
     HngStateRecord& h = HngState;
+    if (ClipHidesResult(h.Phase == RecordPhase)) return;
     switch (h.Phase) {
-        case 128: PostRecordBanner(); break;
+        case RecordPhase: PostRecordBanner(); break;
         case 140: PostMillimetres(h.Distance, 400, 200, 50, 160, 20); break;
         case 150:
             PostBanner("ﾐﾘ"_sj, 420, 220, 32, 150);

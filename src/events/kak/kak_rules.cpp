@@ -9,7 +9,6 @@
 #include "render/chain.h"
 #include "scores/hiscore_dialog.h"
 #include "text/texts.h"
-#include "title/title.h"
 
 namespace pek {
 
@@ -54,18 +53,19 @@ constexpr InstructionScript KakScript{.Steps = KakScriptSteps};
 EventInput ReadKakInput() {
     KakStateRecord& k = KakState;
     EventInput in;
-    if (k.Mode == 0) {
+    const InputSource source = InputSourceOf(k.Mode);
+    if (source == InputSource::Player) {
         in = LiveInput();
         k.Speed = WrapAdd(k.Speed, in.Power);
-    } else if (k.Mode > 0) {
+    } else if (source == InputSource::Script) {
         k.Speed = InstructionSpeed;
         in = ScriptInput(KakScript, k.Mode);
     } else {
         k.Speed += 1;
         if (RandInt(32) == 0) in.Button = ActionPressed;
-        k.Mode -= 1;
+        k.Mode = WrapSub(k.Mode, 1);
         // The rest of the tick still runs after the attract play has ended.
-        if (k.Mode < -AttractTicks) EnterTitle();
+        AttractEndTest(k.Mode, k.Mode < -AttractTicks);
     }
     if (k.Speed >= KakSpeedCap) k.Speed = KakSpeedCap;
     return in;
@@ -88,6 +88,7 @@ void KakRunning() {
 // The result texts by the Phase just reached.
 void KakResultTexts() {
     KakStateRecord& k = KakState;
+    if (ClipHidesResult(false)) return;  // a clip of the race ends only by its cut
     switch (k.Phase) {
         case -128: PostRecordBanner(); break;
         case -140: PostNumberBanner(k.TimeMs / 1000, 220, 200, 64, 160); break;

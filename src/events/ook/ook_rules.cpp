@@ -9,7 +9,6 @@
 #include "render/chain.h"
 #include "scores/hiscore_dialog.h"
 #include "text/texts.h"
-#include "title/title.h"
 
 namespace pek {
 
@@ -56,14 +55,15 @@ constexpr InstructionScript OokScript{.Steps = OokScriptSteps, .Standstills = Oo
 // steady leaning, or the robot's steady leaning and random pulls.
 EventInput ReadOokInput() {
     OokStateRecord& o = OokState;
-    if (o.Mode == 0) return LiveInput();
+    const InputSource source = InputSourceOf(o.Mode);
+    if (source == InputSource::Player) return LiveInput();
     o.Drive = WrapAdd(o.Drive, 1);
-    if (o.Mode > 0) return ScriptInput(OokScript, o.Mode);
+    if (source == InputSource::Script) return ScriptInput(OokScript, o.Mode);
     EventInput in;
     if (RandInt(20) == 0) in.Button = ActionPressed;
-    o.Mode -= 1;
+    o.Mode = WrapSub(o.Mode, 1);
     // The rest of the tick still runs after the attract play has ended.
-    if (o.Mode < -AttractTicks) EnterTitle();
+    AttractEndTest(o.Mode, o.Mode < -AttractTicks);
     return in;
 }
 
@@ -163,6 +163,7 @@ void OokContest(const EventInput& in) {
 // The result texts by the Phase just reached.
 void OokResultTexts() {
     const OokStateRecord& o = OokState;
+    if (ClipHidesResult(false)) return;  // a clip never finishes the contest anyway
     switch (o.Phase) {
         case 72: {
             const std::string_view remark = RandomText(MiddleRemarks);

@@ -10,7 +10,6 @@
 #include "render/chain.h"
 #include "scores/hiscore_dialog.h"
 #include "text/texts.h"
-#include "title/title.h"
 
 namespace pek {
 
@@ -32,6 +31,8 @@ constexpr i32 FirstClosingPhase = 58;
 constexpr i32 CrashPhase = 512;
 constexpr i32 LastCrashPhase = 590;
 constexpr i32 AttractLeavePhase = 150;  // attract play leaves past this closing phase
+constexpr i32 ClipTakeOffLink = 112;    // a clip's robot may take off from here on
+constexpr i32 RecordPhase = 100;        // the closing phase of "ｷﾛｸ", where a clip ends
 
 // The instruction script, by the value of Mode.
 constexpr ScriptStep TobScriptSteps[] = {
@@ -49,15 +50,17 @@ constexpr ScriptRange TobStandstills[] = {{105, 155}, {290, 330}};
 constexpr InstructionScript TobScript{.Steps = TobScriptSteps, .Standstills = TobStandstills};
 
 // The attract robot: no rubbing, a random take-off late in the run-up and a
-// random last tier while the throw runs out.
+// random last tier while the throw runs out. Its take-off is due after 148
+// ticks of attract play; in a clip, once the hero is past link 112.
 EventInput RobotInput() {
     TobStateRecord& t = TobState;
     EventInput in;
     t.Mode = WrapSub(t.Mode, 1);
-    if (t.Mode < -148 && RandInt(2) == 0 && t.Phase == RunningPhase) in.Button = ActionPressed;
+    const bool takeOffDue = InClip() ? t.LinkIndex >= ClipTakeOffLink : t.Mode < -148;
+    if (takeOffDue && RandInt(2) == 0 && t.Phase == RunningPhase) in.Button = ActionPressed;
     if (t.Speed < 2472 && t.Phase == 55 && RandInt(5) == 0) in.Button = ActionPressed;
     // The rest of the tick still runs after the attract play has ended.
-    if (t.Phase > AttractLeavePhase && t.Phase < CrashPhase) EnterTitle();
+    AttractEndTest(t.Mode, t.Phase > AttractLeavePhase && t.Phase < CrashPhase);
     return in;
 }
 
@@ -65,9 +68,10 @@ EventInput RobotInput() {
 // the robot run up with a speed that grows by 1 per tick.
 EventInput ReadTobInput() {
     TobStateRecord& t = TobState;
-    if (t.Mode == 0) return LiveInput();
+    const InputSource source = InputSourceOf(t.Mode);
+    if (source == InputSource::Player) return LiveInput();
     if (t.Phase == RunningPhase) t.Speed += 1;
-    if (t.Mode > 0) return ScriptInput(TobScript, t.Mode);
+    if (source == InputSource::Script) return ScriptInput(TobScript, t.Mode);
     return RobotInput();
 }
 
@@ -214,8 +218,9 @@ void TobGameResult() {
 // The attempt's record by the Phase just reached.
 void TobClosingTexts() {
     TobStateRecord& t = TobState;
+    if (ClipHidesResult(t.Phase == RecordPhase)) return;
     switch (t.Phase) {
-        case 100: PostRecordBanner(); break;
+        case RecordPhase: PostRecordBanner(); break;
         case 110: PostNumberBanner(t.Score, 400, 180, 64, 160); break;
         case 120: {
             PostBanner("ﾀﾞﾝ"_sj, 420, 220, 32, 150);
@@ -309,6 +314,7 @@ void TobReadouts() {
         PostSpeedReadout(t.ShownSpeed, t.Speed);
     } else if (t.Phase >= 55 && t.Phase <= 99) {
         SettleTiers();
+        if (InClip()) return;  // the tiers drop into place, uncounted
         PostNumberBanner(t.TopTier + 2, 528, 400, 64, 1);
         PostBanner("ﾀﾞﾝ"_sj, 540, 440, 32, 1);
     }
