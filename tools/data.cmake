@@ -33,3 +33,8 @@ add_dependencies(pekdata_builtin pekdata)
 add_executable(pekcontact contact_sheet.cpp)
 target_link_libraries(pekcontact PRIVATE pekcore pekpng)
 add_dependencies(pekcontact pekdata)
+
+# pekshot --saver runs the saver from the built-in tables.
+if(TARGET pekshot)
+  target_link_libraries(pekshot PRIVATE pekdata_builtin)
+endif()

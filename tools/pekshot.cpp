@@ -1,6 +1,7 @@
 // pekshot: runs the game's core without a window (a HeadlessHost), one tick
 // per idle call and one frame after every tick, and writes chosen frames as
-// PNG. For looking at scenes, README pictures and end-to-end drawing tests.
+// PNG; with --saver the screen saver's scene cycle from its built-in tables.
+// For looking at scenes, README pictures and end-to-end drawing tests.
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,8 @@
 #include "headless/headless_host.h"
 #include "png_writer.h"
 #include "render/backbuffer.h"
+#include "saver/builtin_data.h"
+#include "saver/saver.h"
 #include "shell/input.h"
 #include "shell/scenes.h"
 #include "title/challenge.h"
@@ -31,6 +34,9 @@ Runs the game without a window from the data files in the working folder
 (hira.ldt, dlch.ldt, man.ldt; the .hsc tables and pek.cfg are read when
 present, nothing is written except the requested pictures).
 
+  --saver          run the screen saver instead of the game: its title and
+                   clips from the built-in drawing tables (no file is read;
+                   --start, --input and --name do not apply)
   --seed N         random seed (default 1)
   --size WxH       client size in pixels (default 640x480)
   --start NAME     start routine to run after start-up (default EnterTitle)
@@ -51,6 +57,8 @@ present, nothing is written except the requested pictures).
                    when no event runs), then the running event's state record
                    as Name=value pairs (arrays comma-separated), then
                    "ChallengeMode=0|1 ChallengePoints=kak,tob,ook,hng,gfi"
+                   (with --saver instead the saver's SaverTitleTick,
+                   ScenePeriod and fly camera)
   --list-starts    print the names --start accepts, one per line
   --help           this text
 
@@ -72,6 +80,7 @@ struct Options {
     std::string InputFile;
     std::string Name;
     bool Trace = false;
+    bool Saver = false;
 };
 
 [[noreturn]] void Fail(const std::string& message, int status = 2) {
@@ -137,10 +146,14 @@ Options ParseOptions(int argc, char** argv) {
             o.Name = value(i);
         } else if (arg == "--trace") {
             o.Trace = true;
+        } else if (arg == "--saver") {
+            o.Saver = true;
         } else {
             Fail("unknown option " + arg + " (see --help)");
         }
     }
+    if (o.Saver && (o.Start != "EnterTitle" || !o.InputFile.empty() || !o.Name.empty()))
+        Fail("--saver takes no --start, --input or --name");
     const long lastPng = o.Pngs.empty() ? 0 : o.Pngs.rbegin()->first;
     if (o.Ticks < 0) o.Ticks = lastPng;
     if (lastPng > o.Ticks) Fail("--png asks for tick " + std::to_string(lastPng) + " beyond --ticks");
@@ -194,14 +207,33 @@ void ApplyTickInput(const TickInput& in, bool& buttonDown) {
 
 // One line of the trace: the tick, the scene and the running event's Phase,
 // the event's state record, the challenge run's flag and points.
-std::string TraceLine(long tick) {
+std::string TraceLine(long tick, bool saver) {
     std::string line = "tick=" + std::to_string(tick) + " scene=" + std::to_string(CurrentScene()) +
                        " phase=" + std::to_string(CurrentEventPhase());
     StateTrace fields;
     if (const EventRoutines* event = CurrentEvent(); event && event->Trace) event->Trace(fields);
-    fields.Field("ChallengeMode", Scenes.ChallengeMode);
-    fields.Fields("ChallengePoints", Challenge.Points);
+    if (saver) {
+        SaverTrace(fields);
+    } else {
+        fields.Field("ChallengeMode", Scenes.ChallengeMode);
+        fields.Fields("ChallengePoints", Challenge.Points);
+    }
     return line + fields.Text;
+}
+
+// The game's start (data files, tables, settings) and the chosen start
+// routine, or the saver's start from its built-in tables.
+void StartRun(const Options& o) {
+    if (o.Saver) {
+        const StartUpResult started = SaverStartUp(
+            {.ClientWidth = o.Width, .ClientHeight = o.Height, .Seed = o.Seed, .FillDrawingTables = UnpackBuiltInData});
+        if (!started.Ok) Fail(started.Message, 1);
+        return;
+    }
+    const SceneRoutine start = FindStart(o.Start);
+    const StartUpResult loaded = StartUpLoad({.ClientWidth = o.Width, .ClientHeight = o.Height, .Seed = o.Seed});
+    if (!loaded.Ok) Fail(loaded.Message, 1);
+    start();
 }
 
 void WritePngs(const Options& o, long tick) {
@@ -212,15 +244,12 @@ void WritePngs(const Options& o, long tick) {
 
 int Run(const Options& o) {
     const std::vector<TickInput> script = ReadInputFile(o.InputFile);
-    const SceneRoutine start = FindStart(o.Start);
+    if (!o.Saver) FindStart(o.Start);  // an unknown name fails before anything runs
 
     HeadlessHost host;
     host.NameAnswer = o.Name;
     UseHeadless(&host);
-    const StartUpResult loaded = StartUpLoad({.ClientWidth = o.Width, .ClientHeight = o.Height, .Seed = o.Seed});
-    if (!loaded.Ok) Fail(loaded.Message, 1);
-
-    start();
+    StartRun(o);
     StartClock();
     PaintFrame();
     WritePngs(o, 0);
@@ -233,7 +262,7 @@ int Run(const Options& o) {
         AppIdle();
         PaintFrame();
         WritePngs(o, tick);
-        if (o.Trace) std::cout << TraceLine(tick) << "\n";
+        if (o.Trace) std::cout << TraceLine(tick, o.Saver) << "\n";
     }
     std::cout.flush();
     UseHeadless(nullptr);

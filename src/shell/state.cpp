@@ -13,6 +13,7 @@
 #include "render/chain.h"
 #include "render/pen.h"
 #include "render/shapes.h"
+#include "saver/saver.h"
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
 #include "shell/input.h"
@@ -42,11 +43,13 @@ void ResetAllState() {
     Title = TitleState{};
     Challenge = ChallengeState{};
     EventWorld = EventWorldState{};
+    EventClip = EventClipState{};
     KakState = KakStateRecord{};
     TobState = TobStateRecord{};
     GfiState = GfiStateRecord{};
     OokState = OokStateRecord{};
     HngState = HngStateRecord{};
+    Saver = SaverState{};
 }
 
 }  // namespace pek

@@ -22,11 +22,13 @@ namespace pek {
 // Title         title/title.h          the title's animation and the attract counter
 // Challenge     title/challenge.h      the points each event awarded in the challenge run
 // EventWorld    events/event.h         the fade of the event's world drawing
+// EventClip     events/event.h         whether attract plays run as the saver's clips; ScenePeriod, fly camera
 // KakState      events/kak/kak.h       the street race
 // TobState      events/tob/tob.h       the vaulting box
 // GfiState      events/gfi/gfi.h       the fire escape
 // OokState      events/ook/ook.h       the tug of war
 // HngState      events/hng/hng.h       the person throw
+// Saver         saver/saver.h          the saver title's tick and drifting items
 
 // Every record above back to its state before start-up: drawing tables empty,
 // no back buffer, the title's counters at 0, the tables at their defaults.

@@ -6,8 +6,10 @@
 # Refresh on purpose only, and say why in the commit:
 #   cmake -DPEKSHOT=build/pekshot -DDATA_DIR=build -DGOLDEN_DIR=tests/golden \
 #         -DOUT_DIR=build/golden -DUPDATE=ON -P tests/golden/golden.cmake
+# -DONLY="name;name" runs (or writes) only the named cases.
 #
 # Each case: name, then pekshot's arguments. Pictures every PNG_EVERY ticks.
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 set(PNG_EVERY 100)
 set(CASES
   "title|--seed 1 --start EnterTitle --ticks 1400"
@@ -33,6 +35,9 @@ set(CASES
   "hng_attract|--seed 3 --start HngStartAttract --ticks 500"
   "hng_title_card|--seed 4 --start HngStartTitleCard --ticks 600"
   "hng_instructions|--seed 6 --start HngStartInstructions --ticks 400"
+  "saver|--saver --seed 1 --ticks 1200"
+  "saver_seed7|--saver --seed 7 --ticks 900"
+  "saver_wide|--saver --seed 11 --ticks 600 --size 1024x600"
 )
 
 if(NOT PEKSHOT OR NOT DATA_DIR OR NOT GOLDEN_DIR OR NOT OUT_DIR)
@@ -51,6 +56,9 @@ set(failed "")
 foreach(case IN LISTS CASES)
   string(FIND "${case}" "|" bar)
   string(SUBSTRING "${case}" 0 ${bar} name)
+  if(ONLY AND NOT name IN_LIST ONLY)
+    continue()
+  endif()
   math(EXPR from "${bar} + 1")
   string(SUBSTRING "${case}" ${from} -1 args)
   string(REPLACE "@" "${GOLDEN_DIR}/" args "${args}")

@@ -21,7 +21,10 @@ set(cases
   "--input|${WORK_DIR}/button2.txt=>button2.txt:2:"
   "--input|${WORK_DIR}/extra.txt=>extra.txt:1:"
   "--colour=>unknown option --colour"
-  "--seed=>needs a value")
+  "--seed=>needs a value"
+  "--saver|--start|KakStartPlay=>--saver takes no"
+  "--saver|--input|${WORK_DIR}/extra.txt=>--saver takes no"
+  "--saver|--name|x=>--saver takes no")
 foreach(case IN LISTS cases)
   string(FIND "${case}" "=>" split)
   string(SUBSTRING "${case}" 0 ${split} args)

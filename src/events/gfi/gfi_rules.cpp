@@ -265,6 +265,13 @@ void GfiStartAttract() {
     PostAttractBanners(GfiName);
 }
 
+void GfiBeginClip() {
+    StartEventScene(CaptureMode::Keep, BuildBuilding, ResetGfiState, GfiState.Mode, SceneGfiAttract);
+    GfiState.Phase = GfiRoofPhase;
+}
+
+void GfiRestartClipAttempt() { GfiState.Distance = 0; }
+
 i32 GfiPoints(i32 distance) {
     const i32 points = SafeDiv(700000000, WrapSub(170000, WrapMul(GfiMillimetresPerUnit, distance)));
     return points > MostPoints || points < 0 ? MostPoints : points;

@@ -76,6 +76,13 @@ i32 HngPoints(i32 millimetres);
 // The text of an angle readout: degrees and "ﾄﾞ".
 std::string AngleReadoutText(i32 angle);
 
+// The saver's clip of this event (saver/ runs it): the attract play's start
+// without its two banners, already in the running phase, keeping the Mode of
+// the previous clip (0 before the first). HngRestartClipAttempt sets
+// the values of a fresh attempt again once the clip's pre-roll has run.
+void HngBeginClip();
+void HngRestartClipAttempt();
+
 // Screens.
 void HngStartTitleCard();
 void HngTitleCardUpdate();

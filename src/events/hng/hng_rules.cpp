@@ -422,6 +422,18 @@ void HngStartAttract() {
     EnterEventScene(SceneHngAttract);
 }
 
+void HngBeginClip() {
+    BeginSeries(CaptureMode::Keep, HngState.Mode);
+    HngState.RobotHold = 0;
+    EnterEventScene(SceneHngAttract);
+    HngState.Phase = RunningPhase;
+}
+
+void HngRestartClipAttempt() {
+    HngState.Series.Attempt = 1;
+    HngState.RobotHold = 0;
+}
+
 i32 HngPoints(i32 millimetres) {
     if (millimetres < 5000) return 0;
     if (millimetres >= 220000) return MostPoints;

@@ -54,6 +54,11 @@ i32 KakPoints(i32 timeMs);
 // KakState's fields for the trace.
 void KakTrace(StateTrace& trace);
 
+// The saver's clip of this event (saver/ runs it): the attract play's start
+// without its two banners, already in the running phase, keeping the Mode of
+// the previous clip (0 before the first).
+void KakBeginClip();
+
 // Screens.
 void KakStartTitleCard();
 void KakTitleCardUpdate();

@@ -241,6 +241,11 @@ void KakStartAttract() {
     PostAttractBanners(KakName);
 }
 
+void KakBeginClip() {
+    StartEventScene(CaptureMode::Keep, BuildStreet, ResetKakState, KakState.Mode, SceneKakAttract);
+    KakState.Phase = RunningPhase;
+}
+
 i32 KakPoints(i32 timeMs) {
     if (timeMs <= BestTimeMs) return MostPoints;
     const i32 points = 20000000 / (timeMs - BestTimeMs);

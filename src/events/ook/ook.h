@@ -62,6 +62,11 @@ i32 OokRemaining(i32 q);
 // The points of the challenge run for a contest time.
 i32 OokPoints(i32 elapsedMs);
 
+// The saver's clip of this event (saver/ runs it): the attract play's start
+// without its two banners, already in the running phase, keeping the Mode of
+// the previous clip (0 before the first).
+void OokBeginClip();
+
 // Screens.
 void OokStartTitleCard();
 void OokTitleCardUpdate();

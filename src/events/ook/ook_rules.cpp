@@ -243,6 +243,14 @@ void OokStartAttract() {
     PostAttractBanners(OokName);
 }
 
+void OokBeginClip() {
+    BeginEventScene(CaptureMode::Keep);
+    BuildTugField(FinishMark::Without);
+    ResetOokState(OokState.Mode);
+    EnterEventScene(SceneOokAttract);
+    OokState.Phase = RunningPhase;
+}
+
 i32 OokProgress() {
     const OokStateRecord& o = OokState;
     return WrapAdd(WrapAdd(WrapMul(32, o.LinkIndex), o.LinkOffset), o.HeroRope);

@@ -66,6 +66,13 @@ i32 TobPoints(i32 best);
 // TobState's fields for the trace (the tiers of the stack only, 0..TopTier).
 void TobTrace(StateTrace& trace);
 
+// The saver's clip of this event (saver/ runs it): the attract play's start
+// without its two banners, already in the running phase, Mode -1.
+// TobRestartClipAttempt sets the values of a fresh attempt again once the
+// clip's pre-roll has run.
+void TobBeginClip();
+void TobRestartClipAttempt();
+
 // Screens.
 void TobStartTitleCard();
 void TobTitleCardUpdate();

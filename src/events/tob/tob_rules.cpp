@@ -379,6 +379,18 @@ void TobStartAttract() {
     PostAttractBanners(TobName);
 }
 
+void TobBeginClip() {
+    BeginEventScene(CaptureMode::Keep);
+    BeginTobSeries(-1);
+    EnterEventScene(SceneTobAttract);
+    TobState.Phase = RunningPhase;
+}
+
+void TobRestartClipAttempt() {
+    TobState.Series.Attempt = 1;
+    TobState.Score = 0;
+}
+
 i32 TobPoints(i32 best) {
     constexpr i32 MostPoints = 20000;
     if (best <= 0) return 0;
