@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   fonts-ipafont-gothic
   qt6-translations-l10n
+  libx11-dev libxss-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
 )
 

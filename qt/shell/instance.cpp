@@ -22,4 +22,6 @@ InstanceLock::~InstanceLock() = default;
 
 bool InstanceLock::Acquire() { return Lock_->tryLock(0); }
 
+void InstanceLock::Release() { Lock_->unlock(); }
+
 }  // namespace pek

@@ -1,0 +1,106 @@
+// peksaver's entry: the single-instance test (a full-screen saver running
+// ends every other start silently), the command line, the two refusals, and
+// the saver window full screen, in a preview pane, in a screen-saver daemon's
+// window or on the desktop; then the message loop until the window closes.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "qt/saver/scr_form.h"
+#include "qt/saver/x11_window.h"
+#include "qt/shell/fonts.h"
+#include "qt/shell/instance.h"
+#include "qt/shell/message_box.h"
+#include "qt/shell/platform.h"
+#include "qt/shell/signals.h"
+#include "qt/shell/translations.h"
+#include "saver/command_line.h"
+
+namespace {
+
+// A message box with only an OK button, under the program's default title.
+void ShowMessage(QMessageBox::Icon icon, std::string_view text) {
+    QMessageBox box(icon, QCoreApplication::applicationName(), QString::fromUtf8(text.data(), text.size()),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("SaverMessage"));
+    pek::FitTitle(box);
+    box.exec();
+}
+
+std::optional<std::string_view> DaemonWindow() {
+    const char* value = std::getenv("XSCREENSAVER_WINDOW");
+    if (!value || !*value) return std::nullopt;
+    return std::string_view(value);
+}
+
+// The window a preview or a daemon names must exist before anything is drawn into it.
+bool HostWindowExists(std::uint32_t id) { return pek::X11WindowSize(id).has_value(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Before any argument: a full-screen saver already running ends this start.
+    pek::InstanceLock instance(QStringLiteral("TPek_Scr_Form1"));
+    if (!instance.Acquire()) return 0;
+
+    pek::PreferX11ForPointerCapture();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("peksaver"));
+    pek::InstallJapaneseFonts();
+    pek::InstallQtJapanese();
+
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const pek::SaverCommand command = pek::ParseSaverCommandLine(args, DaemonWindow());
+    pek::SaverPlacement placement = pek::SaverPlacement::FullScreen;
+    switch (command.Request) {
+        case pek::SaverRequest::Settings:
+            instance.Release();
+            ShowMessage(QMessageBox::Information, pek::SettingsRefusal);
+            return 0;
+        case pek::SaverRequest::Password:
+            instance.Release();
+            ShowMessage(QMessageBox::Information, pek::PasswordRefusal);
+            return 0;
+        case pek::SaverRequest::Invalid:
+            instance.Release();
+            std::fprintf(stderr, "peksaver: %s\n", command.Error.c_str());
+            ShowMessage(QMessageBox::Critical, command.Error);
+            return 1;
+        case pek::SaverRequest::Preview:
+        case pek::SaverRequest::IntoWindow:
+            // Not a full-screen saver: another start may still run full screen.
+            instance.Release();
+            if (!HostWindowExists(command.Window)) {
+                const std::string message = "ウィンドウ " + std::to_string(command.Window) + " がありません";
+                std::fprintf(stderr, "peksaver: %s\n", message.c_str());
+                if (command.Request == pek::SaverRequest::Preview) ShowMessage(QMessageBox::Critical, message);
+                return 1;
+            }
+            placement = pek::SaverPlacement::Child;
+            break;
+        case pek::SaverRequest::Root:
+            instance.Release();
+            placement = pek::SaverPlacement::Desktop;
+            break;
+        case pek::SaverRequest::FullScreen:
+            break;
+    }
+
+    QApplication::setApplicationName(QString::fromUtf8("ぺけたくんハイ!すくりーんせーばー"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    pek::TPek_Scr_Form1 form(placement, command.Window);
+    // exit(0), not quit(): quit asks every window to close first, and the
+    // window of a preview may already have gone with its pane.
+    QObject::connect(&form, &pek::TPek_Scr_Form1::Closed, &app, [] { QCoreApplication::exit(0); },
+                     Qt::QueuedConnection);
+    // SIGTERM (the daemon's way to end a saver), SIGINT and SIGHUP close it orderly.
+    pek::RouteTerminationSignals([&form] { form.close(); });
+    form.ShowSaver();
+    const int status = app.exec();
+    if (form.Stats().Enabled()) std::fputs(form.Stats().Report().c_str(), stderr);
+    return status;
+}

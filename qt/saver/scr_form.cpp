@@ -1,0 +1,201 @@
+// TPek_Scr_Form1: FormCreate (the saver's start from its built-in tables),
+// the clock, paint and resize as in the game's window, the closing rules of
+// full-screen mode, and the embedding into another client's window.
+#include "qt/saver/scr_form.h"
+
+#include <cstdio>
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTime>
+#include <QTimer>
+#include <QWindow>
+
+#include "base/random.h"
+#include "qt/saver/x11_window.h"
+#include "qt/shell/clock.h"
+#include "render/backbuffer.h"
+#include "saver/builtin_data.h"
+#include "saver/saver.h"
+#include "shell/input.h"
+#include "shell/scenes.h"
+
+namespace pek {
+
+namespace {
+
+// How often the host window is looked at, besides its events.
+constexpr int HostPollMs = 250;
+
+// PEK_TRACE=1: one line on stderr per input event the window gets, for the
+// end-to-end tests.
+void TraceInput(const char* what) {
+    static const bool on = qEnvironmentVariableIntValue("PEK_TRACE") == 1;
+    if (on) std::fprintf(stderr, "input %s\n", what);
+}
+
+}  // namespace
+
+TPek_Scr_Form1::TPek_Scr_Form1(SaverPlacement placement, std::uint32_t host)
+    : QWidget(nullptr), Placement_(placement), HostWindow_(host) {
+    setObjectName(QStringLiteral("Pek_Scr_Form1"));
+    setWindowTitle(QString::fromUtf8("ぺけたくんハイ!"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    ClockTime_.start();
+    SetHost(this);
+    Clock_ = new FrameClock([this] { return RunIdle(); }, [this] { return MsToNextTick(); }, this);
+    FormCreate();
+}
+
+TPek_Scr_Form1::~TPek_Scr_Form1() {
+    if (!Destroyed_) FormDestroy();
+    SetHost(nullptr);
+}
+
+// The close-on-input flags are set and the cursor hidden in full-screen mode
+// only: a preview, a daemon's window and the desktop are never closed by input.
+void TPek_Scr_Form1::FormCreate() {
+    const bool fullScreen = Placement_ == SaverPlacement::FullScreen;
+    CloseOnKey = CloseOnMouseMove = CloseOnClick = fullScreen;
+    MouseMoveSeen = false;
+    if (fullScreen) setCursor(Qt::BlankCursor);
+    QSize size = screen() ? screen()->geometry().size() : QSize(640, 480);
+    if (Placement_ == SaverPlacement::Child)
+        if (const auto hostSize = X11WindowSize(HostWindow_)) size = *hostSize;
+    const QTime now = QTime::currentTime();
+    SaverStartUp({.ClientWidth = size.width(),
+                  .ClientHeight = size.height(),
+                  .Seed = SeedFromTimeOfDay(now.hour(), now.minute(), now.second(), now.msec()),
+                  .FillDrawingTables = UnpackBuiltInData});
+    resize(size);
+    StartClock();
+    Clock_->Start();
+}
+
+void TPek_Scr_Form1::ShowSaver() {
+    switch (Placement_) {
+        case SaverPlacement::FullScreen:
+            setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+            SetX11WindowClass(this, "TPek_Scr_Form1");
+            showFullScreen();
+            raise();
+            activateWindow();
+            // The display server's own blanking waits while the saver runs.
+            Blanking_ = std::make_unique<BlankingHold>();
+            break;
+        case SaverPlacement::Child:
+            EmbedInHost();
+            break;
+        case SaverPlacement::Desktop:
+            setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnBottomHint |
+                           Qt::WindowTransparentForInput);
+            setAttribute(Qt::WA_TransparentForMouseEvents);
+            if (screen()) setGeometry(screen()->geometry());
+            show();
+            lower();
+            break;
+    }
+}
+
+// A child of the host window at (0, 0), as large as it is; it follows the
+// host's size, and the saver ends when the host goes.
+void TPek_Scr_Form1::EmbedInHost() {
+    setWindowFlags(Qt::FramelessWindowHint);
+    winId();  // the native window, so that it can be given its parent
+    windowHandle()->setParent(QWindow::fromWinId(HostWindow_));
+    const QSize hostSize = X11WindowSize(HostWindow_).value_or(size());
+    setGeometry(0, 0, hostSize.width(), hostSize.height());
+    show();
+    Watch_ = std::make_unique<HostWindowWatch>(
+        HostWindow_, [this](QSize s) { setGeometry(0, 0, s.width(), s.height()); },
+        [this] {
+            // The host took this window with it: nothing more to draw into.
+            Destroyed_ = true;
+            Clock_->Stop();
+            emit Closed();
+        });
+    WatchPoll_ = new QTimer(this);
+    connect(WatchPoll_, &QTimer::timeout, this, [this] { Watch_->Check(); });
+    WatchPoll_->start(HostPollMs);
+}
+
+std::uint32_t TPek_Scr_Form1::TickCount() { return static_cast<std::uint32_t>(ClockTime_.elapsed()); }
+
+void TPek_Scr_Form1::Invalidate() {
+    if (!Destroyed_) update();
+}
+
+int TPek_Scr_Form1::MsToNextTick() {
+    const i32 elapsed = WrapSub(static_cast<i32>(TickCount()), Input.LastTick);
+    if (elapsed < 0) return TickMs;
+    return TickMs - elapsed % TickMs;
+}
+
+int TPek_Scr_Form1::RunIdle() {
+    const auto start = StatsClock::now();
+    const int ticks = AppIdle();
+    if (ticks > 0) Stats_.AddTicks(MsSince(start), 0);
+    return ticks;
+}
+
+void TPek_Scr_Form1::paintEvent(QPaintEvent* event) {
+    if (Destroyed_) return;
+    const auto start = StatsClock::now();
+    if (event->region() != QRegion(rect())) Shown_.Surface = 0;
+    BuildColourLookup(BackBuffer.Ramp, Lookup_);
+    if (!BackBuffer.Bits.empty()) PaintFrame();
+    const auto drawn = StatsClock::now();
+    PresentToWidget(*this, BackBufferFrame(), Lookup_, Spare_, &Shown_);
+    Stats_.AddPaint(std::chrono::duration<double, std::milli>(drawn - start).count(), MsSince(drawn));
+}
+
+// The back buffer follows the client area; unlike the game nothing is kept.
+void TPek_Scr_Form1::resizeEvent(QResizeEvent*) {
+    SetInputClientSize(width(), height());
+    CreateBackBuffer(width(), height());
+}
+
+void TPek_Scr_Form1::keyPressEvent(QKeyEvent*) {
+    TraceInput("key");
+    if (CloseOnKey) close();
+}
+
+void TPek_Scr_Form1::mouseReleaseEvent(QMouseEvent*) {
+    TraceInput("click");
+    if (CloseOnClick) close();
+}
+
+// The first mouse movement that reaches the window is let pass; the second,
+// of whatever distance, closes.
+void TPek_Scr_Form1::mouseMoveEvent(QMouseEvent*) {
+    TraceInput("move");
+    if (!CloseOnMouseMove) return;
+    if (MouseMoveSeen)
+        close();
+    else
+        MouseMoveSeen = true;
+}
+
+void TPek_Scr_Form1::closeEvent(QCloseEvent* event) {
+    if (!Destroyed_) FormDestroy();
+    event->accept();
+    emit Closed();
+}
+
+// The cursor is shown again; the saver saves nothing.
+void TPek_Scr_Form1::FormDestroy() {
+    Destroyed_ = true;
+    Clock_->Stop();
+    if (WatchPoll_) WatchPoll_->stop();
+    Blanking_.reset();
+    unsetCursor();
+}
+
+}  // namespace pek

@@ -1,0 +1,96 @@
+// The saver's command line: the exact, case-sensitive comparisons of the
+// first argument in their order, the preview's strict decimal window id and
+// the ways an X11 screen-saver daemon starts the saver.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "saver/command_line.h"
+
+namespace pek {
+namespace {
+
+TEST(SaverCommandLine, TheFirstArgumentDecides) {
+    struct Case {
+        std::vector<std::string> Args;
+        std::optional<std::string_view> Daemon;
+        SaverRequest Want;
+        std::uint32_t Window = 0;
+    };
+    const Case cases[] = {
+        {{}, {}, SaverRequest::FullScreen},
+        {{"/s"}, {}, SaverRequest::FullScreen},
+        {{"-s"}, {}, SaverRequest::FullScreen},
+        {{"/c"}, {}, SaverRequest::Settings},
+        {{"-c", "123"}, {}, SaverRequest::Settings},
+        {{"/a"}, {}, SaverRequest::Password},
+        // There is no "-a"; upper case and anything appended start full screen.
+        {{"-a"}, {}, SaverRequest::FullScreen},
+        {{"/A"}, {}, SaverRequest::FullScreen},
+        {{"/C"}, {}, SaverRequest::FullScreen},
+        {{"/S"}, {}, SaverRequest::FullScreen},
+        {{"/c:1234"}, {}, SaverRequest::FullScreen},
+        {{"/sx"}, {}, SaverRequest::FullScreen},
+        {{"/p", "4194311"}, {}, SaverRequest::Preview, 4194311},
+        {{"-p", "77"}, {}, SaverRequest::Preview, 77},
+        {{"/P", "77"}, {}, SaverRequest::FullScreen},
+        // The daemon's ways: its window by argument or by the environment.
+        {{"-window-id", "0x4a00007"}, {}, SaverRequest::IntoWindow, 0x4a00007},
+        {{"-window-id", "12345"}, {}, SaverRequest::IntoWindow, 12345},
+        {{"-root"}, {"0x1200003"}, SaverRequest::IntoWindow, 0x1200003},
+        {{}, {"4242"}, SaverRequest::IntoWindow, 4242},
+        {{"-root"}, {}, SaverRequest::Root},
+        // The table comes first, the environment after it.
+        {{"/s"}, {"4242"}, SaverRequest::FullScreen},
+        {{"/c"}, {"4242"}, SaverRequest::Settings},
+        {{"/p", "9"}, {"4242"}, SaverRequest::Preview, 9},
+    };
+    for (const Case& c : cases) {
+        std::string what;
+        for (const std::string& a : c.Args) what += a + " ";
+        SCOPED_TRACE(what + (c.Daemon ? "XSCREENSAVER_WINDOW=" + std::string(*c.Daemon) : ""));
+        const SaverCommand got = ParseSaverCommandLine(c.Args, c.Daemon);
+        EXPECT_EQ(got.Request, c.Want);
+        EXPECT_EQ(got.Window, c.Window);
+        EXPECT_TRUE(got.Error.empty());
+    }
+}
+
+TEST(SaverCommandLine, AMissingOrMalformedWindowIdIsRefusedWithAMessage) {
+    struct Case {
+        std::vector<std::string> Args;
+        std::optional<std::string_view> Daemon;
+    };
+    const Case cases[] = {
+        {{"/p"}, {}},
+        {{"-p", ""}, {}},
+        {{"/p", "abc"}, {}},
+        {{"/p", "0x10"}, {}},        // the preview's id is decimal
+        {{"/p", "-5"}, {}},
+        {{"/p", "+5"}, {}},
+        {{"/p", " 5"}, {}},
+        {{"/p", "12a"}, {}},
+        {{"/p", "0"}, {}},
+        {{"/p", "4294967296"}, {}},  // past 32 bits
+        {{"/p", "99999999999999999999"}, {}},
+        {{"-window-id"}, {}},
+        {{"-window-id", "0x"}, {}},
+        {{"-window-id", "0xZZ"}, {}},
+        {{}, {"nonsense"}},
+    };
+    for (const Case& c : cases) {
+        std::string what;
+        for (const std::string& a : c.Args) what += "[" + a + "] ";
+        SCOPED_TRACE(what);
+        const SaverCommand got = ParseSaverCommandLine(c.Args, c.Daemon);
+        EXPECT_EQ(got.Request, SaverRequest::Invalid);
+        EXPECT_FALSE(got.Error.empty());
+    }
+    EXPECT_EQ(ParseWindowId("4294967295", false), 4294967295u);
+    EXPECT_EQ(ParseWindowId("0xFFFFFFFF", true), 4294967295u);
+}
+
+}  // namespace
+}  // namespace pek
