@@ -138,10 +138,19 @@ int TPek_Scr_Form1::MsToNextTick() {
     return TickMs - elapsed % TickMs;
 }
 
+// How far, in milliseconds with fractions, the clock is past the moment the
+// next tick fell due.
+double TPek_Scr_Form1::MsPastTickDue() const {
+    const qint64 ns = ClockTime_.nsecsElapsed();
+    const i32 wholeMs = static_cast<i32>(static_cast<std::uint32_t>(ns / 1000000));
+    return WrapSub(wholeMs, Input.LastTick) + static_cast<double>(ns % 1000000) / 1e6 - TickMs;
+}
+
 int TPek_Scr_Form1::RunIdle() {
+    const double late = MsPastTickDue();
     const auto start = StatsClock::now();
     const int ticks = AppIdle();
-    if (ticks > 0) Stats_.AddTicks(MsSince(start), 0);
+    if (ticks > 0) Stats_.AddTicks(MsSince(start), late);
     return ticks;
 }
 

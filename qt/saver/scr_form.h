@@ -69,6 +69,7 @@ private:
     void FormDestroy();
     void EmbedInHost();
     int MsToNextTick();
+    double MsPastTickDue() const;
     int RunIdle();
 
     SaverPlacement Placement_;
