@@ -20,7 +20,6 @@
 #include "render/backbuffer.h"
 #include "shell/input.h"
 #include "shell/scenes.h"
-#include "title/challenge.h"
 
 namespace pek {
 namespace {
@@ -197,11 +196,7 @@ void ApplyTickInput(const TickInput& in, bool& buttonDown) {
 std::string TraceLine(long tick) {
     std::string line = "tick=" + std::to_string(tick) + " scene=" + std::to_string(CurrentScene()) +
                        " phase=" + std::to_string(CurrentEventPhase());
-    StateTrace fields;
-    if (const EventRoutines* event = CurrentEvent(); event && event->Trace) event->Trace(fields);
-    fields.Field("ChallengeMode", Scenes.ChallengeMode);
-    fields.Fields("ChallengePoints", Challenge.Points);
-    return line + fields.Text;
+    return line + TraceRunningState();
 }
 
 void WritePngs(const Options& o, long tick) {
