@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "qt/shell/blit.h"
+#include "qt/shell/file_places.h"
 #include "qt/shell/menu.h"
 
 namespace pek {
@@ -117,6 +118,7 @@ private:
     bool ShutDownDone_ = false;
     QString StartUpMessage_;
     QStringList Failures_;
+    FilePlaces Places_;  // where the data and the user's files lie
 };
 
 }  // namespace pek

@@ -73,6 +73,7 @@ QObject* MakeCommandTest();
 QObject* MakeAboutTest();
 QObject* MakeWindowSizeTest();
 QObject* MakeNameEntryTest();
+QObject* MakeFilePlacesTest();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
     const std::pair<const char*, QObject* (*)()> classes[] = {
         {"BlitTest", MakeBlitTest},         {"MenuTest", MakeMenuTest},
         {"CommandTest", MakeCommandTest},   {"AboutTest", MakeAboutTest},
-        {"WindowSizeTest", MakeWindowSizeTest}, {"NameEntryTest", MakeNameEntryTest}};
+        {"WindowSizeTest", MakeWindowSizeTest}, {"NameEntryTest", MakeNameEntryTest},
+        {"FilePlacesTest", MakeFilePlacesTest}};
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int failed = 0;
     for (const auto& [name, make] : classes) {
