@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   fonts-ipafont-gothic
   xvfb xauth xdotool x11-utils imagemagick
+  desktop-file-utils appstream lintian dpkg-dev fakeroot xscreensaver
 )
 
 missing=()
