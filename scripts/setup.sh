@@ -10,6 +10,7 @@ packages=(
   fonts-ipafont-gothic
   qt6-translations-l10n
   xvfb xauth xdotool x11-utils imagemagick openbox
+  desktop-file-utils appstream lintian dpkg-dev fakeroot xscreensaver
 )
 
 missing=()

@@ -150,11 +150,15 @@ TPek_Main_Form::~TPek_Main_Form() {
 
 void TPek_Main_Form::FormCreate() {
     const QTime now = QTime::currentTime();
-    const StartUpResult started = StartUpLoad({
-        .ClientWidth = DesignClientWidth,
-        .ClientHeight = DesignClientHeight,
-        .Seed = SeedFromTimeOfDay(now.hour(), now.minute(), now.second(), now.msec()),
-    });
+    Places_ = CurrentFilePlaces();
+    const StartUpResult started = StartUpLoad(
+        {
+            .ClientWidth = DesignClientWidth,
+            .ClientHeight = DesignClientHeight,
+            .Seed = SeedFromTimeOfDay(now.hour(), now.minute(), now.second(), now.msec()),
+            .DataFolder = DataFolderOf(Places_),
+        },
+        UserFoldersOf(Places_));
     if (!started.Ok) {
         StartUpMessage_ = QString::fromStdString(started.Message);
         Host_->ShowMessage(started.Message);
@@ -184,7 +188,7 @@ void TPek_Main_Form::FormDestroy() {
     Settings.Left = pos().x();
     Settings.Top = pos().y();
     Failures_.clear();
-    for (const std::string& file : ShutDownSave()) Failures_ << QString::fromStdString(file);
+    for (const std::string& file : ShutDownSave(UserFoldersOf(Places_))) Failures_ << QString::fromStdString(file);
     for (const QString& file : Failures_)
         ReportError(QString::fromUtf8("ﾌｧｲﾙ %1 に書き込めません").arg(file));
     ReleaseMouse();

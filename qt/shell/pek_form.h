@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "qt/shell/blit.h"
+#include "qt/shell/file_places.h"
 #include "qt/shell/frame_stats.h"
 #include "qt/shell/menu.h"
 
@@ -135,6 +136,7 @@ private:
     bool ShutDownDone_ = false;
     QString StartUpMessage_;
     QStringList Failures_;
+    FilePlaces Places_;  // where the data and the user's files lie
 };
 
 }  // namespace pek

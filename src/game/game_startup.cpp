@@ -1,26 +1,59 @@
 // pekgame's start-up and shutdown save: what the game adds to the core start.
 #include "game/game_startup.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "scores/hiscore.h"
 #include "shell/settings.h"
 #include "title/title.h"
 
 namespace pek {
 
-StartUpResult StartUpLoad(const CoreStart& start) {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The path of `name` in `folder`; the bare name for the working folder.
+std::string InFolder(const std::string& folder, const char* name) {
+    return folder.empty() ? std::string(name) : (fs::path(folder) / name).string();
+}
+
+// Creates every missing level of `folder`, each readable by its owner only.
+// A failure shows later, when the files in it cannot be written.
+void MakeFolder(const std::string& folder) {
+    if (folder.empty()) return;
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return;
+    fs::path level;
+    for (const fs::path& part : fs::path(folder)) {
+        level /= part;
+        if (fs::exists(level, ec)) continue;
+        if (!fs::create_directory(level, ec)) return;
+        fs::permissions(level, fs::perms::owner_all, ec);
+    }
+}
+
+}  // namespace
+
+StartUpResult StartUpLoad(const CoreStart& start, const UserFolders& folders) {
     const StartUpResult core = StartCore(start);
     if (!core.Ok) return core;
     EnterTitle();
-    for (HighScoreKind kind : HighScoreFileOrder) LoadHighScores(kind);
-    LoadSettings();
+    for (HighScoreKind kind : HighScoreFileOrder) LoadHighScores(kind, folders.ScoreFolder);
+    LoadSettings(InFolder(folders.SettingsFolder, SettingsFileName));
     return {};
 }
 
-std::vector<std::string> ShutDownSave() {
+std::vector<std::string> ShutDownSave(const UserFolders& folders) {
+    MakeFolder(folders.ScoreFolder);
+    MakeFolder(folders.SettingsFolder);
     std::vector<std::string> failed;
     for (HighScoreKind kind : HighScoreFileOrder)
-        if (!SaveHighScores(kind)) failed.push_back(HighScoreFileName(kind));
-    if (!SaveSettings()) failed.push_back(SettingsFileName);
+        if (!SaveHighScores(kind, folders.ScoreFolder))
+            failed.push_back(InFolder(folders.ScoreFolder, HighScoreFileName(kind)));
+    const std::string settings = InFolder(folders.SettingsFolder, SettingsFileName);
+    if (!SaveSettings(settings)) failed.push_back(settings);
     return failed;
 }
 

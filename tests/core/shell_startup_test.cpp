@@ -236,5 +236,55 @@ TEST_F(ShellStartupTest, ShutDownSaveWritesEveryFileItCanAndNamesTheRest) {
     }
 }
 
+// The installed layout: pek.cfg and the tables in folders of their own, which
+// the first save creates; the working folder is neither read nor written.
+TEST_F(ShellStartupTest, UserFoldersHoldTheTablesAndSettings) {
+    const UserFolders folders{(dir / "config/pekgame").string(), (dir / "data/deep/pekgame").string()};
+    WriteDrawingFiles();
+    WriteTableAndSettingsFiles();  // in the working folder: must not be read
+    fs::create_directories(folders.SettingsFolder);
+    fs::create_directories(folders.ScoreFolder);
+    Settings = {30, 40, 400, 300};
+    ASSERT_TRUE(SaveSettings(folders.SettingsFolder + "/pek.cfg"));
+    TableOf(HighScoreKind::Kak)[0].Score = 777;
+    ASSERT_TRUE(SaveHighScores(HighScoreKind::Kak, folders.ScoreFolder));
+    MarkEverythingUnread();
+
+    ASSERT_TRUE(StartUpLoad({.Seed = 1}, folders).Ok);
+    EXPECT_EQ(Settings.Left, 30);
+    EXPECT_EQ(Settings.ClientWidth, 400);
+    EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, 777);
+}
+
+TEST_F(ShellStartupTest, TheFirstSaveCreatesTheUserFoldersForTheOwnerOnly) {
+    const UserFolders folders{(dir / "config/pekgame").string(), (dir / "data/deep/pekgame").string()};
+    ASSERT_TRUE(ShutDownSave(folders).empty());
+    for (const fs::path created : {dir / "config", dir / "config/pekgame", dir / "data", dir / "data/deep",
+                                   dir / "data/deep/pekgame"}) {
+        SCOPED_TRACE(created.string());
+        EXPECT_EQ(fs::status(created).permissions(), fs::perms::owner_all);
+    }
+    EXPECT_EQ(SizeOf(folders.SettingsFolder + "/pek.cfg"), 16u);
+    for (const char* name : {"kak.hsc", "hng.hsc", "tob.hsc", "ook.hsc", "gfi.hsc", "ttl.hsc"})
+        EXPECT_EQ(SizeOf(folders.ScoreFolder + "/" + name), 780u) << name;
+    EXPECT_FALSE(fs::exists(dir / "pek.cfg"));
+    EXPECT_FALSE(fs::exists(dir / "kak.hsc"));
+    // An existing folder keeps its permissions.
+    fs::permissions(folders.ScoreFolder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    ASSERT_TRUE(ShutDownSave(folders).empty());
+    EXPECT_EQ(fs::status(folders.ScoreFolder).permissions(),
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+}
+
+TEST_F(ShellStartupTest, AFolderThatCannotBeMadeNamesEveryFileInIt) {
+    std::ofstream(dir / "plain").put('x');  // a file where a folder should go
+    const UserFolders folders{(dir / "config").string(), (dir / "plain/pekgame").string()};
+    const std::vector<std::string> failed = ShutDownSave(folders);
+    const std::string scores = folders.ScoreFolder + "/";
+    EXPECT_EQ(failed, (std::vector<std::string>{scores + "kak.hsc", scores + "hng.hsc", scores + "tob.hsc",
+                                                scores + "ook.hsc", scores + "gfi.hsc", scores + "ttl.hsc"}));
+    EXPECT_EQ(SizeOf(folders.SettingsFolder + "/pek.cfg"), 16u);
+}
+
 }  // namespace
 }  // namespace pek

@@ -75,6 +75,7 @@ QObject* MakeWindowSizeTest();
 QObject* MakeNameEntryTest();
 QObject* MakeOwnWindowTest();
 QObject* MakeMessageBoxTest();
+QObject* MakeFilePlacesTest();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
@@ -84,7 +85,8 @@ int main(int argc, char** argv) {
         {"BlitTest", MakeBlitTest},         {"MenuTest", MakeMenuTest},
         {"CommandTest", MakeCommandTest},   {"AboutTest", MakeAboutTest},
         {"WindowSizeTest", MakeWindowSizeTest}, {"NameEntryTest", MakeNameEntryTest},
-        {"OwnWindowTest", MakeOwnWindowTest},   {"MessageBoxTest", MakeMessageBoxTest}};
+        {"OwnWindowTest", MakeOwnWindowTest},   {"MessageBoxTest", MakeMessageBoxTest},
+        {"FilePlacesTest", MakeFilePlacesTest}};
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int failed = 0;
     for (const auto& [name, make] : classes) {
