@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "qt/shell/blit.h"
+#include "game/game_startup.h"
 #include "qt/shell/menu.h"
 
 namespace pek {
@@ -103,6 +104,9 @@ private:
     void ConnectMenu();
     void OnApplicationState(Qt::ApplicationState state);
     void ReportError(const QString& text);
+    void ReportDamagedFiles(const std::vector<DamagedFile>& files);
+    int MenuBarHeight(int width) const;
+    QSize StoredClientSize() const;
 
     PekView* View_ = nullptr;
     MainMenuItems Menu_;

@@ -1,19 +1,26 @@
 // pekgame's start-up and shutdown save: what the game adds to the core start.
 #include "game/game_startup.h"
 
+#include "base/file_replace.h"
 #include "scores/hiscore.h"
 #include "shell/settings.h"
 #include "title/title.h"
 
 namespace pek {
 
-StartUpResult StartUpLoad(const CoreStart& start) {
-    const StartUpResult core = StartCore(start);
-    if (!core.Ok) return core;
+GameStartUpResult StartUpLoad(const CoreStart& start) {
+    GameStartUpResult result;
+    static_cast<StartUpResult&>(result) = StartCore(start);
+    if (!result.Ok) return result;
     EnterTitle();
-    for (HighScoreKind kind : HighScoreFileOrder) LoadHighScores(kind);
+    for (HighScoreKind kind : HighScoreFileOrder) {
+        RemoveStaleTemporaries(HighScoreFileName(kind));
+        const HighScoreLoad load = LoadHighScores(kind);
+        if (load.Damaged) result.Damaged.push_back({HighScoreFileName(kind), load.KeptAs});
+    }
+    RemoveStaleTemporaries(SettingsFileName);
     LoadSettings();
-    return {};
+    return result;
 }
 
 std::vector<std::string> ShutDownSave() {

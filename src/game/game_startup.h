@@ -9,10 +9,21 @@
 
 namespace pek {
 
-// StartCore, then EnterTitle, the six tables (defaults where a file is
-// missing) and the settings (defaults where missing or absurd). A missing
-// drawing file stops it before any table or setting is read.
-StartUpResult StartUpLoad(const CoreStart& start);
+// A high-score file that start-up found damaged, and where it was kept
+// (empty when it could not be moved aside).
+struct DamagedFile {
+    std::string Name, KeptAs;
+};
+
+struct GameStartUpResult : StartUpResult {
+    std::vector<DamagedFile> Damaged;  // for the window to report, once each
+};
+
+// StartCore, then EnterTitle, the removal of temporary files that a crashed
+// save left, the six tables (defaults where a file is missing; damaged files
+// moved aside and listed) and the settings (defaults where missing or
+// absurd). A missing drawing file stops it before any table or setting is read.
+GameStartUpResult StartUpLoad(const CoreStart& start);
 
 // Saves the six tables (kak, hng, tob, ook, gfi, ttl) and pek.cfg. Every file
 // is attempted; returns the names of those that could not be written.

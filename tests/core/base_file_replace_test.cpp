@@ -1,7 +1,9 @@
 // ReplaceFileContents: the new contents in place and nothing beside them, a
-// temporary name already taken, and failures that leave the old file alone.
+// temporary name already taken, and failures that leave the old file alone;
+// RemoveStaleTemporaries: what a crashed save left goes, nothing else.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,6 +73,38 @@ TEST(ReplaceFileContents, AFailureKeepsWhatWasThere) {
     EXPECT_TRUE(fs::is_directory(dir.File("folder")));
     EXPECT_TRUE(fs::exists(dir.File("busy/inside")));
     EXPECT_EQ(Contents(dir.File("plain")), "x");
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(RemoveStaleTemporaries, RemovesOnlyOurLeftOversOfEndedProcesses) {
+    testing::ScratchDir dir;
+    const std::string dead = std::to_string(EndedProcess()), alive = std::to_string(getpid());
+    const std::vector<std::string> stale = {"kak.hsc.tmp" + dead + "-0", "kak.hsc.tmp" + dead + "-12", "kak.hsc.tmp"};
+    const std::vector<std::string> kept = {
+        "kak.hsc",
+        "kak.hsc.damaged",
+        "kak.hsc.tmp" + alive + "-0",  // a save running now
+        "kak.hsc.tmp" + dead,          // not our naming
+        "kak.hsc.tmp" + dead + "-x",
+        "kak.hsc.tmp" + dead + "-0.bak",
+        "kak.hsc.tmp-" + dead + "-0",
+        "ook.hsc.tmp" + dead + "-0",  // another file's
+    };
+    for (const auto& name : stale) std::ofstream(dir.File(name)) << "x";
+    for (const auto& name : kept) std::ofstream(dir.File(name)) << "x";
+    fs::create_directory(dir.File("kak.hsc.tmp" + dead + "-1"));  // not a regular file
+    RemoveStaleTemporaries(dir.File("kak.hsc"));
+    std::vector<std::string> want = kept;
+    want.push_back("kak.hsc.tmp" + dead + "-1");
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(Names(dir.File("")), want);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 // and a shutdown save that writes every file it can and names the others.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +183,36 @@ TEST_F(ShellStartupTest, WithoutTableOrSettingsFilesTheDefaultsHold) {
     EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, DefaultScore(HighScoreKind::Kak));
     EXPECT_EQ(Settings.Left, 20);
     EXPECT_EQ(Settings.ClientWidth, 640);
+}
+
+// What a crashed save left is removed; damaged tables are moved aside and
+// listed, in the order of loading, for the window to report.
+TEST_F(ShellStartupTest, StartUpClearsLeftOversAndListsDamagedTables) {
+    WriteDrawingFiles();
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child);
+    for (const std::string& name : {std::string("pek.cfg.tmp"), "pek.cfg.tmp" + dead + "-0", "kak.hsc.tmp" + dead + "-3"})
+        std::ofstream(name) << "left over";
+    std::ofstream("tob.hsc", std::ios::binary) << std::string(520, '\0');
+    ASSERT_EQ(mkfifo("ttl.hsc", 0644), 0);
+
+    const GameStartUpResult result = StartUpLoad({.Seed = 1});
+    ASSERT_TRUE(result.Ok);
+    ASSERT_EQ(result.Damaged.size(), 2u);
+    EXPECT_EQ(result.Damaged[0].Name, "tob.hsc");
+    EXPECT_EQ(result.Damaged[0].KeptAs, "tob.hsc.damaged");
+    EXPECT_EQ(result.Damaged[1].Name, "ttl.hsc");
+    EXPECT_EQ(result.Damaged[1].KeptAs, "ttl.hsc.damaged");
+    std::vector<std::string> names;
+    for (const auto& f : fs::directory_iterator(dir)) names.push_back(f.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"dlch.ldt", "hira.ldt", "man.ldt", "tob.hsc.damaged", "ttl.hsc.damaged"}));
+    // The tables came out of the short file whole: its two records of zeros.
+    EXPECT_EQ(TableOf(HighScoreKind::Tob)[1].Score, 0);
+    EXPECT_EQ(TableOf(HighScoreKind::Tob)[1].Name, "");
+    EXPECT_EQ(TableOf(HighScoreKind::Tob)[2].Name, "---");
 }
 
 TEST_F(ShellStartupTest, TheGivenSeedDecidesTheRun) {
