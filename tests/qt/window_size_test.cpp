@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <memory>
+
 #include "game_fixture.h"
 #include "qt/shell/placement.h"
 #include "render/backbuffer.h"
@@ -40,6 +42,16 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// Answers the next message box with OK, keeping its text in `messages`.
+std::unique_ptr<pek::test::ModalWatch> AnswerMessageBox(QStringList& messages) {
+    return std::make_unique<pek::test::ModalWatch>([&messages] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        messages << box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
 }
 
 class WindowSizeTest : public QObject {
@@ -218,12 +230,7 @@ void WindowSizeTest::unwritableFileIsReported() {
     // cannot be written.
     QVERIFY(QDir(game.Path(QString())).mkdir(QStringLiteral("tob.hsc")));
     QStringList messages;
-    pek::test::ModalWatch watch([&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        messages << box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
+    const auto watch = AnswerMessageBox(messages);
     game.Stop();
     QCOMPARE(messages, QStringList{QString::fromUtf8("ﾌｧｲﾙ tob.hsc に書き込めません")});
     for (const char* name : {"kak.hsc", "ook.hsc", "hng.hsc", "gfi.hsc", "ttl.hsc"})
@@ -243,12 +250,7 @@ void WindowSizeTest::damagedTableIsReportedOnce() {
     twoRecords[6] = 'B';
     WriteFile(game.Path("kak.hsc"), twoRecords);
     QStringList messages;
-    pek::test::ModalWatch watch([&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        messages << box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
+    const auto watch = AnswerMessageBox(messages);
     pek::TPek_Main_Form* form = game.Start();
     QVERIFY(form->StartedUp());
     QCOMPARE(messages, QStringList{QString::fromUtf8("ﾌｧｲﾙ kak.hsc が壊れています (kak.hsc.damaged に残しました)")});
