@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/le32.h"
 #include "file_fixtures.h"
 #include "scores/hiscore.h"
 #include "text/sjis.h"
@@ -41,7 +42,7 @@ std::vector<std::string> FilesIn(const fs::path& dir) {
 // One 260-byte record as a file holds it.
 std::string Record(u32 score, const std::string& name, char padding = '\0') {
     std::string r(260, padding);
-    for (int b = 0; b < 4; ++b) r[b] = static_cast<char>(score >> (8 * b));
+    WriteLe32(reinterpret_cast<unsigned char*>(r.data()), static_cast<i32>(score));
     r[4] = static_cast<char>(name.size());
     r.replace(5, name.size(), name);
     return r;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/le32.h"
 #include "file_fixtures.h"
 #include "shell/settings.h"
 
@@ -21,9 +22,8 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 
 Bytes Record(i32 left, i32 top, i32 width, i32 height) {
-    Bytes b;
-    for (i32 v : {left, top, width, height})
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i)));
+    Bytes b(16);
+    for (int k = 0; const i32 v : {left, top, width, height}) WriteLe32(b.data() + 4 * k++, v);
     return b;
 }
 

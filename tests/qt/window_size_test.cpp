@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "base/le32.h"
 #include "game_fixture.h"
 #include "qt/shell/placement.h"
 #include "render/backbuffer.h"
@@ -27,10 +28,9 @@ namespace {
 using pek::test::GameFixture;
 
 QByteArray Record(qint32 left, qint32 top, qint32 width, qint32 height) {
-    QByteArray bytes;
-    for (qint32 v : {left, top, width, height})
-        for (int i = 0; i < 4; ++i) bytes.append(static_cast<char>((static_cast<quint32>(v) >> (8 * i)) & 0xFF));
-    return bytes;
+    std::string bytes;
+    for (qint32 v : {left, top, width, height}) pek::AppendLe32(bytes, v);
+    return QByteArray::fromStdString(bytes);
 }
 
 QByteArray ReadFile(const QString& path) {
@@ -243,8 +243,7 @@ void WindowSizeTest::unwritableFileIsReported() {
 void WindowSizeTest::damagedTableIsReportedOnce() {
     GameFixture game;
     QByteArray twoRecords(520, '\0');
-    twoRecords[0] = static_cast<char>(0x39);  // 12345 ms
-    twoRecords[1] = static_cast<char>(0x30);
+    pek::WriteLe32(reinterpret_cast<unsigned char*>(twoRecords.data()), 12345);  // ms
     twoRecords[4] = 2;
     twoRecords[5] = 'A';
     twoRecords[6] = 'B';
