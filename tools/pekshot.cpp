@@ -178,7 +178,8 @@ int Run(const Options& o) {
     HeadlessHost host;
     host.NameAnswer = o.Name;
     UseHeadless(&host);
-    const StartUpResult loaded = StartUpLoad({.ClientWidth = o.Width, .ClientHeight = o.Height, .Seed = o.Seed});
+    const StartUpResult loaded =
+        StartUpLoad({.ClientWidth = o.Width, .ClientHeight = o.Height, .Seed = o.Seed}, /*readOnly=*/true);
     if (!loaded.Ok) Fail(loaded.Message, 1);
 
     start();

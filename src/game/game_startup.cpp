@@ -8,17 +8,17 @@
 
 namespace pek {
 
-GameStartUpResult StartUpLoad(const CoreStart& start) {
+GameStartUpResult StartUpLoad(const CoreStart& start, bool readOnly) {
     GameStartUpResult result;
     static_cast<StartUpResult&>(result) = StartCore(start);
     if (!result.Ok) return result;
     EnterTitle();
     for (HighScoreKind kind : HighScoreFileOrder) {
-        RemoveStaleTemporaries(HighScoreFileName(kind));
-        const HighScoreLoad load = LoadHighScores(kind);
+        if (!readOnly) RemoveStaleTemporaries(HighScoreFileName(kind));
+        const HighScoreLoad load = LoadHighScores(kind, "", !readOnly);
         if (load.Damaged) result.Damaged.push_back({HighScoreFileName(kind), load.KeptAs});
     }
-    RemoveStaleTemporaries(SettingsFileName);
+    if (!readOnly) RemoveStaleTemporaries(SettingsFileName);
     LoadSettings();
     return result;
 }

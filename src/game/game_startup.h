@@ -22,8 +22,9 @@ struct GameStartUpResult : StartUpResult {
 // StartCore, then EnterTitle, the removal of temporary files that a crashed
 // save left, the six tables (defaults where a file is missing; damaged files
 // moved aside and listed) and the settings (defaults where missing or
-// absurd). A missing drawing file stops it before any table or setting is read.
-GameStartUpResult StartUpLoad(const CoreStart& start);
+// absurd). A missing drawing file stops it before any table or setting is
+// read. With `readOnly` (pekshot) nothing in the folder is removed or moved.
+GameStartUpResult StartUpLoad(const CoreStart& start, bool readOnly = false);
 
 // Saves the six tables (kak, hng, tob, ook, gfi, ttl) and pek.cfg. Every file
 // is attempted; returns the names of those that could not be written.

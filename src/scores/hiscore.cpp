@@ -172,7 +172,7 @@ void ResetHighScores(HighScoreKind kind) {
     }
 }
 
-HighScoreLoad LoadHighScores(HighScoreKind kind, const std::string& dir) {
+HighScoreLoad LoadHighScores(HighScoreKind kind, const std::string& dir, bool moveAside) {
     const std::string path = PathOf(kind, dir);
     ResetHighScores(kind);
     HighScores.KeepFile[static_cast<int>(kind)] = false;
@@ -185,7 +185,7 @@ HighScoreLoad LoadHighScores(HighScoreKind kind, const std::string& dir) {
     // Cut short, or not a file at all: keep what it holds and move it aside
     // before the next save writes a new one.
     DecodeRecords(TableOf(kind), bytes);
-    HighScoreLoad load{true, MoveAside(path, ".damaged")};
+    HighScoreLoad load{true, moveAside ? MoveAside(path, ".damaged") : std::string()};
     HighScores.KeepFile[static_cast<int>(kind)] = load.KeptAs.empty();
     return load;
 }

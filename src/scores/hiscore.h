@@ -50,9 +50,10 @@ struct HighScoreLoad {
 
 // A missing, unreadable or empty file gives the defaults, silently. A short
 // file keeps every whole record it holds (defaults for the rest) and, like a
-// file that is no regular file, is moved aside and reported as damaged.
+// file that is no regular file, is reported as damaged and moved aside
+// (unless `moveAside` is false: then it stays, and the save leaves it alone).
 // `dir` prefixes the bare file name (empty: the working folder).
-HighScoreLoad LoadHighScores(HighScoreKind kind, const std::string& dir = "");
+HighScoreLoad LoadHighScores(HighScoreKind kind, const std::string& dir = "", bool moveAside = true);
 // Writes a temporary file and replaces the old one only when it is complete.
 // False (and the old file untouched) on failure, and for a damaged file that
 // could not be moved aside.

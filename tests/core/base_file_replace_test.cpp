@@ -3,7 +3,6 @@
 // RemoveStaleTemporaries: what a crashed save left goes, nothing else.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "base/file_replace.h"
+#include "file_fixtures.h"
 #include "render_fixtures.h"
 
 namespace pek {
@@ -28,13 +28,6 @@ std::string Contents(const std::string& path) {
     return all.str();
 }
 
-std::vector<std::string> Names(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(ReplaceFileContents, ReplacesWholeAndLeavesNothingBeside) {
     testing::ScratchDir dir;
     const std::string path = dir.File("f.bin");
@@ -45,7 +38,7 @@ TEST(ReplaceFileContents, ReplacesWholeAndLeavesNothingBeside) {
     ASSERT_TRUE(ReplaceFileContents(path, "new", 3));
     EXPECT_EQ(Contents(path), "new");
     EXPECT_EQ(Contents(taken), "someone else's");
-    EXPECT_EQ(Names(dir.File("")), (std::vector<std::string>{"f.bin", fs::path(taken).filename().string()}));
+    EXPECT_EQ(testing::NamesIn(dir.File("")), (std::vector<std::string>{"f.bin", fs::path(taken).filename().string()}));
 
     ASSERT_TRUE(ReplaceFileContents(path, "", 0));
     EXPECT_EQ(fs::file_size(path), 0u);
@@ -68,24 +61,16 @@ TEST(ReplaceFileContents, AFailureKeepsWhatWasThere) {
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(ReplaceFileContents(c.Path, "new", 3)) << c.What;
-        EXPECT_EQ(Names(dir.File("")), (std::vector<std::string>{"busy", "folder", "plain"})) << c.What;
+        EXPECT_EQ(testing::NamesIn(dir.File("")), (std::vector<std::string>{"busy", "folder", "plain"})) << c.What;
     }
     EXPECT_TRUE(fs::is_directory(dir.File("folder")));
     EXPECT_TRUE(fs::exists(dir.File("busy/inside")));
     EXPECT_EQ(Contents(dir.File("plain")), "x");
 }
 
-// The id of a process that has ended.
-pid_t EndedProcess() {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
-}
-
 TEST(RemoveStaleTemporaries, RemovesOnlyOurLeftOversOfEndedProcesses) {
     testing::ScratchDir dir;
-    const std::string dead = std::to_string(EndedProcess()), alive = std::to_string(getpid());
+    const std::string dead = std::to_string(testing::EndedProcess()), alive = std::to_string(getpid());
     const std::vector<std::string> stale = {"kak.hsc.tmp" + dead + "-0", "kak.hsc.tmp" + dead + "-12", "kak.hsc.tmp"};
     const std::vector<std::string> kept = {
         "kak.hsc",
@@ -104,7 +89,7 @@ TEST(RemoveStaleTemporaries, RemovesOnlyOurLeftOversOfEndedProcesses) {
     std::vector<std::string> want = kept;
     want.push_back("kak.hsc.tmp" + dead + "-1");
     std::sort(want.begin(), want.end());
-    EXPECT_EQ(Names(dir.File("")), want);
+    EXPECT_EQ(testing::NamesIn(dir.File("")), want);
 }
 
 }  // namespace

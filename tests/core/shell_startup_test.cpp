@@ -4,16 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "file_fixtures.h"
 #include "base/le32.h"
 #include "base/random.h"
 #include "headless/headless_host.h"
@@ -189,10 +188,7 @@ TEST_F(ShellStartupTest, WithoutTableOrSettingsFilesTheDefaultsHold) {
 // listed, in the order of loading, for the window to report.
 TEST_F(ShellStartupTest, StartUpClearsLeftOversAndListsDamagedTables) {
     WriteDrawingFiles();
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    waitpid(child, nullptr, 0);
-    const std::string dead = std::to_string(child);
+    const std::string dead = std::to_string(testing::EndedProcess());
     for (const std::string& name : {std::string("pek.cfg.tmp"), "pek.cfg.tmp" + dead + "-0", "kak.hsc.tmp" + dead + "-3"})
         std::ofstream(name) << "left over";
     std::ofstream("tob.hsc", std::ios::binary) << std::string(520, '\0');
@@ -205,14 +201,28 @@ TEST_F(ShellStartupTest, StartUpClearsLeftOversAndListsDamagedTables) {
     EXPECT_EQ(result.Damaged[0].KeptAs, "tob.hsc.damaged");
     EXPECT_EQ(result.Damaged[1].Name, "ttl.hsc");
     EXPECT_EQ(result.Damaged[1].KeptAs, "ttl.hsc.damaged");
-    std::vector<std::string> names;
-    for (const auto& f : fs::directory_iterator(dir)) names.push_back(f.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"dlch.ldt", "hira.ldt", "man.ldt", "tob.hsc.damaged", "ttl.hsc.damaged"}));
+    EXPECT_EQ(testing::NamesIn(dir), (std::vector<std::string>{"dlch.ldt", "hira.ldt", "man.ldt", "tob.hsc.damaged", "ttl.hsc.damaged"}));
     // The tables came out of the short file whole: its two records of zeros.
     EXPECT_EQ(TableOf(HighScoreKind::Tob)[1].Score, 0);
     EXPECT_EQ(TableOf(HighScoreKind::Tob)[1].Name, "");
     EXPECT_EQ(TableOf(HighScoreKind::Tob)[2].Name, "---");
+}
+
+// The headless frame tool reads the folder and changes nothing in it.
+TEST_F(ShellStartupTest, AReadOnlyStartUpLeavesTheFolderAsItWas) {
+    WriteDrawingFiles();
+    std::ofstream("kak.hsc.tmp" + std::to_string(testing::EndedProcess()) + "-0") << "left over";
+    std::ofstream("tob.hsc", std::ios::binary) << std::string(520, '\0');
+    const std::vector<std::string> before = testing::NamesIn(dir);
+
+    const GameStartUpResult result = StartUpLoad({.Seed = 1}, /*readOnly=*/true);
+    ASSERT_TRUE(result.Ok);
+    ASSERT_EQ(result.Damaged.size(), 1u);
+    EXPECT_EQ(result.Damaged[0].KeptAs, "");
+    EXPECT_EQ(TableOf(HighScoreKind::Tob)[2].Name, "---");
+    EXPECT_EQ(testing::NamesIn(dir), before);
+    EXPECT_FALSE(SaveHighScores(HighScoreKind::Tob)) << "the damaged file it left is not overwritten";
+    EXPECT_EQ(SizeOf("tob.hsc"), 520u);
 }
 
 TEST_F(ShellStartupTest, TheGivenSeedDecidesTheRun) {
