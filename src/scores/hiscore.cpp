@@ -178,13 +178,11 @@ HighScoreLoad LoadHighScores(HighScoreKind kind, const std::string& dir, bool mo
     HighScores.KeepFile[static_cast<int>(kind)] = false;
     std::string bytes;
     const FileRead read = ReadSmallFile(path, FileSize, bytes);
-    if (read == FileRead::Missing || (read == FileRead::Ok && (bytes.empty() || bytes.size() == FileSize))) {
-        DecodeRecords(TableOf(kind), bytes);
-        return {};
-    }
-    // Cut short, or not a file at all: keep what it holds and move it aside
-    // before the next save writes a new one.
     DecodeRecords(TableOf(kind), bytes);
+    const bool whole = read == FileRead::Ok && bytes.size() == FileSize;
+    if (whole || read == FileRead::Missing || (read == FileRead::Ok && bytes.empty())) return {};
+    // Cut short, or not a file at all: what it held is kept in the table, and
+    // the file itself beside it, before the next save writes a new one.
     HighScoreLoad load{true, moveAside ? MoveAside(path, ".damaged") : std::string()};
     HighScores.KeepFile[static_cast<int>(kind)] = load.KeptAs.empty();
     return load;
