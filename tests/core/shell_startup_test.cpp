@@ -149,6 +149,20 @@ TEST_F(ShellStartupTest, AMissingDrawingFileStopsBeforeAnyTableOrSetting) {
     }
 }
 
+// Something that is not a regular file in place of a drawing file is missing
+// too; a FIFO must not hold the start-up waiting for a writer.
+TEST_F(ShellStartupTest, ADrawingFileThatIsNoRegularFileIsMissing) {
+    for (const char* name : {"hira.ldt", "dlch.ldt", "man.ldt"}) {
+        SCOPED_TRACE(name);
+        for (const auto& f : fs::directory_iterator(dir)) fs::remove_all(f.path());
+        WriteDrawingFiles(name);
+        ASSERT_EQ(mkfifo(name, 0644), 0);
+        const StartUpResult result = StartUpLoad({.Seed = 1});
+        EXPECT_FALSE(result.Ok);
+        EXPECT_EQ(result.Message, std::string("ﾌｧｲﾙ ") + name + " が見つかりません");
+    }
+}
+
 TEST_F(ShellStartupTest, AFullStartLoadsEverything) {
     WriteDrawingFiles();
     WriteTableAndSettingsFiles();
