@@ -1,5 +1,6 @@
 // What the file-reading fuzz targets share: a private folder in memory (or
-// /tmp) where each input is written as the file the loader reads.
+// /tmp), removed at exit, where each input is written as the file the loader
+// reads.
 #pragma once
 #include <unistd.h>
 
@@ -12,16 +13,25 @@
 
 namespace pek::fuzz {
 
-// The folder, made once per process and emptied for every input.
-inline const std::string& Folder() {
-    static const std::string folder = [] {
+// The folder, made once per process (removed when it ends) and emptied for
+// every input.
+struct ScratchFolder {
+    std::string Path;
+    ScratchFolder() {
         namespace fs = std::filesystem;
         const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        const fs::path dir = base / ("pek_fuzz_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        return dir.string();
-    }();
-    return folder;
+        Path = (base / ("pek_fuzz_" + std::to_string(::getpid()))).string();
+        fs::create_directories(Path);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(Path, ec);
+    }
+};
+
+inline const std::string& Folder() {
+    static const ScratchFolder folder;
+    return folder.Path;
 }
 
 inline void EmptyFolder() {
