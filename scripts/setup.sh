@@ -11,6 +11,7 @@ packages=(
   qt6-translations-l10n
   xvfb xauth xdotool x11-utils imagemagick openbox
   desktop-file-utils appstream lintian dpkg-dev fakeroot xscreensaver
+  clang libclang-rt-14-dev
 )
 
 missing=()

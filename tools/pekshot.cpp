@@ -1,7 +1,6 @@
 // pekshot: runs the game's core without a window (a HeadlessHost), one tick
 // per idle call and one frame after every tick, and writes chosen frames as
 // PNG. For looking at scenes, README pictures and end-to-end drawing tests.
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include "events/event.h"
 #include "game/game_startup.h"
 #include "headless/headless_host.h"
+#include "pekshot_input.h"
 #include "png_writer.h"
 #include "render/backbuffer.h"
 #include "shell/input.h"
@@ -57,11 +57,6 @@ Exit status: 0 done, 1 a data file is missing or a picture cannot be
 written, 2 a wrong option or input file.
 )";
 
-struct TickInput {
-    i32 Travel = 0;
-    bool Button = false;
-};
-
 struct Options {
     u32 Seed = 1;
     i32 Width = 640, Height = 480;
@@ -79,16 +74,6 @@ struct Options {
 }
 
 // A whole decimal number within [low, high], or false.
-bool ParseNumber(const std::string& text, long long low, long long high, long long* value) {
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < low || v > high) return false;
-    *value = v;
-    return true;
-}
-
 Options ParseOptions(int argc, char** argv) {
     Options o;
     auto value = [&](int& i) -> std::string {
@@ -147,24 +132,16 @@ Options ParseOptions(int argc, char** argv) {
 }
 
 std::vector<TickInput> ReadInputFile(const std::string& path) {
-    std::vector<TickInput> lines;
-    if (path.empty()) return lines;
+    std::vector<TickInput> ticks;
+    if (path.empty()) return ticks;
     std::ifstream in(path);
     if (!in) Fail("cannot read the input file " + path);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos || line[line.find_first_not_of(" \t")] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::string travel, button, extra;
-        long long t = 0, b = 0;
-        if (!(fields >> travel >> button) || (fields >> extra) ||
-            !ParseNumber(travel, 0, std::numeric_limits<i32>::max(), &t) || !ParseNumber(button, 0, 1, &b))
-            Fail(path + ":" + std::to_string(number) + ": expected \"TRAVEL BUTTON\", TRAVEL >= 0, BUTTON 0 or 1");
-        lines.push_back({static_cast<i32>(t), b == 1});
-    }
-    return lines;
+    std::ostringstream text;
+    text << in.rdbuf();
+    int badLine = 0;
+    if (!ParseTickInput(text.str(), ticks, badLine))
+        Fail(path + ":" + std::to_string(badLine) + ": expected \"TRAVEL BUTTON\", TRAVEL >= 0, BUTTON 0 or 1");
+    return ticks;
 }
 
 SceneRoutine FindStart(const std::string& name) {
@@ -212,7 +189,8 @@ int Run(const Options& o) {
     HeadlessHost host;
     host.NameAnswer = o.Name;
     UseHeadless(&host);
-    const StartUpResult loaded = StartUpLoad({.ClientWidth = o.Width, .ClientHeight = o.Height, .Seed = o.Seed});
+    const StartUpResult loaded =
+        StartUpLoad({.ClientWidth = o.Width, .ClientHeight = o.Height, .Seed = o.Seed}, {}, /*readOnly=*/true);
     if (!loaded.Ok) Fail(loaded.Message, 1);
 
     start();

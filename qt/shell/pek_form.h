@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "qt/shell/blit.h"
+#include "game/game_startup.h"
 #include "qt/shell/file_places.h"
 #include "qt/shell/frame_stats.h"
 #include "qt/shell/menu.h"
@@ -118,6 +119,9 @@ private:
     void ReportError(const QString& text);
     int RunIdle();
     void NoteFirstFrame();
+    void ReportDamagedFiles(const std::vector<DamagedFile>& files);
+    int MenuBarHeight(int width) const;
+    QSize StoredClientSize() const;
 
     PekView* View_ = nullptr;
     MainMenuItems Menu_;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/file_replace.h"
 #include "scores/hiscore.h"
 #include "shell/settings.h"
 #include "title/title.h"
@@ -36,13 +37,20 @@ void MakeFolder(const std::string& folder) {
 
 }  // namespace
 
-StartUpResult StartUpLoad(const CoreStart& start, const UserFolders& folders) {
-    const StartUpResult core = StartCore(start);
-    if (!core.Ok) return core;
+GameStartUpResult StartUpLoad(const CoreStart& start, const UserFolders& folders, bool readOnly) {
+    GameStartUpResult result;
+    static_cast<StartUpResult&>(result) = StartCore(start);
+    if (!result.Ok) return result;
     EnterTitle();
-    for (HighScoreKind kind : HighScoreFileOrder) LoadHighScores(kind, folders.ScoreFolder);
-    LoadSettings(InFolder(folders.SettingsFolder, SettingsFileName));
-    return {};
+    for (HighScoreKind kind : HighScoreFileOrder) {
+        if (!readOnly) RemoveStaleTemporaries(InFolder(folders.ScoreFolder, HighScoreFileName(kind)));
+        const HighScoreLoad load = LoadHighScores(kind, folders.ScoreFolder, !readOnly);
+        if (load.Damaged) result.Damaged.push_back({HighScoreFileName(kind), load.KeptAs});
+    }
+    const std::string settings = InFolder(folders.SettingsFolder, SettingsFileName);
+    if (!readOnly) RemoveStaleTemporaries(settings);
+    LoadSettings(settings);
+    return result;
 }
 
 std::vector<std::string> ShutDownSave(const UserFolders& folders) {

@@ -16,10 +16,22 @@ struct UserFolders {
     std::string ScoreFolder;
 };
 
-// StartCore, then EnterTitle, the six tables (defaults where a file is
-// missing) and the settings (defaults where missing or absurd). A missing
-// drawing file stops it before any table or setting is read.
-StartUpResult StartUpLoad(const CoreStart& start, const UserFolders& folders = {});
+// A high-score file that start-up found damaged, and where it was kept
+// (empty when it could not be moved aside).
+struct DamagedFile {
+    std::string Name, KeptAs;
+};
+
+struct GameStartUpResult : StartUpResult {
+    std::vector<DamagedFile> Damaged;  // for the window to report, once each
+};
+
+// StartCore, then EnterTitle, the removal of temporary files that a crashed
+// save left, the six tables (defaults where a file is missing; damaged files
+// moved aside and listed) and the settings (defaults where missing or
+// absurd). A missing drawing file stops it before any table or setting is
+// read. With `readOnly` (pekshot) nothing in the folders is removed or moved.
+GameStartUpResult StartUpLoad(const CoreStart& start, const UserFolders& folders = {}, bool readOnly = false);
 
 // Saves the six tables (kak, hng, tob, ook, gfi, ttl) and pek.cfg, creating
 // a missing folder first (owner-only, as the user's own). Every file is
