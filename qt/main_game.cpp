@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     pek::PreferX11ForPointerCapture();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pekgame"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("pekgame"));  // ties the window to pekgame.desktop
     QApplication::setWindowIcon(pek::PekIcon());
     pek::InstallJapaneseFonts();
     pek::InstallQtJapanese();  // standard buttons in Japanese; English without the package

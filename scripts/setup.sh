@@ -11,6 +11,8 @@ packages=(
   qt6-translations-l10n
   libx11-dev libxss-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
+  desktop-file-utils appstream lintian dpkg-dev fakeroot xscreensaver
+  clang libclang-rt-14-dev
 )
 
 missing=()

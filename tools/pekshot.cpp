@@ -2,7 +2,6 @@
 // per idle call and one frame after every tick, and writes chosen frames as
 // PNG; with --saver the screen saver's scene cycle from its built-in tables.
 // For looking at scenes, README pictures and end-to-end drawing tests.
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,13 +16,13 @@
 #include "events/event.h"
 #include "game/game_startup.h"
 #include "headless/headless_host.h"
+#include "pekshot_input.h"
 #include "png_writer.h"
 #include "render/backbuffer.h"
 #include "saver/builtin_data.h"
 #include "saver/saver.h"
 #include "shell/input.h"
 #include "shell/scenes.h"
-#include "title/challenge.h"
 
 namespace pek {
 namespace {
@@ -66,11 +65,6 @@ Exit status: 0 done, 1 a data file is missing or a picture cannot be
 written, 2 a wrong option or input file.
 )";
 
-struct TickInput {
-    i32 Travel = 0;
-    bool Button = false;
-};
-
 struct Options {
     u32 Seed = 1;
     i32 Width = 640, Height = 480;
@@ -89,16 +83,6 @@ struct Options {
 }
 
 // A whole decimal number within [low, high], or false.
-bool ParseNumber(const std::string& text, long long low, long long high, long long* value) {
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < low || v > high) return false;
-    *value = v;
-    return true;
-}
-
 Options ParseOptions(int argc, char** argv) {
     Options o;
     auto value = [&](int& i) -> std::string {
@@ -161,24 +145,16 @@ Options ParseOptions(int argc, char** argv) {
 }
 
 std::vector<TickInput> ReadInputFile(const std::string& path) {
-    std::vector<TickInput> lines;
-    if (path.empty()) return lines;
+    std::vector<TickInput> ticks;
+    if (path.empty()) return ticks;
     std::ifstream in(path);
     if (!in) Fail("cannot read the input file " + path);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos || line[line.find_first_not_of(" \t")] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::string travel, button, extra;
-        long long t = 0, b = 0;
-        if (!(fields >> travel >> button) || (fields >> extra) ||
-            !ParseNumber(travel, 0, std::numeric_limits<i32>::max(), &t) || !ParseNumber(button, 0, 1, &b))
-            Fail(path + ":" + std::to_string(number) + ": expected \"TRAVEL BUTTON\", TRAVEL >= 0, BUTTON 0 or 1");
-        lines.push_back({static_cast<i32>(t), b == 1});
-    }
-    return lines;
+    std::ostringstream text;
+    text << in.rdbuf();
+    int badLine = 0;
+    if (!ParseTickInput(text.str(), ticks, badLine))
+        Fail(path + ":" + std::to_string(badLine) + ": expected \"TRAVEL BUTTON\", TRAVEL >= 0, BUTTON 0 or 1");
+    return ticks;
 }
 
 SceneRoutine FindStart(const std::string& name) {
@@ -206,23 +182,20 @@ void ApplyTickInput(const TickInput& in, bool& buttonDown) {
 }
 
 // One line of the trace: the tick, the scene and the running event's Phase,
-// the event's state record, the challenge run's flag and points.
+// the event's state record, then the challenge run's flag and points or, for
+// the saver, its own values.
 std::string TraceLine(long tick, bool saver) {
     std::string line = "tick=" + std::to_string(tick) + " scene=" + std::to_string(CurrentScene()) +
                        " phase=" + std::to_string(CurrentEventPhase());
+    if (!saver) return line + TraceRunningState();
     StateTrace fields;
     if (const EventRoutines* event = CurrentEvent(); event && event->Trace) event->Trace(fields);
-    if (saver) {
-        SaverTrace(fields);
-    } else {
-        fields.Field("ChallengeMode", Scenes.ChallengeMode);
-        fields.Fields("ChallengePoints", Challenge.Points);
-    }
+    SaverTrace(fields);
     return line + fields.Text;
 }
 
-// The game's start (data files, tables, settings) and the chosen start
-// routine, or the saver's start from its built-in tables.
+// The game's start (data files, tables and settings read, nothing written)
+// and the chosen start routine, or the saver's start from its built-in tables.
 void StartRun(const Options& o) {
     if (o.Saver) {
         const StartUpResult started = SaverStartUp(
@@ -231,7 +204,8 @@ void StartRun(const Options& o) {
         return;
     }
     const SceneRoutine start = FindStart(o.Start);
-    const StartUpResult loaded = StartUpLoad({.ClientWidth = o.Width, .ClientHeight = o.Height, .Seed = o.Seed});
+    const StartUpResult loaded =
+        StartUpLoad({.ClientWidth = o.Width, .ClientHeight = o.Height, .Seed = o.Seed}, {}, /*readOnly=*/true);
     if (!loaded.Ok) Fail(loaded.Message, 1);
     start();
 }

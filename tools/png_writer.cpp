@@ -1,3 +1,4 @@
+// PNG files of the back buffer and of plain RGB or RGBA pictures, through libpng.
 #include "png_writer.h"
 
 #include <png.h>
@@ -9,7 +10,10 @@
 
 namespace pek {
 
-bool WriteRgbPng(const std::string& path, int width, int height, const unsigned char* rgb) {
+namespace {
+
+bool WritePng(const std::string& path, int width, int height, int colourType, int bytesPerPixel,
+              const unsigned char* pixels) {
     if (width <= 0 || height <= 0) return false;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
@@ -22,14 +26,24 @@ bool WriteRgbPng(const std::string& path, int width, int height, const unsigned 
     }
     png_init_io(png, f);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, const_cast<png_bytep>(rgb + static_cast<std::size_t>(y) * width * 3));
+    const std::size_t stride = static_cast<std::size_t>(width) * bytesPerPixel;
+    for (int y = 0; y < height; ++y) png_write_row(png, const_cast<png_bytep>(pixels + y * stride));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return std::fclose(f) == 0;
+}
+
+}  // namespace
+
+bool WriteRgbPng(const std::string& path, int width, int height, const unsigned char* rgb) {
+    return WritePng(path, width, height, PNG_COLOR_TYPE_RGB, 3, rgb);
+}
+
+bool WriteRgbaPng(const std::string& path, int width, int height, const unsigned char* rgba) {
+    return WritePng(path, width, height, PNG_COLOR_TYPE_RGBA, 4, rgba);
 }
 
 bool WriteBackBufferPng(const std::string& path) {

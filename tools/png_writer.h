@@ -8,5 +8,7 @@ namespace pek {
 bool WriteBackBufferPng(const std::string& path);
 // An RGB picture (3 bytes per pixel, rows top first). False on a write error.
 bool WriteRgbPng(const std::string& path, int width, int height, const unsigned char* rgb);
+// An RGBA picture (4 bytes per pixel, straight alpha, rows top first).
+bool WriteRgbaPng(const std::string& path, int width, int height, const unsigned char* rgba);
 
 }  // namespace pek

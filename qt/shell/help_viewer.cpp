@@ -11,13 +11,16 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "qt/shell/file_places.h"
 #include "qt/shell/icon.h"
 
 namespace pek {
 
 QString FindHelpFile() {
     const QString name = QString::fromLatin1(HelpFileName);
-    for (const QString& dir : {QCoreApplication::applicationDirPath(), QDir::currentPath()}) {
+    QStringList dirs{QCoreApplication::applicationDirPath(), QDir::currentPath()};
+    if (const FilePlaces places = CurrentFilePlaces(); places.Installed) dirs.prepend(places.DataFolder);
+    for (const QString& dir : dirs) {
         const QFileInfo file(QDir(dir).filePath(name));
         if (file.isFile()) return file.absoluteFilePath();
     }

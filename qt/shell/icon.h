@@ -1,6 +1,6 @@
-// The program's icon, painted at run time: ぺけたくん's round head with the
-// "peke" (×) on it, in the ramp's navy and white. Used by the main window,
-// the About box and the saver.
+// The program's icon: the running hero on his ground line, drawn by the
+// game's renderer at build time (tools/pekicon.cpp), the same files the
+// icon theme gets. Used by the main window, the About box and the saver.
 #pragma once
 #include <QIcon>
 #include <QPixmap>

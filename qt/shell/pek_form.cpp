@@ -27,6 +27,7 @@
 #include "qt/shell/keys.h"
 #include "qt/shell/message_box.h"
 #include "qt/shell/own_windows.h"
+#include "qt/shell/placement.h"
 #include "qt/shell/qt_host.h"
 #include "render/backbuffer.h"
 #include "scores/hiscore_dialog.h"
@@ -42,15 +43,11 @@ namespace {
 constexpr int DesignClientWidth = 640;
 constexpr int DesignClientHeight = 480;
 
-// True when a window whose outer top-left is (left, top) would show enough
-// of its title bar on some screen to be grabbed and moved.
-bool PositionOnSomeScreen(int left, int top, int width) {
-    const QRect titleBar(left, top, std::max(width, 120), 24);
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect seen = titleBar.intersected(screen->geometry());
-        if (seen.width() >= 48 && seen.height() >= 12) return true;
-    }
-    return false;
+QList<QRect> ScreenAreas(bool available) {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas << (available ? screen->availableGeometry() : screen->geometry());
+    return areas;
 }
 
 }  // namespace
@@ -150,11 +147,15 @@ TPek_Main_Form::~TPek_Main_Form() {
 
 void TPek_Main_Form::FormCreate() {
     const QTime now = QTime::currentTime();
-    const StartUpResult started = StartUpLoad({
-        .ClientWidth = DesignClientWidth,
-        .ClientHeight = DesignClientHeight,
-        .Seed = SeedFromTimeOfDay(now.hour(), now.minute(), now.second(), now.msec()),
-    });
+    Places_ = CurrentFilePlaces();
+    const GameStartUpResult started = StartUpLoad(
+        {
+            .ClientWidth = DesignClientWidth,
+            .ClientHeight = DesignClientHeight,
+            .Seed = SeedFromTimeOfDay(now.hour(), now.minute(), now.second(), now.msec()),
+            .DataFolder = DataFolderOf(Places_),
+        },
+        UserFoldersOf(Places_));
     if (!started.Ok) {
         StartUpMessage_ = QString::fromStdString(started.Message);
         Host_->ShowMessage(started.Message);
@@ -164,8 +165,10 @@ void TPek_Main_Form::FormCreate() {
     Scenes.Paused = false;  // the ポーズ item starts unchecked
     SyncPauseMark();
     StartedUp_ = true;
-    SetClientSize(Settings.ClientWidth, Settings.ClientHeight);
+    const QSize client = StoredClientSize();
+    SetClientSize(client.width(), client.height());
     PlaceWindow(Settings.Left, Settings.Top);
+    ReportDamagedFiles(started.Damaged);
     StartClock();
     Clock_->Start();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &TPek_Main_Form::OnApplicationState);
@@ -184,7 +187,7 @@ void TPek_Main_Form::FormDestroy() {
     Settings.Left = pos().x();
     Settings.Top = pos().y();
     Failures_.clear();
-    for (const std::string& file : ShutDownSave()) Failures_ << QString::fromStdString(file);
+    for (const std::string& file : ShutDownSave(UserFoldersOf(Places_))) Failures_ << QString::fromStdString(file);
     for (const QString& file : Failures_)
         ReportError(QString::fromUtf8("ﾌｧｲﾙ %1 に書き込めません").arg(file));
     ReleaseMouse();
@@ -200,6 +203,18 @@ int TPek_Main_Form::RunIdle() {
 }
 
 void TPek_Main_Form::ReportError(const QString& text) { Host_->ShowMessage(text.toStdString()); }
+
+// Each high-score file that start-up found damaged, once, with where it was kept.
+void TPek_Main_Form::ReportDamagedFiles(const std::vector<DamagedFile>& files) {
+    for (const DamagedFile& f : files) {
+        const QString name = QString::fromStdString(f.Name);
+        if (f.KeptAs.empty())
+            ReportError(QString::fromUtf8("ﾌｧｲﾙ %1 が壊れています").arg(name));
+        else
+            ReportError(QString::fromUtf8("ﾌｧｲﾙ %1 が壊れています (%2 に残しました)")
+                            .arg(name, QString::fromStdString(f.KeptAs)));
+    }
+}
 
 void TPek_Main_Form::ConnectMenu() {
     const MainMenuItems& m = Menu_;
@@ -330,8 +345,7 @@ void TPek_Main_Form::SetClientSize(int width, int height) {
     width = std::max(width, View_->minimumWidth());
     height = std::max(height, View_->minimumHeight());
     // The menu bar may wrap into more rows on a narrow window.
-    int bar = menuBar()->heightForWidth(width);
-    if (bar < 0) bar = menuBar()->sizeHint().height();
+    const int bar = MenuBarHeight(width);
     resize(width, height + bar);
     if (isVisible()) {
         layout()->activate();
@@ -340,8 +354,25 @@ void TPek_Main_Form::SetClientSize(int width, int height) {
     }
 }
 
+int TPek_Main_Form::MenuBarHeight(int width) const {
+    const int bar = menuBar()->heightForWidth(width);
+    return bar < 0 ? menuBar()->sizeHint().height() : bar;
+}
+
+// The stored client size, brought down to fit the available area of the
+// screen the stored position lies on (or of the primary screen): a size no
+// screen can show would cost seconds and gigabytes at every start.
+QSize TPek_Main_Form::StoredClientSize() const {
+    const QSize stored(Settings.ClientWidth, Settings.ClientHeight);
+    const int at = ScreenShowingTitleBar(Settings.Left, Settings.Top, stored.width(), ScreenAreas(false));
+    QRect area(0, 0, stored.width(), stored.height() + MenuBarHeight(stored.width()));
+    if (at >= 0) area = ScreenAreas(true)[at];
+    else if (const QScreen* primary = QGuiApplication::primaryScreen()) area = primary->availableGeometry();
+    return FitClientSize(stored, area, MenuBarHeight(std::min(stored.width(), area.width())), View_->minimumSize());
+}
+
 void TPek_Main_Form::PlaceWindow(int left, int top) {
-    if (!PositionOnSomeScreen(left, top, width())) {
+    if (ScreenShowingTitleBar(left, top, width(), ScreenAreas(false)) < 0) {
         const WindowSettings defaults;
         left = defaults.Left;
         top = defaults.Top;

@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include "qt/shell/blit.h"
+#include "game/game_startup.h"
+#include "qt/shell/file_places.h"
 #include "qt/shell/frame_stats.h"
 #include "qt/shell/menu.h"
 
@@ -117,6 +119,9 @@ private:
     void ReportError(const QString& text);
     int RunIdle();
     void NoteFirstFrame();
+    void ReportDamagedFiles(const std::vector<DamagedFile>& files);
+    int MenuBarHeight(int width) const;
+    QSize StoredClientSize() const;
 
     PekView* View_ = nullptr;
     MainMenuItems Menu_;
@@ -135,6 +140,7 @@ private:
     bool ShutDownDone_ = false;
     QString StartUpMessage_;
     QStringList Failures_;
+    FilePlaces Places_;  // where the data and the user's files lie
 };
 
 }  // namespace pek

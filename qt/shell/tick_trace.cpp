@@ -6,7 +6,7 @@
 
 #include <QtGlobal>
 
-#include "events/kak/kak.h"
+#include "events/event.h"
 #include "shell/input.h"
 #include "shell/scenes.h"
 
@@ -18,8 +18,7 @@ std::string TickTraceLine(long tick) {
     std::ostringstream line;
     line << "tick=" << tick << " scene=" << scene << " phase=" << CurrentEventPhase() << " travel=" << in.Travel
          << " button=" << in.Button << " captured=" << (Input.Captured ? 1 : 0) << " paused=" << (IsPaused() ? 1 : 0);
-    if (scene == SceneKakPlay || scene == SceneKakAttract) line << " height=" << KakState.Height;
-    return line.str();
+    return line.str() + TraceRunningState();
 }
 
 void InstallTickTraceFromEnvironment() {

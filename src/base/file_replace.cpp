@@ -1,11 +1,17 @@
-// Crash-safe file replacement: temporary file, fsync, rename, folder fsync.
-// Called by SaveSettings and SaveHighScores.
+// Crash-safe file replacement: temporary file, fsync, rename, folder fsync;
+// the start-up clean-up of stale temporary files and the move of a damaged
+// file aside. Called by the settings and high-score files and the start-up.
 #include "base/file_replace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 namespace pek {
 
@@ -41,6 +47,47 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool AllDigits(std::string_view s) {
+    if (s.empty() || s.size() > 9) return false;
+    for (const char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// True for "<pid>-<n>" with no process <pid> running, and for "" (the older
+// fixed name, written by no running program).
+bool StaleSuffix(std::string_view rest) {
+    if (rest.empty()) return true;
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos) return false;
+    const std::string_view pid = rest.substr(0, dash);
+    if (!AllDigits(pid) || !AllDigits(rest.substr(dash + 1))) return false;
+    const pid_t owner = static_cast<pid_t>(std::stol(std::string(pid)));
+    return owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// rename() that fails with EEXIST instead of replacing `to`.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the flag: look first (the program runs alone here).
+    if (Exists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 // Makes a rename in the folder durable; the file is in place even if this fails.
 void SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -65,6 +112,33 @@ bool ReplaceFileContents(const std::string& path, const void* data, std::size_t 
     }
     SyncFolder(FolderOf(path));
     return true;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    const std::string prefix = NameOf(path) + ".tmp";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix) || !StaleSuffix(name.substr(prefix.size()))) continue;
+        const std::string stale = folder + "/" + std::string(name);
+        struct stat st {};
+        if (::lstat(stale.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(stale.c_str());
+    }
+    ::closedir(dir);
+}
+
+std::string MoveAside(const std::string& path, const std::string& suffix) {
+    for (int n = 1; n <= MaxAttempts; ++n) {
+        const std::string target = path + suffix + (n == 1 ? "" : std::to_string(n));
+        if (RenameNoReplace(path, target)) {
+            SyncFolder(FolderOf(path));
+            return target;
+        }
+        if (errno != EEXIST && errno != ENOTEMPTY) return {};
+    }
+    return {};
 }
 
 }  // namespace pek

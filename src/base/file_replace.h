@@ -1,5 +1,6 @@
 // Crash-safe replacement of a small file's whole contents, used by the
-// settings file and the high-score files at shutdown.
+// settings file and the high-score files at shutdown; the clean-up of what a
+// crashed save left, and keeping a damaged file aside, used at start-up.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -12,5 +13,15 @@ namespace pek {
 // or the new one. On failure the temporary file is removed, the old file is
 // left as it was, and the result is false.
 bool ReplaceFileContents(const std::string& path, const void* data, std::size_t size);
+
+// Removes the temporary files that a save of `path` by a process no longer
+// running left beside it ("path.tmp<pid>-<n>", and the older "path.tmp").
+// Regular files of exactly that naming only; nothing else is touched.
+void RemoveStaleTemporaries(const std::string& path);
+
+// Renames `path` to `path` + suffix (or, where that name is taken, suffix
+// followed by 2, 3, ...) without replacing anything. Returns the new path,
+// empty when it could not be moved.
+std::string MoveAside(const std::string& path, const std::string& suffix);
 
 }  // namespace pek

@@ -268,6 +268,14 @@ void StateTrace::Fields(std::string_view name, std::span<const i32> values) {
     }
 }
 
+std::string TraceRunningState() {
+    StateTrace trace;
+    if (const EventRoutines* event = CurrentEvent(); event && event->Trace) event->Trace(trace);
+    trace.Field("ChallengeMode", Scenes.ChallengeMode);
+    trace.Fields("ChallengePoints", Challenge.Points);
+    return trace.Text;
+}
+
 // --- three attempts ---------------------------------------------------------------
 
 // Sj<>, not ""_sj: the view must outlive this call.

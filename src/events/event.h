@@ -260,6 +260,11 @@ struct StateTrace {
     void Fields(std::string_view name, std::span<const i32> values);  // comma-separated
 };
 
+// What the traces of pekshot and of the game (PEK_TRACE) print after their
+// own fields: the running event's record (none when no event runs), then
+// "ChallengeMode=0|1 ChallengePoints=kak,tob,ook,hng,gfi".
+std::string TraceRunningState();
+
 // --- three attempts ---------------------------------------------------------------
 
 // The attempts of a three-attempt event: which one runs and what each scored.

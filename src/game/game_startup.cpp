@@ -1,26 +1,67 @@
 // pekgame's start-up and shutdown save: what the game adds to the core start.
 #include "game/game_startup.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "base/file_replace.h"
 #include "scores/hiscore.h"
 #include "shell/settings.h"
 #include "title/title.h"
 
 namespace pek {
 
-StartUpResult StartUpLoad(const CoreStart& start) {
-    const StartUpResult core = StartCore(start);
-    if (!core.Ok) return core;
-    EnterTitle();
-    for (HighScoreKind kind : HighScoreFileOrder) LoadHighScores(kind);
-    LoadSettings();
-    return {};
+namespace {
+
+namespace fs = std::filesystem;
+
+// The path of `name` in `folder`; the bare name for the working folder.
+std::string InFolder(const std::string& folder, const char* name) {
+    return folder.empty() ? std::string(name) : (fs::path(folder) / name).string();
 }
 
-std::vector<std::string> ShutDownSave() {
+// Creates every missing level of `folder`, each readable by its owner only.
+// A failure shows later, when the files in it cannot be written.
+void MakeFolder(const std::string& folder) {
+    if (folder.empty()) return;
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return;
+    fs::path level;
+    for (const fs::path& part : fs::path(folder)) {
+        level /= part;
+        if (fs::exists(level, ec)) continue;
+        if (!fs::create_directory(level, ec)) return;
+        fs::permissions(level, fs::perms::owner_all, ec);
+    }
+}
+
+}  // namespace
+
+GameStartUpResult StartUpLoad(const CoreStart& start, const UserFolders& folders, bool readOnly) {
+    GameStartUpResult result;
+    static_cast<StartUpResult&>(result) = StartCore(start);
+    if (!result.Ok) return result;
+    EnterTitle();
+    for (HighScoreKind kind : HighScoreFileOrder) {
+        if (!readOnly) RemoveStaleTemporaries(InFolder(folders.ScoreFolder, HighScoreFileName(kind)));
+        const HighScoreLoad load = LoadHighScores(kind, folders.ScoreFolder, !readOnly);
+        if (load.Damaged) result.Damaged.push_back({HighScoreFileName(kind), load.KeptAs});
+    }
+    const std::string settings = InFolder(folders.SettingsFolder, SettingsFileName);
+    if (!readOnly) RemoveStaleTemporaries(settings);
+    LoadSettings(settings);
+    return result;
+}
+
+std::vector<std::string> ShutDownSave(const UserFolders& folders) {
+    MakeFolder(folders.ScoreFolder);
+    MakeFolder(folders.SettingsFolder);
     std::vector<std::string> failed;
     for (HighScoreKind kind : HighScoreFileOrder)
-        if (!SaveHighScores(kind)) failed.push_back(HighScoreFileName(kind));
-    if (!SaveSettings()) failed.push_back(SettingsFileName);
+        if (!SaveHighScores(kind, folders.ScoreFolder))
+            failed.push_back(InFolder(folders.ScoreFolder, HighScoreFileName(kind)));
+    const std::string settings = InFolder(folders.SettingsFolder, SettingsFileName);
+    if (!SaveSettings(settings)) failed.push_back(settings);
     return failed;
 }
 

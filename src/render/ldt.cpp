@@ -2,35 +2,35 @@
 // loader: fixed-size records of little-endian int32 pairs, read to the end of file.
 #include "render/ldt.h"
 
-#include <filesystem>
-#include <fstream>
-#include <vector>
-
+#include "base/file_read.h"
 #include "base/le32.h"
 
 namespace pek {
 
+std::size_t DecodeRecords(const unsigned char* bytes, std::size_t size, std::size_t pointsPerRecord,
+                          std::size_t maxRecords, Point* table) {
+    const std::size_t recordBytes = pointsPerRecord * 8;
+    if (recordBytes == 0) return 0;
+    std::size_t count = 0;
+    for (; count < maxRecords && (count + 1) * recordBytes <= size; ++count) {
+        const unsigned char* record = bytes + count * recordBytes;
+        Point* out = table + count * pointsPerRecord;
+        for (std::size_t k = 0; k < pointsPerRecord; ++k) {
+            out[k].X = ReadLe32(record + k * 8);
+            out[k].Y = ReadLe32(record + k * 8 + 4);
+        }
+    }
+    return count;
+}
+
 LoadResult LoadRecords(const std::string& path, std::size_t pointsPerRecord,
                        std::size_t maxRecords, Point* table, std::size_t* recordsRead) {
     if (recordsRead) *recordsRead = 0;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return LoadResult::Missing;  // opens, but reads nothing
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return LoadResult::Missing;
-
-    const std::size_t recordBytes = pointsPerRecord * 8;
-    std::vector<unsigned char> record(recordBytes);
-    std::size_t count = 0;
-    while (count < maxRecords && recordBytes > 0) {
-        file.read(reinterpret_cast<char*>(record.data()), static_cast<std::streamsize>(recordBytes));
-        if (static_cast<std::size_t>(file.gcount()) != recordBytes) break;  // end, or a partial record
-        Point* out = table + count * pointsPerRecord;
-        for (std::size_t k = 0; k < pointsPerRecord; ++k) {
-            out[k].X = ReadLe32(&record[k * 8]);
-            out[k].Y = ReadLe32(&record[k * 8 + 4]);
-        }
-        ++count;
-    }
+    std::string bytes;
+    // A folder, a FIFO or a device in place of the file counts as missing.
+    if (ReadSmallFile(path, pointsPerRecord * 8 * maxRecords, bytes) != FileRead::Ok) return LoadResult::Missing;
+    const std::size_t count = DecodeRecords(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                                            pointsPerRecord, maxRecords, table);
     if (recordsRead) *recordsRead = count;
     return LoadResult::Ok;
 }

@@ -21,10 +21,16 @@ constexpr i32 ContinuationStart = -32700;
 
 enum class LoadResult { Ok, Missing };
 
+// Decodes whole records of `pointsPerRecord` points from `bytes` into `table`
+// (room for `maxRecords`); a trailing partial record is ignored. Returns the
+// count decoded.
+std::size_t DecodeRecords(const unsigned char* bytes, std::size_t size, std::size_t pointsPerRecord,
+                          std::size_t maxRecords, Point* table);
+
 // Reads records of `pointsPerRecord` points one after another into `table`
 // (room for `maxRecords`) until the end of the file. Records beyond the room
 // and a trailing partial record are ignored; slots not read keep their content.
-// Missing when the file cannot be opened. `recordsRead` (optional) gets the count.
+// Missing when the file cannot be opened or is not a regular file. `recordsRead` (optional) gets the count.
 LoadResult LoadRecords(const std::string& path, std::size_t pointsPerRecord,
                        std::size_t maxRecords, Point* table, std::size_t* recordsRead = nullptr);
 

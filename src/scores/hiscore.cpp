@@ -3,15 +3,13 @@
 // and EnterHighScore (hiscore_dialog.cpp).
 #include "scores/hiscore.h"
 
-#include <fcntl.h>
 #include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "base/file_read.h"
 #include "base/file_replace.h"
 #include "base/le32.h"
 #include "text/sjis.h"
@@ -133,16 +131,14 @@ bool Convert(const char* to, const char* from, const std::string& in, SkipRule s
     return true;
 }
 
-// Reads up to `size` bytes; returns how many were read.
-std::size_t ReadUpTo(int fd, unsigned char* data, std::size_t size) {
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = read(fd, data + got, size - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
+// The whole records of `bytes` (at most three) into the table.
+void DecodeRecords(HighScoreTable& table, const std::string& bytes) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (std::size_t i = 0; i < 3 && (i + 1) * RecordSize <= bytes.size(); ++i) {
+        const unsigned char* record = data + i * RecordSize;
+        table[i].Score = ReadLe32(record);
+        table[i].Name.assign(reinterpret_cast<const char*>(record + 5), record[4]);
     }
-    return got;
 }
 
 }  // namespace
@@ -176,28 +172,24 @@ void ResetHighScores(HighScoreKind kind) {
     }
 }
 
-void LoadHighScores(HighScoreKind kind, const std::string& dir) {
-    unsigned char bytes[FileSize];
-    const int fd = open(PathOf(kind, dir).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        ResetHighScores(kind);
-        return;
-    }
-    const std::size_t got = ReadUpTo(fd, bytes, FileSize);
-    close(fd);
-    if (got < FileSize) {
-        ResetHighScores(kind);
-        return;
-    }
-    HighScoreTable& table = TableOf(kind);
-    for (std::size_t i = 0; i < 3; ++i) {
-        const unsigned char* record = bytes + i * RecordSize;
-        table[i].Score = ReadLe32(record);
-        table[i].Name.assign(reinterpret_cast<const char*>(record + 5), record[4]);
-    }
+HighScoreLoad LoadHighScores(HighScoreKind kind, const std::string& dir, bool moveAside) {
+    const std::string path = PathOf(kind, dir);
+    ResetHighScores(kind);
+    HighScores.KeepFile[static_cast<int>(kind)] = false;
+    std::string bytes;
+    const FileRead read = ReadSmallFile(path, FileSize, bytes);
+    DecodeRecords(TableOf(kind), bytes);
+    const bool whole = read == FileRead::Ok && bytes.size() == FileSize;
+    if (whole || read == FileRead::Missing || (read == FileRead::Ok && bytes.empty())) return {};
+    // Cut short, or not a file at all: what it held is kept in the table, and
+    // the file itself beside it, before the next save writes a new one.
+    HighScoreLoad load{true, moveAside ? MoveAside(path, ".damaged") : std::string()};
+    HighScores.KeepFile[static_cast<int>(kind)] = load.KeptAs.empty();
+    return load;
 }
 
 bool SaveHighScores(HighScoreKind kind, const std::string& dir) {
+    if (HighScores.KeepFile[static_cast<int>(kind)]) return false;
     unsigned char bytes[FileSize] = {};
     const HighScoreTable& table = TableOf(kind);
     for (std::size_t i = 0; i < 3; ++i) {

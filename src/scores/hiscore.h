@@ -22,7 +22,9 @@ struct HighScoreEntry {
 using HighScoreTable = std::array<HighScoreEntry, 3>;
 
 struct HighScoreState {
-    std::array<HighScoreTable, 6> Tables{};
+    std::array<HighScoreTable, 6> Tables;  // entries start at score 0, empty name
+    // A damaged file that could not be moved aside: the save leaves it alone.
+    std::array<bool, 6> KeepFile{};
 };
 extern HighScoreState HighScores;
 
@@ -36,11 +38,25 @@ std::string ScoreText(HighScoreKind kind, i32 score);
 const char* HighScoreTitle(HighScoreKind kind);
 
 void ResetHighScores(HighScoreKind kind);
-// Missing, unreadable or short file: the defaults, silently. `dir` prefixes
-// the bare file name (empty: the working folder).
-void LoadHighScores(HighScoreKind kind, const std::string& dir = "");
+// What LoadHighScores found besides the table.
+struct HighScoreLoad {
+    // The file held something that is not a whole table: fewer than 780
+    // bytes (but not none), or no regular file at all (a FIFO, a folder).
+    bool Damaged = false;
+    // Where the damaged file now lies, beside it ("kak.hsc.damaged"); empty
+    // when it could not be moved, and then SaveHighScores leaves it alone.
+    std::string KeptAs;
+};
+
+// A missing, unreadable or empty file gives the defaults, silently. A short
+// file keeps every whole record it holds (defaults for the rest) and, like a
+// file that is no regular file, is reported as damaged and moved aside
+// (unless `moveAside` is false: then it stays, and the save leaves it alone).
+// `dir` prefixes the bare file name (empty: the working folder).
+HighScoreLoad LoadHighScores(HighScoreKind kind, const std::string& dir = "", bool moveAside = true);
 // Writes a temporary file and replaces the old one only when it is complete.
-// False (and the old file untouched) on failure.
+// False (and the old file untouched) on failure, and for a damaged file that
+// could not be moved aside.
 bool SaveHighScores(HighScoreKind kind, const std::string& dir = "");
 
 // Player names: CP932 bytes in the files, UTF-8 in the window system.

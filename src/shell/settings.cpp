@@ -5,8 +5,8 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 
+#include "base/file_read.h"
 #include "base/file_replace.h"
 #include "base/le32.h"
 
@@ -27,17 +27,16 @@ bool SaneClientSide(i32 side) { return side >= 1 && side <= MaxClientSide; }
 
 void LoadSettings(const std::string& path) {
     Settings = WindowSettings{};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
-    std::array<unsigned char, RecordSize> record{};
-    in.read(reinterpret_cast<char*>(record.data()), RecordSize);
-    if (in.gcount() != static_cast<std::streamsize>(RecordSize)) return;
+    std::string bytes;
+    // Missing, not a regular file (a FIFO, a folder), or short: the defaults.
+    if (ReadSmallFile(path, RecordSize, bytes) != FileRead::Ok || bytes.size() != RecordSize) return;
+    const auto* record = reinterpret_cast<const unsigned char*>(bytes.data());
 
     WindowSettings read;
-    read.Left = ReadLe32(record.data());
-    read.Top = ReadLe32(record.data() + 4);
-    read.ClientWidth = ReadLe32(record.data() + 8);
-    read.ClientHeight = ReadLe32(record.data() + 12);
+    read.Left = ReadLe32(record);
+    read.Top = ReadLe32(record + 4);
+    read.ClientWidth = ReadLe32(record + 8);
+    read.ClientHeight = ReadLe32(record + 12);
     if (!SaneClientSide(read.ClientWidth) || !SaneClientSide(read.ClientHeight)) return;
     Settings = read;
 }

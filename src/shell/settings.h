@@ -14,7 +14,8 @@ extern WindowSettings Settings;
 
 constexpr const char* SettingsFileName = "pek.cfg";
 
-// Reads the file; a missing or short file gives the defaults, silently.
+// Reads the file; a missing or short file, or one that is no regular file,
+// gives the defaults, silently.
 void LoadSettings(const std::string& path = SettingsFileName);
 // Writes the file safely (temporary file, then replace). False on failure.
 bool SaveSettings(const std::string& path = SettingsFileName);

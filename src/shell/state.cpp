@@ -38,6 +38,7 @@ void ResetAllState() {
     Input = InputState{};
     Scenes = SceneState{};
     Settings = WindowSettings{};
+    HighScores.KeepFile = {};
     for (HighScoreKind kind : HighScoreFileOrder) ResetHighScores(kind);
     NameEntry = NameEntryState{};
     Title = TitleState{};

@@ -1,6 +1,7 @@
 // The challenge run's final result (scene 16): its rows, total, sum line and
 // ttl entry, and when it leaves; and the run's start and abandonment.
 #include <algorithm>
+#include <vector>
 
 #include "event_fixture.h"
 #include "render/backbuffer.h"
@@ -174,6 +175,42 @@ TEST_F(FinalResult, ASingleEventFromTheMenuAbandonsTheRunAndPauseKeepsIt) {
     K2Click();
     EXPECT_FALSE(Scenes.ChallengeMode);
     EXPECT_EQ(CurrentScene(), SceneTobPlay);
+}
+
+// A whole run, rubbing all the time and pressing now and then: every event's
+// title card, instructions and play in the run's order, then the final result
+// with the sum of the five points.
+TEST_F(FinalResult, AWholeRunGoesThroughTheFiveEventsInOrderToTheFinalResult) {
+    ResetHighScores(HighScoreKind::Ttl);
+    host.NameAnswer = "ぺけ";
+    StartChallenge();
+    std::vector<i32> scenes{CurrentScene()};
+    i32 total = -1;
+    for (int t = 1; t <= 20000 && CurrentScene() != SceneTitle; ++t) {
+        Tick(3000 + (t * 37) % 1500, t % 12 < 2 ? Button::Hold : Button::Up);
+        if (CurrentScene() != scenes.back()) scenes.push_back(CurrentScene());
+        if (CurrentScene() == SceneFinalResult && Challenge.FinalResultTick == 112) {
+            total = 0;
+            for (const i32 points : Challenge.Points) {
+                EXPECT_GE(points, 0);
+                EXPECT_LE(points, 20000);
+                total += points;
+            }
+        }
+    }
+    const std::vector<i32> order = {
+        SceneKakTitleCard, SceneKakInstructions, SceneKakPlay,
+        SceneTobTitleCard, SceneTobInstructions, SceneTobPlay,
+        SceneOokTitleCard, SceneOokInstructions, SceneOokPlay,
+        SceneHngTitleCard, SceneHngInstructions, SceneHngPlay,
+        SceneGfiTitleCard, SceneGfiInstructions, SceneGfiPlay,
+        SceneFinalResult, SceneTitle,
+    };
+    EXPECT_EQ(scenes, order);
+    ASSERT_GE(total, 0) << "the total was never shown";
+    EXPECT_GT(total, 0);
+    EXPECT_EQ(TableOf(HighScoreKind::Ttl)[0].Score, total);
+    EXPECT_FALSE(Scenes.ChallengeMode);
 }
 
 }  // namespace

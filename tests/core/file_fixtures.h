@@ -1,11 +1,18 @@
-// Test helper for the file writers (settings, high scores): a full disk,
-// played by the file size limit.
+// Test helpers for the file readers and writers (settings, high scores,
+// start-up): a full disk played by the file size limit, the id of a process
+// that has ended, and the names in a folder.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace pek::testing {
 
@@ -23,6 +30,22 @@ bool WithFileSizeLimit(rlim_t bytes, Write write) {
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     return result;
+}
+
+// The id of a child process that has already ended.
+inline pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// The names in `dir`, sorted.
+inline std::vector<std::string> NamesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace pek::testing

@@ -1,6 +1,7 @@
 // LoadRecords on small fixture files: decoding, short, partial and oversized
 // files, and a missing file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <vector>
@@ -93,6 +94,10 @@ TEST(LoadRecords, MissingFileLeavesTheTable) {
     EXPECT_EQ(read, 0u);
     EXPECT_EQ(t.Slots[0].X, Untouched.X);
     EXPECT_EQ(LoadRecords(dir.File(""), 2, 3, t.Slots.data()), LoadResult::Missing) << "a folder is not a file";
+    // A FIFO would block a plain open until someone writes to it.
+    ASSERT_EQ(mkfifo(dir.File("fifo.ldt").c_str(), 0644), 0);
+    EXPECT_EQ(LoadRecords(dir.File("fifo.ldt"), 2, 3, t.Slots.data()), LoadResult::Missing) << "a FIFO is not a file";
+    EXPECT_EQ(t.Slots[0].X, Untouched.X);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // High-score tables on disk: the 780-byte format, loading damaged or missing
 // files, saves that fail without harming the old file, and the score texts.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -8,9 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/le32.h"
 #include "file_fixtures.h"
 #include "scores/hiscore.h"
 #include "text/sjis.h"
@@ -39,7 +42,7 @@ std::vector<std::string> FilesIn(const fs::path& dir) {
 // One 260-byte record as a file holds it.
 std::string Record(u32 score, const std::string& name, char padding = '\0') {
     std::string r(260, padding);
-    for (int b = 0; b < 4; ++b) r[b] = static_cast<char>(score >> (8 * b));
+    WriteLe32(reinterpret_cast<unsigned char*>(r.data()), static_cast<i32>(score));
     r[4] = static_cast<char>(name.size());
     r.replace(5, name.size(), name);
     return r;
@@ -121,37 +124,112 @@ TEST_F(ScoresFile, FreshTablesAreDefaults) {
     }
 }
 
-TEST_F(ScoresFile, DamagedOrMissingFileGivesDefaultsForThatKindOnly) {
+TEST_F(ScoresFile, ShortFilesKeepTheirWholeRecordsAndAreMovedAside) {
     const std::string good = Record(1234, "abc") + Record(2345, "de") + Record(3456, "f");
     struct Case {
         const char* what;
-        std::string contents;  // of kak.hsc; empty: no file
+        std::optional<std::string> contents;  // of kak.hsc; nullopt: no file
+        int kept;                             // whole records taken from it
+        bool damaged;
     } cases[] = {
-        {"missing file", ""},
-        {"two records (520 bytes)", good.substr(0, 520)},
-        {"one byte short", good.substr(0, 779)},
-        {"a single byte", "x"},
+        {"missing file", std::nullopt, 0, false},
+        {"empty file", "", 0, false},
+        {"a single byte", "x", 0, true},
+        {"one record and a bit (300 bytes)", good.substr(0, 300), 1, true},
+        {"two records (520 bytes)", good.substr(0, 520), 2, true},
+        {"one byte short (779 bytes)", good.substr(0, 779), 2, true},
     };
+    const HighScoreTable want = {{{1234, "abc"}, {2345, "de"}, {3456, "f"}}};
     for (const Case& c : cases) {
-        fs::remove_all(Dir / "kak.hsc");
-        if (!c.contents.empty()) WriteBytes(Dir / "kak.hsc", c.contents);
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Dir);
+        fs::create_directory(Dir);
+        if (c.contents) WriteBytes(Dir / "kak.hsc", *c.contents);
         MarkAllTables();
         for (const HighScoreKind kind : HighScoreFileOrder)
             if (kind != HighScoreKind::Kak) WriteBytes(Dir / HighScoreFileName(kind), good);
-        for (const HighScoreKind kind : HighScoreFileOrder) LoadHighScores(kind, Dir.string());
-        SCOPED_TRACE(c.what);
-        ExpectDefaults(HighScoreKind::Kak);
+        HighScoreLoad kak;
+        for (const HighScoreKind kind : HighScoreFileOrder) {
+            const HighScoreLoad load = LoadHighScores(kind, Dir.string());
+            if (kind == HighScoreKind::Kak) kak = load;
+            else EXPECT_FALSE(load.Damaged) << HighScoreFileName(kind);
+        }
+        for (int i = 0; i < 3; ++i) {
+            const HighScoreEntry& e = TableOf(HighScoreKind::Kak)[i];
+            EXPECT_EQ(e.Score, i < c.kept ? want[i].Score : DefaultScore(HighScoreKind::Kak)) << "entry " << i;
+            EXPECT_EQ(e.Name, i < c.kept ? want[i].Name : "---") << "entry " << i;
+        }
         EXPECT_EQ(TableOf(HighScoreKind::Tob)[0].Score, 1234);
         EXPECT_EQ(TableOf(HighScoreKind::Ttl)[2].Name, "f");
+        EXPECT_EQ(kak.Damaged, c.damaged);
+        if (c.damaged) {
+            // The damaged file lies beside, whole, and the next save writes a new one.
+            EXPECT_EQ(kak.KeptAs, (Dir / "kak.hsc.damaged").string());
+            EXPECT_EQ(ReadBytes(Dir / "kak.hsc.damaged"), *c.contents);
+            EXPECT_FALSE(fs::exists(Dir / "kak.hsc"));
+            EXPECT_TRUE(SaveHighScores(HighScoreKind::Kak, Dir.string()));
+            EXPECT_EQ(fs::file_size(Dir / "kak.hsc"), 780u);
+        } else {
+            EXPECT_EQ(kak.KeptAs, "");
+            EXPECT_EQ(FilesIn(Dir).size(), c.contents ? 6u : 5u) << "nothing moved or added";
+        }
     }
 }
 
-TEST_F(ScoresFile, FolderInPlaceOfFileGivesDefaults) {
-    fs::create_directory(Dir / "ook.hsc");
-    MarkAllTables();
-    LoadHighScores(HighScoreKind::Ook, Dir.string());
-    ExpectDefaults(HighScoreKind::Ook);
-    ExpectMarked(HighScoreKind::Kak);
+// A file that is no regular file is never opened for reading: a FIFO would
+// block the start-up. It is moved aside like a damaged file.
+TEST_F(ScoresFile, NonRegularFilesAreDamagedAndMovedAside) {
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path&);
+    } cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Dir / "ook.hsc");
+        fs::remove_all(Dir / "ook.hsc.damaged");
+        c.make(Dir / "ook.hsc");
+        MarkAllTables();
+        const HighScoreLoad load = LoadHighScores(HighScoreKind::Ook, Dir.string());
+        ExpectDefaults(HighScoreKind::Ook);
+        ExpectMarked(HighScoreKind::Kak);
+        EXPECT_TRUE(load.Damaged);
+        EXPECT_EQ(load.KeptAs, (Dir / "ook.hsc.damaged").string());
+        EXPECT_FALSE(fs::exists(Dir / "ook.hsc"));
+        EXPECT_TRUE(SaveHighScores(HighScoreKind::Ook, Dir.string()));
+        EXPECT_TRUE(fs::is_regular_file(Dir / "ook.hsc"));
+    }
+}
+
+TEST_F(ScoresFile, AnEarlierDamagedFileIsNeverOverwritten) {
+    WriteBytes(Dir / "gfi.hsc.damaged", "first");
+    WriteBytes(Dir / "gfi.hsc.damaged2", "second");
+    WriteBytes(Dir / "gfi.hsc", "third");
+    EXPECT_EQ(LoadHighScores(HighScoreKind::Gfi, Dir.string()).KeptAs, (Dir / "gfi.hsc.damaged3").string());
+    EXPECT_EQ(ReadBytes(Dir / "gfi.hsc.damaged"), "first");
+    EXPECT_EQ(ReadBytes(Dir / "gfi.hsc.damaged2"), "second");
+    EXPECT_EQ(ReadBytes(Dir / "gfi.hsc.damaged3"), "third");
+}
+
+// When every name to keep the damaged file under is taken, it stays where it
+// is and the save leaves it alone (and says so), until a load finds it whole.
+TEST_F(ScoresFile, ADamagedFileThatCannotBeMovedIsNotOverwritten) {
+    for (int n = 1; n <= 100; ++n)
+        WriteBytes(Dir / ("hng.hsc.damaged" + (n == 1 ? std::string() : std::to_string(n))), "taken");
+    const std::string cut = Record(77, "me") + "xyz";
+    WriteBytes(Dir / "hng.hsc", cut);
+    const HighScoreLoad load = LoadHighScores(HighScoreKind::Hng, Dir.string());
+    EXPECT_TRUE(load.Damaged);
+    EXPECT_EQ(load.KeptAs, "");
+    EXPECT_EQ(TableOf(HighScoreKind::Hng)[0].Score, 77);
+    EXPECT_FALSE(SaveHighScores(HighScoreKind::Hng, Dir.string()));
+    EXPECT_EQ(ReadBytes(Dir / "hng.hsc"), cut);
+
+    WriteBytes(Dir / "hng.hsc", Record(1, "a") + Record(2, "b") + Record(3, "c"));
+    EXPECT_FALSE(LoadHighScores(HighScoreKind::Hng, Dir.string()).Damaged);
+    EXPECT_TRUE(SaveHighScores(HighScoreKind::Hng, Dir.string()));
 }
 
 TEST_F(ScoresFile, LoadTakesTheStoredLengthAndIgnoresTrailingBytes) {

@@ -1,6 +1,7 @@
 // pek.cfg: reading (defaults for a missing, short or absurd file), the exact
 // 16-byte little-endian record, and a save that never damages the old file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/le32.h"
 #include "file_fixtures.h"
 #include "shell/settings.h"
 
@@ -20,9 +22,8 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 
 Bytes Record(i32 left, i32 top, i32 width, i32 height) {
-    Bytes b;
-    for (i32 v : {left, top, width, height})
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i)));
+    Bytes b(16);
+    for (int k = 0; const i32 v : {left, top, width, height}) WriteLe32(b.data() + 4 * k++, v);
     return b;
 }
 
@@ -65,6 +66,7 @@ TEST_F(ShellSettingsTest, UnusableFilesGiveTheDefaults) {
         const char* what;
         bool present;
         Bytes content;
+        mode_t special = 0;  // S_IFIFO or S_IFDIR: that in place of the file
     };
     Bytes fifteen = Record(1, 2, 300, 200);
     fifteen.pop_back();
@@ -76,11 +78,15 @@ TEST_F(ShellSettingsTest, UnusableFilesGiveTheDefaults) {
         {"negative height", true, Record(1, 2, 300, -480)},
         {"width beyond any display", true, Record(1, 2, 16385, 200)},
         {"height beyond any display", true, Record(1, 2, 300, 1000000)},
+        {"a FIFO (never opened for a blocking read)", false, {}, S_IFIFO},
+        {"a folder", false, {}, S_IFDIR},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove(cfg);
+        fs::remove_all(cfg);
         if (c.present) Write(cfg, c.content);
+        if (c.special == S_IFIFO) ASSERT_EQ(mkfifo(cfg.c_str(), 0644), 0);
+        if (c.special == S_IFDIR) fs::create_directory(cfg);
         Settings = {7, 8, 9, 10};
         LoadSettings(cfg);
         ExpectSettings(20, 20, 640, 480);

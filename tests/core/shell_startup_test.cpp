@@ -3,6 +3,7 @@
 // and a shutdown save that writes every file it can and names the others.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "file_fixtures.h"
 #include "base/le32.h"
 #include "base/random.h"
 #include "headless/headless_host.h"
@@ -147,6 +149,20 @@ TEST_F(ShellStartupTest, AMissingDrawingFileStopsBeforeAnyTableOrSetting) {
     }
 }
 
+// Something that is not a regular file in place of a drawing file is missing
+// too; a FIFO must not hold the start-up waiting for a writer.
+TEST_F(ShellStartupTest, ADrawingFileThatIsNoRegularFileIsMissing) {
+    for (const char* name : {"hira.ldt", "dlch.ldt", "man.ldt"}) {
+        SCOPED_TRACE(name);
+        for (const auto& f : fs::directory_iterator(dir)) fs::remove_all(f.path());
+        WriteDrawingFiles(name);
+        ASSERT_EQ(mkfifo(name, 0644), 0);
+        const StartUpResult result = StartUpLoad({.Seed = 1});
+        EXPECT_FALSE(result.Ok);
+        EXPECT_EQ(result.Message, std::string("ﾌｧｲﾙ ") + name + " が見つかりません");
+    }
+}
+
 TEST_F(ShellStartupTest, AFullStartLoadsEverything) {
     WriteDrawingFiles();
     WriteTableAndSettingsFiles();
@@ -180,6 +196,47 @@ TEST_F(ShellStartupTest, WithoutTableOrSettingsFilesTheDefaultsHold) {
     EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, DefaultScore(HighScoreKind::Kak));
     EXPECT_EQ(Settings.Left, 20);
     EXPECT_EQ(Settings.ClientWidth, 640);
+}
+
+// What a crashed save left is removed; damaged tables are moved aside and
+// listed, in the order of loading, for the window to report.
+TEST_F(ShellStartupTest, StartUpClearsLeftOversAndListsDamagedTables) {
+    WriteDrawingFiles();
+    const std::string dead = std::to_string(testing::EndedProcess());
+    for (const std::string& name : {std::string("pek.cfg.tmp"), "pek.cfg.tmp" + dead + "-0", "kak.hsc.tmp" + dead + "-3"})
+        std::ofstream(name) << "left over";
+    std::ofstream("tob.hsc", std::ios::binary) << std::string(520, '\0');
+    ASSERT_EQ(mkfifo("ttl.hsc", 0644), 0);
+
+    const GameStartUpResult result = StartUpLoad({.Seed = 1});
+    ASSERT_TRUE(result.Ok);
+    ASSERT_EQ(result.Damaged.size(), 2u);
+    EXPECT_EQ(result.Damaged[0].Name, "tob.hsc");
+    EXPECT_EQ(result.Damaged[0].KeptAs, "tob.hsc.damaged");
+    EXPECT_EQ(result.Damaged[1].Name, "ttl.hsc");
+    EXPECT_EQ(result.Damaged[1].KeptAs, "ttl.hsc.damaged");
+    EXPECT_EQ(testing::NamesIn(dir), (std::vector<std::string>{"dlch.ldt", "hira.ldt", "man.ldt", "tob.hsc.damaged", "ttl.hsc.damaged"}));
+    // The tables came out of the short file whole: its two records of zeros.
+    EXPECT_EQ(TableOf(HighScoreKind::Tob)[1].Score, 0);
+    EXPECT_EQ(TableOf(HighScoreKind::Tob)[1].Name, "");
+    EXPECT_EQ(TableOf(HighScoreKind::Tob)[2].Name, "---");
+}
+
+// The headless frame tool reads the folder and changes nothing in it.
+TEST_F(ShellStartupTest, AReadOnlyStartUpLeavesTheFolderAsItWas) {
+    WriteDrawingFiles();
+    std::ofstream("kak.hsc.tmp" + std::to_string(testing::EndedProcess()) + "-0") << "left over";
+    std::ofstream("tob.hsc", std::ios::binary) << std::string(520, '\0');
+    const std::vector<std::string> before = testing::NamesIn(dir);
+
+    const GameStartUpResult result = StartUpLoad({.Seed = 1}, {}, /*readOnly=*/true);
+    ASSERT_TRUE(result.Ok);
+    ASSERT_EQ(result.Damaged.size(), 1u);
+    EXPECT_EQ(result.Damaged[0].KeptAs, "");
+    EXPECT_EQ(TableOf(HighScoreKind::Tob)[2].Name, "---");
+    EXPECT_EQ(testing::NamesIn(dir), before);
+    EXPECT_FALSE(SaveHighScores(HighScoreKind::Tob)) << "the damaged file it left is not overwritten";
+    EXPECT_EQ(SizeOf("tob.hsc"), 520u);
 }
 
 TEST_F(ShellStartupTest, TheGivenSeedDecidesTheRun) {
@@ -234,6 +291,56 @@ TEST_F(ShellStartupTest, ShutDownSaveWritesEveryFileItCanAndNamesTheRest) {
             EXPECT_EQ(SizeOf(name), std::string(name) == "pek.cfg" ? 16u : 780u);
         }
     }
+}
+
+// The installed layout: pek.cfg and the tables in folders of their own, which
+// the first save creates; the working folder is neither read nor written.
+TEST_F(ShellStartupTest, UserFoldersHoldTheTablesAndSettings) {
+    const UserFolders folders{(dir / "config/pekgame").string(), (dir / "data/deep/pekgame").string()};
+    WriteDrawingFiles();
+    WriteTableAndSettingsFiles();  // in the working folder: must not be read
+    fs::create_directories(folders.SettingsFolder);
+    fs::create_directories(folders.ScoreFolder);
+    Settings = {30, 40, 400, 300};
+    ASSERT_TRUE(SaveSettings(folders.SettingsFolder + "/pek.cfg"));
+    TableOf(HighScoreKind::Kak)[0].Score = 777;
+    ASSERT_TRUE(SaveHighScores(HighScoreKind::Kak, folders.ScoreFolder));
+    MarkEverythingUnread();
+
+    ASSERT_TRUE(StartUpLoad({.Seed = 1}, folders).Ok);
+    EXPECT_EQ(Settings.Left, 30);
+    EXPECT_EQ(Settings.ClientWidth, 400);
+    EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, 777);
+}
+
+TEST_F(ShellStartupTest, TheFirstSaveCreatesTheUserFoldersForTheOwnerOnly) {
+    const UserFolders folders{(dir / "config/pekgame").string(), (dir / "data/deep/pekgame").string()};
+    ASSERT_TRUE(ShutDownSave(folders).empty());
+    for (const fs::path created : {dir / "config", dir / "config/pekgame", dir / "data", dir / "data/deep",
+                                   dir / "data/deep/pekgame"}) {
+        SCOPED_TRACE(created.string());
+        EXPECT_EQ(fs::status(created).permissions(), fs::perms::owner_all);
+    }
+    EXPECT_EQ(SizeOf(folders.SettingsFolder + "/pek.cfg"), 16u);
+    for (const char* name : {"kak.hsc", "hng.hsc", "tob.hsc", "ook.hsc", "gfi.hsc", "ttl.hsc"})
+        EXPECT_EQ(SizeOf(folders.ScoreFolder + "/" + name), 780u) << name;
+    EXPECT_FALSE(fs::exists(dir / "pek.cfg"));
+    EXPECT_FALSE(fs::exists(dir / "kak.hsc"));
+    // An existing folder keeps its permissions.
+    fs::permissions(folders.ScoreFolder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    ASSERT_TRUE(ShutDownSave(folders).empty());
+    EXPECT_EQ(fs::status(folders.ScoreFolder).permissions(),
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+}
+
+TEST_F(ShellStartupTest, AFolderThatCannotBeMadeNamesEveryFileInIt) {
+    std::ofstream(dir / "plain").put('x');  // a file where a folder should go
+    const UserFolders folders{(dir / "config").string(), (dir / "plain/pekgame").string()};
+    const std::vector<std::string> failed = ShutDownSave(folders);
+    const std::string scores = folders.ScoreFolder + "/";
+    EXPECT_EQ(failed, (std::vector<std::string>{scores + "kak.hsc", scores + "hng.hsc", scores + "tob.hsc",
+                                                scores + "ook.hsc", scores + "gfi.hsc", scores + "ttl.hsc"}));
+    EXPECT_EQ(SizeOf(folders.SettingsFolder + "/pek.cfg"), 16u);
 }
 
 }  // namespace

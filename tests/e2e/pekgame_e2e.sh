@@ -8,7 +8,8 @@
 # plays a race under a window manager (openbox, started here) as a new player
 # would: the help during the race, the menu bar and the pause, the name entry
 # in a moved window; the game's tick trace (PEK_TRACE) tells what each tick saw.
-# Usage: pekgame_e2e.sh <pekgame> <folder holding hira.ldt, man.ldt, dlch.ldt> [name-entry|wm]
+# With "challenge" it plays a whole challenge run (F2) to the final result.
+# Usage: pekgame_e2e.sh <pekgame> <folder holding hira.ldt, man.ldt, dlch.ldt> [name-entry|wm|challenge]
 set -uo pipefail
 
 GAME=$(readlink -f "$1")
@@ -217,7 +218,7 @@ if [ "$MODE" = wm ]; then
     local m
     m=$(mark)
     xdotool keydown space sleep 0.15 keyup space
-    wait_for 10 seen_since "$m" 'scene=1 .*button=1 .*height=[1-9]' && return 0
+    wait_for 10 seen_since "$m" 'scene=1 .*button=1 .*Height=[1-9]' && return 0
     echo "ticks after the Space key:"; since "$m" | head -5
     return 1
   }
@@ -308,6 +309,78 @@ if [ "$MODE" = wm ]; then
 fi
 
 # --- a race that ends in the name entry -----------------------------------
+# --- the challenge run: F2, the five events, the final result -----------------
+# Every title card and instructions skipped with a press, every event played
+# with rubbing and presses, every name entry answered; the run must pass
+# through the scenes in the run's order, and ttl.hsc then holds the name and
+# the total that the final result showed.
+if [ "$MODE" = challenge ]; then
+  TRACE="$WORK/trace.log"
+  DIR=$(game_folder challenge)
+  (cd "$DIR" && PEK_TRACE=1 exec "$GAME" 2>"$TRACE") &
+  GAME_PID=$!
+  WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
+  xdotool windowfocus --sync "$WID"
+  last_line() { tail -n 1 "$TRACE"; }
+  last_scene() { last_line | sed -n 's/^tick=[0-9]* scene=\(-\{0,1\}[0-9]*\) .*/\1/p'; }
+  press() { xdotool keydown space sleep 0.15 keyup space; }
+  xdotool key F2
+  wait_for 20 eval '[ "$(last_scene)" = 2 ]' || { fail "F2 did not start the street race's title card"; exit 1; }
+  # title card, instructions, play of kak, tob, ook, hng, gfi; the final result; the title
+  expected=" 2 3 1 8 9 7 11 12 10 5 6 4 14 15 13 16 0"
+  seen="" scene="" since=$SECONDS entries=0 total=""
+  while :; do
+    now=$(last_scene)
+    if [ -n "$now" ] && [ "$now" != "$scene" ]; then
+      scene=$now; seen="$seen $scene"; since=$SECONDS
+      echo "scene $scene"
+    fi
+    [ "$scene" = 0 ] && break
+    # No scene of the run takes three minutes, not even under load.
+    if [ $((SECONDS - since)) -gt 180 ]; then fail "stuck in scene $scene (so far:$seen)"; break; fi
+    if entry=$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null | head -1) && [ -n "$entry" ]; then
+      [ "$scene" = 16 ] && total=$(last_line | sed -n 's/.*ChallengePoints=\([0-9,-]*\).*/\1/p')
+      echo "name entry in scene $scene${total:+, points $total}"
+      if wait_for 10 entry_has_focus; then
+        xdotool type --delay 60 "Run$entries"
+        xdotool key Return
+        wait_for 10 eval '! entry_open' || fail "a name entry stayed open"
+        entries=$((entries + 1))
+      else
+        fail "a name entry did not take the keyboard"; break
+      fi
+      continue
+    fi
+    case $scene in
+      2|3|8|9|11|12|5|6|14|15) press; sleep 0.3 ;;  # skip the title card or the instructions
+      16) sleep 0.3 ;;                                # the rows, the total, then it leaves by itself
+      10) rub; rub; rub; press ;;                     # the tug of war: lean well before each pull
+      *) rub; press ;;                                # play: rub and press now and then
+    esac
+  done
+  grep -m1 'scene=16 ' "$TRACE" | sed 's/.*\(ChallengePoints=.*\)/final result with \1/'
+  [ "$seen" = "$expected" ] && pass "the run went through every event in order" ||
+    fail "the scenes of the run were$seen, expected$expected"
+  xdotool key F10
+  if wait_exit "$GAME_PID" 15; then
+    GAME_PID=""
+    if [ -n "$total" ]; then
+      sum=0; for p in ${total//,/ }; do sum=$((sum + p)); done
+      # The first record of ttl.hsc: the score (4 bytes, little-endian), the name's length and the name.
+      score=$(od -An -t d4 -N 4 "$DIR/ttl.hsc" | tr -d ' ')
+      [ "$score" = "$sum" ] && pass "ttl.hsc holds the total $sum" || fail "ttl.hsc holds $score, the points add up to $sum"
+      grep -q "Run$((entries - 1))" "$DIR/ttl.hsc" && pass "ttl.hsc holds the typed name" || fail "ttl.hsc lacks the typed name"
+    else
+      fail "the total was never offered to the ttl table"
+    fi
+  else
+    fail "F10 after the run did not end the program"; stop_game
+  fi
+  echo "$failures failure(s)"
+  [ "$failures" -eq 0 ]
+  exit
+fi
+
 if [ "$MODE" = name-entry ]; then
   DIR=$(game_folder race)
   (cd "$DIR" && exec "$GAME") &

@@ -75,6 +75,7 @@ QObject* MakeWindowSizeTest();
 QObject* MakeNameEntryTest();
 QObject* MakeOwnWindowTest();
 QObject* MakeMessageBoxTest();
+QObject* MakeFilePlacesTest();
 QObject* MakeSaverWindowTest();
 
 int main(int argc, char** argv) {
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
         {"CommandTest", MakeCommandTest},   {"AboutTest", MakeAboutTest},
         {"WindowSizeTest", MakeWindowSizeTest}, {"NameEntryTest", MakeNameEntryTest},
         {"OwnWindowTest", MakeOwnWindowTest},   {"MessageBoxTest", MakeMessageBoxTest},
+        {"FilePlacesTest", MakeFilePlacesTest},
         {"SaverWindowTest", MakeSaverWindowTest}};
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int failed = 0;

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The saver under the real xscreensaver daemon, on its own Xvfb: the daemon is
+# configured with peksaver as its only saver (found by name on its PATH, as
+# through the installed link in its folder of savers); xscreensaver-command
+# -activate must start peksaver drawing into the daemon's window, and
+# -deactivate must end it, leaving no peksaver process behind.
+# The daemon launches no saver as root, so under root it runs as "nobody".
+# Usage: xscreensaver_e2e.sh <peksaver program | ""> [screenshot.png]
+# Without a program it reports itself skipped (exit 77).
+set -uo pipefail
+
+if [ -z "${1:-}" ]; then
+  echo "SKIP: peksaver is not built yet; this test runs once the build has a peksaver target"
+  exit 77
+fi
+SAVER=$(readlink -f "$1")
+SHOT=${2:-}
+for tool in Xvfb xscreensaver xscreensaver-command import identify timeout setpriv; do
+  command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
+done
+WORK=$(mktemp -d)
+chmod 755 "$WORK"
+source "$(dirname "$0")/x_session.sh"
+DAEMON_PID=""
+cleanup() {
+  trap - EXIT INT TERM HUP
+  [ -n "$DAEMON_PID" ] && stop_pid "$DAEMON_PID"
+  cleanup_session
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+start_xvfb || exit 1
+mkdir -p "$WORK/home" "$WORK/bin"
+ln -s "$SAVER" "$WORK/bin/peksaver"
+cat >"$WORK/home/.xscreensaver" <<'CONF'
+mode:		one
+selected:	0
+timeout:	0:30:00
+lock:		False
+fade:		False
+unfade:		False
+splash:		False
+programs:	peksaver \n
+CONF
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown -R nobody:nogroup "$WORK/home"
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+session_env=(env -i HOME="$WORK/home" DISPLAY="$DISPLAY" PATH="$WORK/bin:/usr/bin:/bin")
+command_() { timeout 10 "${as_user[@]}" "${session_env[@]}" xscreensaver-command "$@"; }
+
+"${as_user[@]}" "${session_env[@]}" xscreensaver -no-splash -verbose >"$WORK/daemon.log" 2>&1 &
+DAEMON_PID=$!
+wait_for 20 command_ -time >/dev/null 2>&1 && pass "daemon answers" || { fail "daemon did not start"; cat "$WORK/daemon.log"; finish; exit; }
+
+# The daemon's descendants called peksaver, one pid a line.
+saver_pids() {
+  local pids=$DAEMON_PID all="" next p
+  while [ -n "$pids" ]; do
+    next=""
+    for p in $pids; do next="$next $(ps -o pid= --ppid "$p" 2>/dev/null)"; done
+    all="$all $next"
+    pids=$(echo $next)
+  done
+  for p in $all; do [ "$(cat /proc/$p/comm 2>/dev/null)" = peksaver ] && echo "$p"; done
+}
+saver_running() { [ -n "$(saver_pids)" ]; }
+no_saver() { [ -z "$(saver_pids)" ]; }
+
+command_ -activate >/dev/null
+if wait_for 20 saver_running; then
+  PID=$(saver_pids | head -1)
+  pass "-activate started peksaver (pid $PID)"
+  [ "$(readlink -f /proc/$PID/exe)" = "$SAVER" ] && pass "it is the program under test" ||
+    fail "the daemon ran $(readlink -f /proc/$PID/exe)"
+  tr '\0' '\n' </proc/$PID/environ 2>/dev/null | grep -q '^XSCREENSAVER_WINDOW=0x' &&
+    pass "handed the daemon's window" || fail "no XSCREENSAVER_WINDOW in its environment"
+  wait_for 15 screen_has_picture "$WORK/shot.png" && pass "the screen shows the saver's drawing" ||
+    fail "the daemon's window stays blank"
+  [ -n "$SHOT" ] && cp "$WORK/shot.png" "$SHOT"
+  command_ -deactivate >/dev/null
+  wait_for 15 eval '! kill -0 "$PID" 2>/dev/null' && pass "-deactivate ended it" || fail "peksaver $PID still runs"
+  wait_for 10 no_saver && pass "no peksaver process left" || fail "left: $(saver_pids | tr '\n' ' ')"
+else
+  fail "-activate started no peksaver"
+  tail -20 "$WORK/daemon.log"
+fi
+command_ -exit >/dev/null 2>&1
+finish

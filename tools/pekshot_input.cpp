@@ -1,0 +1,42 @@
+// The parser of pekshot's input file, used by pekshot and its fuzz target.
+#include "pekshot_input.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+#include <sstream>
+
+namespace pek {
+
+bool ParseNumber(const std::string& text, long long low, long long high, long long* value) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < low || v > high) return false;
+    *value = v;
+    return true;
+}
+
+bool ParseTickInput(const std::string& text, std::vector<TickInput>& ticks, int& badLine) {
+    ticks.clear();
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::istringstream fields(line);
+        std::string travel, button, extra;
+        long long t = 0, b = 0;
+        if (!(fields >> travel >> button) || (fields >> extra) ||
+            !ParseNumber(travel, 0, std::numeric_limits<i32>::max(), &t) || !ParseNumber(button, 0, 1, &b)) {
+            badLine = number;
+            return false;
+        }
+        ticks.push_back({static_cast<i32>(t), b == 1});
+    }
+    return true;
+}
+
+}  // namespace pek
