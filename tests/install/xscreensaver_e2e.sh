@@ -15,7 +15,7 @@ if [ -z "${1:-}" ]; then
 fi
 SAVER=$(readlink -f "$1")
 SHOT=${2:-}
-for tool in Xvfb xscreensaver xscreensaver-command import identify timeout setpriv; do
+for tool in Xvfb xscreensaver xscreensaver-command import convert timeout setpriv; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
 done
 WORK=$(mktemp -d)
@@ -67,6 +67,14 @@ saver_pids() {
   for p in $all; do [ "$(cat /proc/$p/comm 2>/dev/null)" = peksaver ] && echo "$p"; done
 }
 saver_running() { [ -n "$(saver_pids)" ]; }
+# The saver's frame on the screen: mostly the ramp's dark navy, with the
+# strokes' white (the saver draws in exactly these two colours until a fade).
+shows_saver_frame() {
+  timeout 20 import -window root "$1" 2>/dev/null || return 1
+  local colours
+  colours=$(convert "$1" -format %c histogram:info:- 2>/dev/null | sort -rn)
+  echo "$colours" | head -1 | grep -q '#000060' && echo "$colours" | grep -q '#FFFFFF'
+}
 no_saver() { [ -z "$(saver_pids)" ]; }
 
 command_ -activate >/dev/null
@@ -77,7 +85,7 @@ if wait_for 20 saver_running; then
     fail "the daemon ran $(readlink -f /proc/$PID/exe)"
   tr '\0' '\n' </proc/$PID/environ 2>/dev/null | grep -q '^XSCREENSAVER_WINDOW=0x' &&
     pass "handed the daemon's window" || fail "no XSCREENSAVER_WINDOW in its environment"
-  wait_for 15 screen_has_picture "$WORK/shot.png" && pass "the screen shows the saver's drawing" ||
+  wait_for 15 shows_saver_frame "$WORK/shot.png" && pass "the screen shows the saver's drawing" ||
     fail "the daemon's window stays blank"
   [ -n "$SHOT" ] && cp "$WORK/shot.png" "$SHOT"
   command_ -deactivate >/dev/null
