@@ -211,6 +211,10 @@ for refusal in "/c:settings" "/a:password"; do
     pass "$arg: a message box titled peksaver"
     sleep 0.5
     import -window root "$WORK/$what.png" && shot "$WORK/$what.png"
+    # A dialog with its icon, text and button on the screen, not a saver frame.
+    colours=$(identify -format '%k' "$WORK/$what.png" 2>/dev/null || echo 0)
+    [ "${colours:-0}" -gt 8 ] && ! convert "$WORK/$what.png" -format %c histogram:info:- | grep -q '#000060' &&
+      pass "$arg: the screenshot shows the message box" || fail "$arg: the screenshot shows no message box"
     has_saver_window && fail "$arg: a saver window was created" || pass "$arg: no saver window"
     xdotool key Return
     if wait_exit "$SAVER_PID" 10; then
