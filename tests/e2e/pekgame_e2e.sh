@@ -20,27 +20,11 @@ for tool in Xvfb xdotool import identify timeout; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
 done
 
-# Every X client call is bounded: a call that hangs (a window that never
-# takes the focus, a dead server) fails instead of stalling the test.
-XDOTOOL=$(command -v xdotool)
-xdotool() { timeout 10 "$XDOTOOL" "$@"; }
-
 WORK=$(mktemp -d)
-XVFB_PID=""
+# Xvfb, bounded X client calls (a call that hangs fails instead of stalling
+# the test), the waiting helpers and the pass/fail tally.
+source "$(dirname "$0")/x_session.sh"
 GAME_PID=""
-# Ends process $1: SIGTERM, up to 5 seconds to go, then SIGKILL.
-stop_pid() {
-  kill -0 "$1" 2>/dev/null || return 0
-  kill -TERM "$1" 2>/dev/null
-  local i
-  for i in $(seq 50); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$1" 2>/dev/null
-  wait "$1" 2>/dev/null
-  return 0
-}
 # Ends the game of the current step if it still runs.
 stop_game() {
   [ -n "$GAME_PID" ] && stop_pid "$GAME_PID"
@@ -56,22 +40,12 @@ trap cleanup EXIT
 # Interrupted (Ctrl+C, or the test runner's time limit): clean up all the same.
 trap 'exit 130' INT TERM HUP
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-
-# Xvfb picks a free display itself and tells its number through -displayfd.
-mkfifo "$WORK/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/displayfd" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-read -r -t 20 DISPLAY_NUMBER <"$WORK/displayfd" || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
-export DISPLAY=":$DISPLAY_NUMBER"
+start_xvfb || exit 1
 export QT_QPA_PLATFORM=xcb
 # A runtime folder of our own: the single-instance lock of a game the user
 # runs at the same time is not ours to meet.
 export XDG_RUNTIME_DIR="$WORK/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-echo "display $DISPLAY"
 
 # Makes a scratch game folder; "without NAME" leaves one data file out.
 game_folder() {
@@ -84,38 +58,8 @@ game_folder() {
   echo "$dir"
 }
 
-# Waits up to $2 seconds for a visible window titled $1; prints its id.
-wait_window() {
-  local deadline=$((SECONDS + $2)) id
-  while [ $SECONDS -lt $deadline ]; do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
 
-# Waits up to $2 seconds for process $1 to end; sets EXIT_CODE.
-wait_exit() {
-  local deadline=$((SECONDS + $2))
-  while kill -0 "$1" 2>/dev/null; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.1
-  done
-  wait "$1"
-  EXIT_CODE=$?
-  return 0
-}
 
-# Runs the command "$2..." every 0.1 s until it succeeds, for up to $1 seconds.
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.1
-  done
-}
 
 file_size() { stat -c %s "$1" 2>/dev/null || echo missing; }
 
@@ -144,12 +88,6 @@ pointer_free() {
 }
 entry_has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$entry" ]; }
 entry_open() { [ -n "$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null)" ]; }
-# The screenshot shows a picture, not one flat colour.
-screen_has_picture() {
-  timeout 20 import -window root "$WORK/shot.png" 2>/dev/null || return 1
-  colours=$(identify -format '%k' "$WORK/shot.png" 2>/dev/null || echo 0)
-  [ "${colours:-0}" -gt 8 ]
-}
 
 # Rubs the mouse for about half a second: each move lands away from the
 # window centre, where the game puts the pointer back every 33 ms.
@@ -467,7 +405,7 @@ wait_for 10 pointer_free && pass "pointer free in pause" || fail "pointer still 
 
 # Screenshot: the window shows the picture, not one flat colour.
 colours=0
-wait_for 10 screen_has_picture && pass "screenshot has $colours colours" || fail "screenshot looks blank ($colours colours)"
+wait_for 10 screen_has_picture "$WORK/shot.png" && pass "screenshot has $colours colours" || fail "screenshot looks blank ($colours colours)"
 crop_colours=$(timeout 20 import -window "$WID" png:- 2>/dev/null | identify -format '%k' - 2>/dev/null || echo 0)
 [ "${crop_colours:-0}" -gt 2 ] && pass "window shows $crop_colours colours" || fail "window looks blank ($crop_colours colours)"
 

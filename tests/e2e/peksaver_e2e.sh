@@ -17,28 +17,15 @@ for tool in Xvfb xdotool xwininfo import convert timeout; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
 done
 
-XDOTOOL=$(command -v xdotool)
-xdotool() { timeout 10 "$XDOTOOL" "$@"; }
+WORK=$(mktemp -d)
+# Xvfb, bounded X client calls, the waiting helpers and the pass/fail tally.
+source "$(dirname "$0")/x_session.sh"
 # xwininfo falls back to asking for a click on a bad id: bounded as well.
 XWININFO=$(command -v xwininfo)
 xwininfo() { timeout 10 "$XWININFO" "$@"; }
 
-WORK=$(mktemp -d)
-XVFB_PID=""
 SAVER_PID=""
 HOST_PID=""
-stop_pid() {
-  kill -0 "$1" 2>/dev/null || return 0
-  kill -TERM "$1" 2>/dev/null
-  local i
-  for i in $(seq 50); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$1" 2>/dev/null
-  wait "$1" 2>/dev/null
-  return 0
-}
 stop_saver() {
   [ -n "$SAVER_PID" ] && stop_pid "$SAVER_PID"
   SAVER_PID=""
@@ -57,43 +44,13 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-
 # -noreset: the server keeps its state (the pointer) between clients.
-mkfifo "$WORK/displayfd"
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/displayfd" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-read -r -t 20 DISPLAY_NUMBER <"$WORK/displayfd" || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
-export DISPLAY=":$DISPLAY_NUMBER"
+start_xvfb -noreset || exit 1
 export QT_QPA_PLATFORM=xcb
 export PEK_TRACE=1
 export XDG_RUNTIME_DIR="$WORK/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset XSCREENSAVER_WINDOW
-echo "display $DISPLAY"
-
-# Polls "$2..." every 0.1 s until it succeeds, for up to $1 seconds.
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.1
-  done
-}
-# Waits up to $2 seconds for process $1 to end; sets EXIT_CODE.
-wait_exit() {
-  local deadline=$((SECONDS + $2))
-  while kill -0 "$1" 2>/dev/null; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.1
-  done
-  wait "$1"
-  EXIT_CODE=$?
-  return 0
-}
 
 RUN=0
 # Starts the saver with the given arguments (and the environment of the caller).

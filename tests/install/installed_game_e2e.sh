@@ -15,7 +15,7 @@ for tool in Xvfb xdotool import identify timeout cmake; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
 done
 WORK=$(mktemp -d)
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../e2e/x_session.sh"
 GAME_PID=""
 cleanup() {
   trap - EXIT INT TERM HUP

@@ -20,7 +20,7 @@ for tool in Xvfb xscreensaver xscreensaver-command import convert timeout setpri
 done
 WORK=$(mktemp -d)
 chmod 755 "$WORK"
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../e2e/x_session.sh"
 DAEMON_PID=""
 cleanup() {
   trap - EXIT INT TERM HUP

@@ -1,5 +1,6 @@
-# Shared by the install tests that need a display: a private Xvfb, bounded X
-# client calls, waiting helpers and a pass/fail tally. Sourced, not run.
+# Shared by the end-to-end and install tests that need a display: a private
+# Xvfb, bounded X client calls, waiting helpers and a pass/fail tally.
+# Sourced, not run.
 # The caller sets WORK (a scratch folder) before sourcing and calls
 # start_xvfb; cleanup_session ends what was started and removes WORK.
 
@@ -27,9 +28,10 @@ stop_pid() {
 }
 
 # Xvfb picks a free display itself and tells its number through -displayfd.
+# Arguments go to Xvfb as well (e.g. -noreset).
 start_xvfb() {
   mkfifo "$WORK/displayfd"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/displayfd" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 "$@" -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/displayfd" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   read -r -t 20 DISPLAY_NUMBER <"$WORK/displayfd" || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; return 1; }
   export DISPLAY=":$DISPLAY_NUMBER"
@@ -62,20 +64,20 @@ wait_exit() {
   return 0
 }
 
-# Runs the command "$2..." every 0.2 s until it succeeds, for up to $1 seconds.
+# Runs the command "$2..." every 0.1 s until it succeeds, for up to $1 seconds.
 wait_for() {
   local deadline=$((SECONDS + $1))
   shift
   until "$@"; do
     [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.2
+    sleep 0.1
   done
 }
 
-# Screenshot of the root window into $1; true when it shows more than 8 colours.
+# Screenshot of the root window into $1; true when it shows more than 8
+# colours (left in `colours` for the caller's message).
 screen_has_picture() {
   timeout 20 import -window root "$1" 2>/dev/null || return 1
-  local colours
   colours=$(identify -format '%k' "$1" 2>/dev/null || echo 0)
   [ "${colours:-0}" -gt 8 ]
 }
