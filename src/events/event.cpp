@@ -104,12 +104,10 @@ void PostAttractBanners(std::string_view eventName) {
 // --- title card and instructions -------------------------------------------
 
 void StartTitleCardScene(i32& counter, i32 scene) {
-    CaptureMouse();
-    ClearTexts();
+    BeginEventScene(CaptureMode::Capture);
     SetCamera(0, 0, 256);
     counter = 0;
-    EventWorld.FadeLevel = 255;
-    SetScene(scene);
+    EnterEventScene(scene);
 }
 
 void TitleCardStep(i32& counter, std::string_view name, i32 x, SceneRoutine startInstructions) {
@@ -310,10 +308,6 @@ i32 PostSeriesResult(const AttemptSeries& series, PostAttemptScore post) {
     PostBanner("ﾕｱﾍﾞｽﾄ"_sj, 256, 32 * (best - 1), 32, 960);
     return series.Scores[static_cast<std::size_t>(best)];
 }
-
-}  // namespace pek
-
-namespace pek {
 
 void TraceSeries(StateTrace& trace, const AttemptSeries& series) {
     trace.Field("Attempt", series.Attempt);
