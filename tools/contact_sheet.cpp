@@ -92,7 +92,7 @@ void SteadyLink(int k, i32 x, i32 y) {
 void Label(const std::string& text, i32 x, i32 y, i32 size) { DrawGlyphRow(text, x, y, size, TextSpace::World); }
 
 void ClearSheet() {
-    std::fill(BackBuffer.Bits.begin(), BackBuffer.Bits.end(), std::uint8_t{0});
+    ClearBackBuffer(0);
     SetCamera(0, 0, OneToOneZoom);
     SetPenColour(255);
 }

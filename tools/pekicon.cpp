@@ -62,7 +62,7 @@ Box ShapeBox(i32 shape) {
 // units are square; the picture is the middle `side` columns.
 void DrawHero(i32 side) {
     CreateBackBuffer(side * 4 / 3, side);
-    std::fill(BackBuffer.Bits.begin(), BackBuffer.Bits.end(), std::uint8_t{0});
+    ClearBackBuffer(0);
     const Box box = ShapeBox(HeroShape);
     const i32 width = box.Right - box.Left + 40, height = box.Bottom - box.Top + 16;
     // One world unit is side * zoom / 122880 pixels: the larger extent fills 72 % of the tile.

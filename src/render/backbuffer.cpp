@@ -4,6 +4,7 @@
 #include "render/backbuffer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pek {
 
@@ -25,6 +26,59 @@ void CreateBackBuffer(i32 clientWidth, i32 clientHeight) {
     BackBuffer.Width = width;
     BackBuffer.Height = height;
     BackBuffer.Bits.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    BackBuffer.TilesWide = (width + TileSize - 1) / TileSize;
+    BackBuffer.TilesHigh = (height + TileSize - 1) / TileSize;
+    const auto tiles = static_cast<std::size_t>(BackBuffer.TilesWide) * static_cast<std::size_t>(BackBuffer.TilesHigh);
+    BackBuffer.Drawn.assign(tiles, 1);
+    BackBuffer.Cleared.assign(tiles, 0);
+    BackBuffer.ClearedTo = -1;
+}
+
+void MarkDrawn(i32 left, i32 top, i32 right, i32 bottom) {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, BackBuffer.Width - 1);
+    bottom = std::min(bottom, BackBuffer.Height - 1);
+    if (left > right || top > bottom) return;
+    const i32 firstColumn = left / TileSize, lastColumn = right / TileSize;
+    for (i32 row = top / TileSize; row <= bottom / TileSize; ++row) {
+        std::uint8_t* tiles = BackBuffer.Drawn.data() + static_cast<std::size_t>(row) * BackBuffer.TilesWide;
+        std::memset(tiles + firstColumn, 1, static_cast<std::size_t>(lastColumn - firstColumn + 1));
+    }
+}
+
+void MarkAllDrawn() { std::fill(BackBuffer.Drawn.begin(), BackBuffer.Drawn.end(), std::uint8_t{1}); }
+
+void ClearBackBuffer(std::uint8_t value) {
+    if (BackBuffer.ClearedTo != value) {
+        std::fill(BackBuffer.Bits.begin(), BackBuffer.Bits.end(), value);
+        std::fill(BackBuffer.Cleared.begin(), BackBuffer.Cleared.end(), std::uint8_t{1});
+        std::fill(BackBuffer.Drawn.begin(), BackBuffer.Drawn.end(), std::uint8_t{0});
+        BackBuffer.ClearedTo = value;
+        return;
+    }
+    // Row by row, each run of drawn tiles as one fill per pixel row.
+    const i32 w = BackBuffer.Width, h = BackBuffer.Height;
+    for (i32 row = 0; row < BackBuffer.TilesHigh; ++row) {
+        const std::size_t first = static_cast<std::size_t>(row) * BackBuffer.TilesWide;
+        const std::uint8_t* drawn = BackBuffer.Drawn.data() + first;
+        const i32 top = row * TileSize, bottom = std::min(top + TileSize, h);
+        for (i32 column = 0; column < BackBuffer.TilesWide;) {
+            if (!drawn[column]) {
+                ++column;
+                continue;
+            }
+            i32 end = column + 1;
+            while (end < BackBuffer.TilesWide && drawn[end]) ++end;
+            const i32 left = column * TileSize, right = std::min(end * TileSize, w);
+            for (i32 y = top; y < bottom; ++y)
+                std::memset(BackBuffer.Bits.data() + static_cast<std::size_t>(y) * w + left, value,
+                            static_cast<std::size_t>(right - left));
+            column = end;
+        }
+    }
+    BackBuffer.Cleared.swap(BackBuffer.Drawn);
+    std::fill(BackBuffer.Drawn.begin(), BackBuffer.Drawn.end(), std::uint8_t{0});
 }
 
 std::uint32_t RampArgb(int index) {

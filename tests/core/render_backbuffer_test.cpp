@@ -1,7 +1,13 @@
-// The ramp, the remap table and the back buffer's size rules.
+// The ramp, the remap table, the back buffer's size rules and its tile
+// account: the clear of only the drawn tiles and the changed tiles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "base/random.h"
 #include "render/backbuffer.h"
+#include "render/line.h"
 
 namespace pek {
 namespace {
@@ -59,6 +65,66 @@ TEST(BackBufferSize, RecreatingGivesAClearedBuffer) {
     CreateBackBuffer(12, 3);
     ASSERT_EQ(BackBuffer.Bits.size(), 36u);
     for (auto b : BackBuffer.Bits) EXPECT_EQ(b, 0);
+}
+
+TEST(BackBufferTiles, CountCoversTheCutEdges) {
+    struct Case { i32 ClientW, ClientH, TilesWide, TilesHigh; };
+    const Case cases[] = {{640, 480, 40, 30}, {643, 481, 40, 31}, {1921, 1080, 120, 68}, {20, 15, 2, 1},
+                          {3, 10, 0, 1}, {0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        CreateBackBuffer(c.ClientW, c.ClientH);
+        EXPECT_EQ(BackBuffer.TilesWide, c.TilesWide) << c.ClientW;
+        EXPECT_EQ(BackBuffer.TilesHigh, c.TilesHigh) << c.ClientH;
+        EXPECT_EQ(BackBuffer.Drawn.size(), static_cast<std::size_t>(c.TilesWide) * c.TilesHigh);
+    }
+}
+
+// Frames of random strokes, cleared the cheap way, against the same frames
+// cleared whole: every clear leaves only the clear value, and every pixel that
+// differs from the frame before lies in a tile reported changed.
+TEST(BackBufferTiles, ClearingDrawnTilesEqualsAWholeClearAndChangesAreReported) {
+    SeedRandom(99);
+    for (const auto& size : {std::pair{643, 481}, std::pair{1000, 90}, std::pair{24, 24}}) {
+        SetUpPalette();
+        CreateBackBuffer(size.first, size.second);
+        const int w = BackBuffer.Width, h = BackBuffer.Height;
+        std::vector<std::uint8_t> before = BackBuffer.Bits;
+        for (int frame = 0; frame < 60; ++frame) {
+            const std::uint8_t value = frame < 40 ? 3 : 7;  // a change of clear value clears all
+            ClearBackBuffer(value);
+            ASSERT_TRUE(std::all_of(BackBuffer.Bits.begin(), BackBuffer.Bits.end(),
+                                    [&](std::uint8_t b) { return b == value; }))
+                << "frame " << frame;
+            const int strokes = RandInt(30);
+            for (int i = 0; i < strokes; ++i)
+                DrawLine(RandInt(w + 40) - 20, RandInt(h + 40) - 20, RandInt(w + 40) - 20, RandInt(h + 40) - 20,
+                         RandInt(6), 100 + RandInt(100));
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const std::size_t i = static_cast<std::size_t>(y) * w + x;
+                    if (BackBuffer.Bits[i] == before[i]) continue;
+                    ASSERT_TRUE(TileChanged(static_cast<std::size_t>(y / TileSize) * BackBuffer.TilesWide +
+                                            x / TileSize))
+                        << "frame " << frame << " pixel " << x << "," << y;
+                }
+            before = BackBuffer.Bits;
+        }
+    }
+}
+
+TEST(BackBufferTiles, AFreshBufferAndMarkedWritesAreClearedWhole) {
+    CreateBackBuffer(64, 32);
+    std::fill(BackBuffer.Bits.begin(), BackBuffer.Bits.end(), std::uint8_t{200});  // as if drawn all over
+    ClearBackBuffer(0);  // a fresh buffer's first clear covers all of it
+    EXPECT_EQ(std::count(BackBuffer.Bits.begin(), BackBuffer.Bits.end(), 0), 64 * 32);
+    ClearBackBuffer(0);
+    BackBuffer.Bits[5] = 200;  // written outside the rasteriser, and said so
+    MarkAllDrawn();
+    ClearBackBuffer(0);
+    EXPECT_EQ(BackBuffer.Bits[5], 0);
+    for (std::size_t i = 0; i < BackBuffer.Drawn.size(); ++i) EXPECT_TRUE(TileChanged(i)) << i;
+    ClearBackBuffer(0);  // nothing drawn since: nothing changed
+    for (std::size_t i = 0; i < BackBuffer.Drawn.size(); ++i) EXPECT_FALSE(TileChanged(i)) << i;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // DrawLine: exact pixels of the sample lines, clipping at every border, the
-// thickness limits, and a sweep of random and extreme segments that must never
-// write a byte outside the picture.
+// thickness limits, a sweep of random and extreme segments that must never
+// write a byte outside the picture, and the tiles it marks as drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -187,6 +187,42 @@ TEST(DrawLine, WidthOneLinesCoverEachMajorPositionOnce) {
             ASSERT_LE(p.Y, std::max(y0, y1));
         }
     }
+}
+
+// The back buffer's tile marks must cover every pixel a line writes, or the
+// clear would leave it behind and the host would not show it. Endpoints near
+// tile borders, far outside and at the ends of the range, every thickness.
+TEST(DrawLine, MarksEveryTileItWritesAndTheMarksStayNearTheLine) {
+    SeedRandom(424242);
+    const int sizes[][2] = {{40, 40}, {100, 37}, {643, 100}, {33, 200}};
+    for (const auto& size : sizes) {
+        FreshBackBuffer(size[0], size[1]);
+        const int w = BackBuffer.Width, h = BackBuffer.Height;
+        for (int i = 0; i < 4000; ++i) {
+            ClearBackBuffer(0);
+            const i32 x0 = PickCoordinate(w), y0 = PickCoordinate(h);
+            const i32 x1 = RandInt(2) ? PickCoordinate(w) : RandInt(w), y1 = RandInt(2) ? PickCoordinate(h) : RandInt(h);
+            const i32 width = RandInt(3) ? RandInt(8) : PickWidth(w, h);
+            DrawLine(x0, y0, x1, y1, width, 255);
+            for (const Pixel& p : LitPixels(BackBuffer.Bits.data(), w, h)) {
+                const std::size_t tile =
+                    static_cast<std::size_t>(p.Y / TileSize) * BackBuffer.TilesWide + p.X / TileSize;
+                ASSERT_TRUE(BackBuffer.Drawn[tile]) << w << "x" << h << ": " << x0 << "," << y0 << " -> " << x1
+                                                    << "," << y1 << " width " << width << " wrote " << p.X << ","
+                                                    << p.Y;
+            }
+        }
+    }
+    // A short stroke marks only the tiles around it.
+    FreshBackBuffer(640, 480);
+    ClearBackBuffer(0);
+    DrawLine(98, 98, 104, 102, 4, 255);
+    EXPECT_EQ(std::count(BackBuffer.Drawn.begin(), BackBuffer.Drawn.end(), 1), 1);
+    EXPECT_TRUE(BackBuffer.Drawn[6 * BackBuffer.TilesWide + 6]);
+    // A line wholly outside marks nothing.
+    ClearBackBuffer(0);
+    DrawLine(-50, -50, -10, 300, 4, 255);
+    EXPECT_EQ(std::count(BackBuffer.Drawn.begin(), BackBuffer.Drawn.end(), 1), 0);
 }
 
 }  // namespace
