@@ -1,37 +1,52 @@
-// DrawRaceFrame: pekshot's loop with a fixed input pattern in place of a
-// script: each tick a mouse sample of 3000 pixels of travel.
+// RaceRun: pekshot's loop with a fixed input pattern in place of a script:
+// each tick a mouse sample of 3000 pixels of travel.
 #include "race_frame.h"
 
 #include "events/kak/kak.h"
 #include "game/game_startup.h"
-#include "headless/headless_host.h"
 #include "shell/input.h"
 #include "shell/scenes.h"
 
 namespace pek {
 
-bool DrawRaceFrame(i32 clientWidth, i32 clientHeight, i32 ticks, u32 seed) {
-    HeadlessHost host;
-    UseHeadless(&host);
+RaceRun::RaceRun(i32 clientWidth, i32 clientHeight, u32 seed) {
+    UseHeadless(&Host_);
     CoreStart start;
     start.ClientWidth = clientWidth;
     start.ClientHeight = clientHeight;
     start.Seed = seed;
-    if (!StartUpLoad(start).Ok) {
-        UseHeadless(nullptr);
-        return false;
-    }
+    Ok_ = StartUpLoad(start).Ok;
+    if (!Ok_) return;
     KakStartPlay();
     StartClock();
-    for (i32 tick = 1; tick <= ticks; ++tick) {
-        if (tick % 45 == 0) FormMouseDown();
-        if (tick % 45 == 1) FormMouseUp();
+}
+
+RaceRun::~RaceRun() { UseHeadless(nullptr); }
+
+void RaceRun::Tick(i32 ticks) {
+    for (i32 i = 0; i < ticks; ++i) {
+        ++Ticks_;
+        if (Ticks_ % 45 == 0) FormMouseDown();
+        if (Ticks_ % 45 == 1) FormMouseUp();
         FormMouseMove(WrapSub(Input.ClientWidth / 2, 3000), Input.ClientHeight / 2);
-        host.Now += TickMs;
+        Host_.Now += TickMs;
         AppIdle();
     }
-    PaintFrame();
-    UseHeadless(nullptr);
+}
+
+void RaceRun::Paint() { PaintFrame(); }
+
+bool DrawRaceFrame(i32 clientWidth, i32 clientHeight, i32 ticks, u32 seed, bool afterFrameBefore) {
+    RaceRun run(clientWidth, clientHeight, seed);
+    if (!run.Ok()) return false;
+    if (afterFrameBefore && ticks > 0) {
+        run.Tick(ticks - 1);
+        run.Paint();
+        run.Tick(1);
+    } else {
+        run.Tick(ticks);
+    }
+    run.Paint();
     return true;
 }
 

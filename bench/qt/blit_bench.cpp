@@ -1,10 +1,11 @@
 // Frame presentation on a real street race frame (drawn by the core, headless)
 // at three window sizes, wall-clock time per frame:
-//   Present       the game's path: the lookup straight into a window-sized
-//                 32-bit surface, as the paint does into the backing store;
-//   PresentChanges  the paint's usual case: the surface shows the previous
-//                 frame, so only the 16-pixel blocks that changed are written
-//                 (two consecutive race frames in turn);
+//   Present       what every frame costs the game: the surface (a window-sized
+//                 32-bit image, as the backing store) shows the frame before,
+//                 and the tiles the new frame changed are marked stale and
+//                 written through the lookup (two consecutive race frames in
+//                 turn);
+//   PresentWhole  the lookup into the whole surface, as after a resize;
 //   CopyFloor     a plain copy of a 32-bit picture of the same size, the least
 //                 any presentation of a new frame can cost;
 //   Indexed8Draw  drawing a Format_Indexed8 image with the ramp as colour
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -34,18 +36,21 @@ struct Frame {
     std::vector<std::uint8_t> Bits;
     pek::IndexedFrame Indexed;
     pek::ColourLookup Lookup{};
+    std::vector<std::uint8_t> Changed;  // the tiles changed since the frame before
+    int TilesWide = 0;
 };
 
 // A race frame `ticks` in: the street, the hero and the texts on the background.
 Frame RaceFrame(int width, int height, int ticks = 300) {
-    if (!pek::DrawRaceFrame(width, height, ticks)) {
+    if (!pek::DrawRaceFrame(width, height, ticks, 2, true)) {
         std::fputs("pek_qt_bench: run it from build/, where hira.ldt, man.ldt and dlch.ldt lie\n", stderr);
         std::exit(1);
     }
-    Frame f{width, height, pek::BackBuffer.Bits, {}, {}};
+    Frame f{width, height, pek::BackBuffer.Bits, {}, {}, {}, pek::BackBuffer.TilesWide};
     f.Indexed = pek::BackBufferFrame();
     f.Indexed.Bits = f.Bits.data();
     pek::BuildColourLookup(pek::BackBuffer.Ramp, f.Lookup);
+    for (std::size_t i = 0; i < pek::BackBuffer.Drawn.size(); ++i) f.Changed.push_back(pek::TileChanged(i));
     return f;
 }
 
@@ -58,6 +63,32 @@ void Count(benchmark::State& state, const Frame& f) {
 }
 
 void Present(benchmark::State& state) {
+    const Frame a = FrameFor(state);
+    const Frame b = RaceFrame(a.Width, a.Height, 301);
+    QImage surface(a.Width, a.Height, QImage::Format_RGB32);
+    const pek::PixelTarget target = pek::TargetIn(surface, surface.rect());
+    const std::vector<pek::PixelRect> whole{{0, 0, a.Width, a.Height}};
+    pek::ShownFrame shown;
+    pek::PresentStale(a.Indexed, a.Lookup, target, 1, whole, shown);
+    // Frame b changed these tiles from its frame before; going back from b
+    // to a changes the same ones (both frames' strokes).
+    std::vector<std::uint8_t> changed = b.Changed;
+    for (std::size_t i = 0; i < changed.size(); ++i) changed[i] |= a.Changed[i];
+    bool odd = false;
+    for (auto _ : state) {
+        const Frame* next = odd ? &a : &b;
+        benchmark::DoNotOptimize(
+            pek::MarkStale(shown, changed, b.TilesWide, next->Indexed.Width, next->Indexed.Height));
+        pek::PresentStale(next->Indexed, a.Lookup, target, 1, whole, shown);
+        odd = !odd;
+        benchmark::DoNotOptimize(surface.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["changed"] = static_cast<double>(std::count(changed.begin(), changed.end(), 1)) / changed.size();
+    Count(state, a);
+}
+
+void PresentWhole(benchmark::State& state) {
     const Frame f = FrameFor(state);
     QImage surface(f.Width, f.Height, QImage::Format_RGB32);
     const pek::PixelTarget target = pek::TargetIn(surface, surface.rect());
@@ -67,23 +98,6 @@ void Present(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     Count(state, f);
-}
-
-void PresentChanges(benchmark::State& state) {
-    const Frame a = FrameFor(state);
-    const Frame b = RaceFrame(a.Width, a.Height, 301);
-    QImage surface(a.Width, a.Height, QImage::Format_RGB32);
-    const pek::PixelTarget target = pek::TargetIn(surface, surface.rect());
-    pek::ShownFrame shown;
-    pek::PresentChanges(a.Indexed, a.Lookup, target, 1, shown);
-    bool odd = false;
-    for (auto _ : state) {
-        pek::PresentChanges(odd ? a.Indexed : b.Indexed, a.Lookup, target, 1, shown);
-        odd = !odd;
-        benchmark::DoNotOptimize(surface.constBits());
-        benchmark::ClobberMemory();
-    }
-    Count(state, a);
 }
 
 void CopyFloor(benchmark::State& state) {
@@ -121,7 +135,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(Present)->Apply(Sizes);
-BENCHMARK(PresentChanges)->Apply(Sizes);
+BENCHMARK(PresentWhole)->Apply(Sizes);
 BENCHMARK(CopyFloor)->Apply(Sizes);
 BENCHMARK(Indexed8Draw)->Apply(Sizes);
 

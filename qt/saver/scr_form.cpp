@@ -49,6 +49,7 @@ TPek_Scr_Form1::TPek_Scr_Form1(SaverPlacement placement, std::uint32_t host)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     ClockTime_.start();
+    Frames_ = std::make_unique<FramePresenter>(*this, Stats_);
     SetHost(this);
     Clock_ = new FrameClock([this] { return RunIdle(); }, [this] { return MsToNextTick(); }, this);
     FormCreate();
@@ -74,6 +75,7 @@ void TPek_Scr_Form1::FormCreate() {
                   .ClientHeight = size.height(),
                   .Seed = SeedFromTimeOfDay(now.hour(), now.minute(), now.second(), now.msec()),
                   .FillDrawingTables = UnpackBuiltInData});
+    Frames_->SetDrawing(true);
     resize(size);
     StartClock();
     Clock_->Start();
@@ -118,6 +120,7 @@ void TPek_Scr_Form1::EmbedInHost() {
         [this] {
             // The host took this window with it: nothing more to draw into.
             Destroyed_ = true;
+            Frames_->SetDrawing(false);
             Clock_->Stop();
             emit Closed();
         });
@@ -129,7 +132,7 @@ void TPek_Scr_Form1::EmbedInHost() {
 std::uint32_t TPek_Scr_Form1::TickCount() { return static_cast<std::uint32_t>(ClockTime_.elapsed()); }
 
 void TPek_Scr_Form1::Invalidate() {
-    if (!Destroyed_) update();
+    if (!Destroyed_) Frames_->Invalidate();
 }
 
 int TPek_Scr_Form1::MsToNextTick() {
@@ -155,20 +158,14 @@ int TPek_Scr_Form1::RunIdle() {
 }
 
 void TPek_Scr_Form1::paintEvent(QPaintEvent* event) {
-    if (Destroyed_) return;
-    const auto start = StatsClock::now();
-    if (event->region() != QRegion(rect())) Shown_.Surface = 0;
-    BuildColourLookup(BackBuffer.Ramp, Lookup_);
-    if (!BackBuffer.Bits.empty()) PaintFrame();
-    const auto drawn = StatsClock::now();
-    PresentToWidget(*this, BackBufferFrame(), Lookup_, Spare_, &Shown_);
-    Stats_.AddPaint(std::chrono::duration<double, std::milli>(drawn - start).count(), MsSince(drawn));
+    if (!Destroyed_) Frames_->Paint(event->region());
 }
 
 // The back buffer follows the client area; unlike the game nothing is kept.
 void TPek_Scr_Form1::resizeEvent(QResizeEvent*) {
     SetInputClientSize(width(), height());
     CreateBackBuffer(width(), height());
+    Frames_->Invalidate();
 }
 
 void TPek_Scr_Form1::keyPressEvent(QKeyEvent*) {
@@ -201,6 +198,7 @@ void TPek_Scr_Form1::closeEvent(QCloseEvent* event) {
 // The cursor is shown again; the saver saves nothing.
 void TPek_Scr_Form1::FormDestroy() {
     Destroyed_ = true;
+    Frames_->SetDrawing(false);
     Clock_->Stop();
     if (WatchPoll_) WatchPoll_->stop();
     Blanking_.reset();

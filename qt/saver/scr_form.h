@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "qt/shell/blit.h"
+#include "qt/shell/frame_presenter.h"
 #include "qt/shell/frame_stats.h"
 #include "shell/host.h"
 
@@ -79,10 +80,8 @@ private:
     std::unique_ptr<HostWindowWatch> Watch_;
     QTimer* WatchPoll_ = nullptr;
     std::unique_ptr<BlankingHold> Blanking_;
-    QImage Spare_;
-    ColourLookup Lookup_{};
-    ShownFrame Shown_;
     FrameStats Stats_{FrameStats::Requested()};
+    std::unique_ptr<FramePresenter> Frames_;
     bool Destroyed_ = false;
 };
 

@@ -72,23 +72,47 @@ bool SurfaceKeepsPixels(QImage::Format format, const QWidget& widget) {
            !top->testAttribute(Qt::WA_TranslucentBackground);
 }
 
+std::vector<PixelRect> RectsOf(const QRegion& region) {
+    std::vector<PixelRect> rects;
+    rects.reserve(static_cast<std::size_t>(region.rectCount()));
+    for (const QRect& r : region) rects.push_back({r.x(), r.y(), r.width(), r.height()});
+    return rects;
+}
+
+QRegion RegionOf(const std::vector<PixelRect>& rects) {
+    // Runs along tile rows, top to bottom and left to right, never
+    // overlapping: the banded order a region is built from directly.
+    std::vector<QRect> list;
+    list.reserve(rects.size());
+    for (const PixelRect& r : rects) list.emplace_back(r.X, r.Y, r.Width, r.Height);
+    QRegion region;
+    region.setRects(list.data(), static_cast<int>(list.size()));
+    return region;
+}
+
 PresentPath PresentToWidget(QWidget& widget, const IndexedFrame& frame, const ColourLookup& lookup, QImage& spare,
-                            ShownFrame* shown) {
-    QPainter painter(&widget);
-    const DirectSurface direct = DirectTarget(painter, widget.size());
-    if (direct.Target.Pixels) {
-        if (shown)
-            PresentChanges(frame, lookup, direct.Target, SurfaceKeepsPixels(direct.Format, widget) ? direct.Id : 0,
-                           *shown);
-        else
-            PresentFrame(frame, lookup, direct.Target);
-        return PresentPath::Direct;
+                            ShownFrame& shown, const QRegion& region) {
+    const std::vector<PixelRect> clip = RectsOf(region);
+    int staleLeft = 0;
+    PresentPath path = PresentPath::Direct;
+    {
+        QPainter painter(&widget);
+        const DirectSurface direct = DirectTarget(painter, widget.size());
+        if (direct.Target.Pixels) {
+            const std::uint64_t id = SurfaceKeepsPixels(direct.Format, widget) ? direct.Id : 0;
+            staleLeft = PresentStale(frame, lookup, direct.Target, id, clip, shown);
+        } else {
+            // Our own image keeps its pixels: only what is stale is converted,
+            // then the painter draws it, cut to the region.
+            SizeSpare(spare, widget.size());
+            const std::uint64_t id = static_cast<std::uint64_t>(spare.cacheKey()) >> 32;
+            staleLeft = PresentStale(frame, lookup, TargetIn(spare, spare.rect()), id, clip, shown);
+            painter.drawImage(0, 0, spare);
+            path = PresentPath::Spare;
+        }
     }
-    if (shown) shown->Surface = 0;
-    SizeSpare(spare, widget.size());
-    PresentFrame(frame, lookup, TargetIn(spare, spare.rect()));
-    painter.drawImage(0, 0, spare);
-    return PresentPath::Spare;
+    if (staleLeft > 0) widget.update(RegionOf(StaleRects(shown)));
+    return path;
 }
 
 }  // namespace pek

@@ -4,9 +4,11 @@
 // window's paint handler; measured by bench/qt, tested by tests/qt.
 #pragma once
 #include <array>
+#include <vector>
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include "qt/shell/present.h"
 #include "render/backbuffer.h"
@@ -40,18 +42,22 @@ struct DirectSurface {
 };
 DirectSurface DirectTarget(QPainter& painter, const QSize& size);
 
-// Shows `frame` over the whole of `widget`; call from its paint event. With
-// `shown`, a surface that keeps its pixels gets only what changed since the
-// frame `shown` remembers; reset `shown` (Surface = 0) when something else may
-// have drawn there. The spare image is sized and used only when the direct
-// way is not open.
 // True when the window system leaves `widget`'s surface of this format alone
 // between paints: always without alpha; on xcb, whose backing store of an
 // opaque window is premultiplied ARGB, unless the window itself has alpha
 // (then every paint starts from a cleared area).
 bool SurfaceKeepsPixels(QImage::Format format, const QWidget& widget);
 
+// The rectangles of a region, and a region of rectangles.
+std::vector<PixelRect> RectsOf(const QRegion& region);
+QRegion RegionOf(const std::vector<PixelRect>& rects);
+
+// Shows `frame` in the part `region` of `widget`; call from its paint event.
+// Written straight into the surface the painter paints on when it is a 32-bit
+// image addressed one to one (the backing store), else into `spare`, which is
+// then drawn. Either way only what `shown` holds stale is written when the
+// surface keeps its pixels; stale parts outside `region` get an update.
 PresentPath PresentToWidget(QWidget& widget, const IndexedFrame& frame, const ColourLookup& lookup, QImage& spare,
-                            ShownFrame* shown = nullptr);
+                            ShownFrame& shown, const QRegion& region);
 
 }  // namespace pek

@@ -64,7 +64,7 @@ PekView::PekView(TPek_Main_Form* form) : QWidget(form), Form_(form) {
     setMinimumSize(64, 48);
 }
 
-void PekView::paintEvent(QPaintEvent* event) { Form_->FormPaint(this, event->region() == QRegion(rect())); }
+void PekView::paintEvent(QPaintEvent* event) { Form_->FormPaint(event->region()); }
 
 void PekView::resizeEvent(QResizeEvent*) { Form_->FormResize(width(), height()); }
 
@@ -100,6 +100,7 @@ TPek_Main_Form::TPek_Main_Form(QWidget* parent) : QMainWindow(parent) {
     setWindowIcon(PekIcon());
     View_ = new PekView(this);
     setCentralWidget(View_);
+    Frames_ = std::make_unique<FramePresenter>(*View_, Stats_);
     Menu_ = BuildMainMenu(menuBar());
     ConnectMenu();
     Host_ = std::make_unique<QtHost>(this);
@@ -165,6 +166,7 @@ void TPek_Main_Form::FormCreate() {
     Scenes.Paused = false;  // the ポーズ item starts unchecked
     SyncPauseMark();
     StartedUp_ = true;
+    Frames_->SetDrawing(true);
     const QSize client = StoredClientSize();
     SetClientSize(client.width(), client.height());
     PlaceWindow(Settings.Left, Settings.Top);
@@ -385,16 +387,11 @@ void TPek_Main_Form::FormResize(int width, int height) {
     Settings.ClientHeight = height;
     SetInputClientSize(width, height);
     CreateBackBuffer(width, height);
+    Frames_->Invalidate();
 }
 
-void TPek_Main_Form::FormPaint(QWidget* target, bool whole) {
-    const auto start = StatsClock::now();
-    if (!whole) Shown_.Surface = 0;
-    BuildColourLookup(BackBuffer.Ramp, Lookup_);
-    if (StartedUp_ && !BackBuffer.Bits.empty()) PaintFrame();
-    const auto drawn = StatsClock::now();
-    LastPath_ = PresentToWidget(*target, BackBufferFrame(), Lookup_, Spare_, &Shown_);
-    Stats_.AddPaint(std::chrono::duration<double, std::milli>(drawn - start).count(), MsSince(drawn));
+void TPek_Main_Form::FormPaint(const QRegion& region) {
+    Frames_->Paint(region);
     if (!FramePainted_) NoteFirstFrame();
 }
 

@@ -12,6 +12,7 @@
 #include "qt/shell/blit.h"
 #include "game/game_startup.h"
 #include "qt/shell/file_places.h"
+#include "qt/shell/frame_presenter.h"
 #include "qt/shell/frame_stats.h"
 #include "qt/shell/menu.h"
 
@@ -75,14 +76,14 @@ public:
     // (without a window manager nobody else would give it back).
     void TakeKeyboardBack();
 
-    // Paint and resize of the client area (FormPaint, FormResize).
-    // `whole`: the paint covers the whole client area (any other paint
-    // writes the whole frame, not only what changed).
-    void FormPaint(QWidget* target, bool whole = true);
+    // Paint and resize of the client area (FormPaint, FormResize): the
+    // frames are drawn after the clock's ticks and shown where they changed.
+    void FormPaint(const QRegion& region);
     void FormResize(int width, int height);
+    FramePresenter& Frames() { return *Frames_; }
     // How the last frame reached the screen (straight into the backing store
     // on the raster platforms).
-    PresentPath LastPresentPath() const { return LastPath_; }
+    PresentPath LastPresentPath() const { return Frames_->LastPath(); }
     // Timings of ticks and frames, kept when PEK_FRAME_STATS=1.
     const FrameStats& Stats() const { return Stats_; }
 
@@ -130,11 +131,8 @@ private:
     TForm3* Form3_ = nullptr;
     TVerForm* VerForm_ = nullptr;
     HelpViewer* Help_ = nullptr;
-    QImage Spare_;  // only when the backing store cannot be written directly
-    ColourLookup Lookup_{};
-    ShownFrame Shown_;  // what the backing store shows, for writing only changes
-    PresentPath LastPath_ = PresentPath::Direct;
     FrameStats Stats_{FrameStats::Requested()};
+    std::unique_ptr<FramePresenter> Frames_;
     bool FramePainted_ = false;
     bool StartedUp_ = false;
     bool ShutDownDone_ = false;

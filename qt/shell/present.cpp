@@ -19,8 +19,6 @@ bool BlockIsBackground(const std::uint8_t* in, std::uint64_t pattern) {
     return ((low ^ pattern) | (high ^ pattern)) == 0;
 }
 
-bool BlocksEqual(const std::uint8_t* a, const std::uint8_t* b) { return std::memcmp(a, b, BlockPixels) == 0; }
-
 void FillBlock(std::uint32_t* out, std::uint32_t colour) {
     for (int i = 0; i < BlockPixels; ++i) out[i] = colour;
 }
@@ -63,36 +61,30 @@ void ConvertRowRuns(const std::uint8_t* in, int count, const std::uint32_t* tabl
     for (; x < count; ++x) out[x] = table[in[x]];
 }
 
-void ConvertRowChanges(const std::uint8_t* in, std::uint8_t* shown, int count, const std::uint32_t* table,
-                       std::uint8_t background, std::uint32_t* out) {
-    int x = 0;
-    for (; x + BlockPixels <= count; x += BlockPixels) {
-        if (BlocksEqual(in + x, shown + x)) continue;
-        ConvertRow(in + x, BlockPixels, table, background, out + x);
-        std::memcpy(shown + x, in + x, BlockPixels);
-    }
-    for (; x < count; ++x) {
-        if (in[x] == shown[x]) continue;
-        out[x] = table[in[x]];
-        shown[x] = in[x];
+void PresentArea(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target, PixelRect area) {
+    const int left = std::max(area.X, 0), top = std::max(area.Y, 0);
+    const int right = std::min(area.X + std::max(area.Width, 0), target.Width);
+    const int bottom = std::min(area.Y + std::max(area.Height, 0), target.Height);
+    if (left >= right || top >= bottom) return;
+    const int copyWidth = std::clamp(frame.Width, 0, target.Width);
+    const int copyHeight = std::clamp(frame.Height, 0, target.Height);
+    const int copyRight = std::clamp(copyWidth, left, right);
+    const std::uint32_t* table = lookup.data();
+    const std::uint32_t colour = table[frame.Background];
+    for (int y = top; y < bottom; ++y) {
+        std::uint32_t* out = target.Pixels + y * target.Stride;
+        int x = left;
+        if (y < copyHeight) {
+            const std::uint8_t* in = frame.Bits + static_cast<std::ptrdiff_t>(y) * frame.Width;
+            ConvertRow(in + left, copyRight - left, table, frame.Background, out + left);
+            x = copyRight;
+        }
+        std::fill(out + x, out + right, colour);
     }
 }
 
 void PresentFrame(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target) {
-    const int copyWidth = std::clamp(frame.Width, 0, target.Width);
-    const int copyHeight = std::clamp(frame.Height, 0, target.Height);
-    const std::uint32_t* table = lookup.data();
-    const std::uint32_t colour = table[frame.Background];
-    for (int y = 0; y < target.Height; ++y) {
-        std::uint32_t* out = target.Pixels + y * target.Stride;
-        int x = 0;
-        if (y < copyHeight) {
-            const std::uint8_t* in = frame.Bits + static_cast<std::ptrdiff_t>(y) * frame.Width;
-            ConvertRow(in, copyWidth, table, frame.Background, out);
-            x = copyWidth;
-        }
-        std::fill(out + x, out + target.Width, colour);
-    }
+    PresentArea(frame, lookup, target, {0, 0, target.Width, target.Height});
 }
 
 namespace {
@@ -101,41 +93,113 @@ bool SameTarget(const PixelTarget& a, const PixelTarget& b) {
     return a.Pixels == b.Pixels && a.Stride == b.Stride && a.Width == b.Width && a.Height == b.Height;
 }
 
-bool CanWriteChanges(const ShownFrame& shown, const IndexedFrame& frame, const ColourLookup& lookup,
-                     const PixelTarget& target, std::uint64_t surface) {
+bool ShowsThisSurface(const ShownFrame& shown, const IndexedFrame& frame, const ColourLookup& lookup,
+                      const PixelTarget& target, std::uint64_t surface) {
     return surface != 0 && shown.Surface == surface && SameTarget(shown.Target, target) &&
            shown.Width == frame.Width && shown.Height == frame.Height && shown.Background == frame.Background &&
            shown.Lookup == lookup;
 }
 
-void Remember(ShownFrame& shown, const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target,
-              std::uint64_t surface) {
+// A new surface or condition: nothing of it is known to show the frame.
+void StartOver(ShownFrame& shown, const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target,
+               std::uint64_t surface) {
     shown.Surface = surface;
     shown.Target = target;
     shown.Lookup = lookup;
     shown.Width = frame.Width;
     shown.Height = frame.Height;
     shown.Background = frame.Background;
-    shown.Bits.assign(frame.Bits, frame.Bits + static_cast<std::size_t>(frame.Width) * frame.Height);
+    shown.TilesWide = (std::max(target.Width, 0) + PresentTile - 1) / PresentTile;
+    shown.TilesHigh = (std::max(target.Height, 0) + PresentTile - 1) / PresentTile;
+    shown.Stale.assign(static_cast<std::size_t>(shown.TilesWide) * static_cast<std::size_t>(shown.TilesHigh), 1);
+}
+
+// Runs of set tiles along each tile row of a grid, as pixel rectangles cut
+// to width x height.
+template <typename IsSet>
+std::vector<PixelRect> TileRuns(int tilesWide, int tilesHigh, int width, int height, IsSet isSet) {
+    std::vector<PixelRect> rects;
+    for (int row = 0; row < tilesHigh; ++row) {
+        const int top = row * PresentTile, bottom = std::min(top + PresentTile, height);
+        if (top >= bottom) break;
+        for (int column = 0; column < tilesWide;) {
+            if (!isSet(row, column)) {
+                ++column;
+                continue;
+            }
+            int end = column + 1;
+            while (end < tilesWide && isSet(row, end)) ++end;
+            const int left = column * PresentTile, right = std::min(end * PresentTile, width);
+            if (left < right) rects.push_back({left, top, right - left, bottom - top});
+            column = end;
+        }
+    }
+    return rects;
 }
 
 }  // namespace
 
-void PresentChanges(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target,
-                    std::uint64_t surface, ShownFrame& shown) {
-    if (!CanWriteChanges(shown, frame, lookup, target, surface)) {
-        PresentFrame(frame, lookup, target);
-        Remember(shown, frame, lookup, target, surface);
-        return;
+std::vector<PixelRect> MarkStale(ShownFrame& shown, const std::vector<std::uint8_t>& changed, int tilesWide,
+                                 int frameWidth, int frameHeight) {
+    if (tilesWide <= 0) return {};
+    const int tilesHigh = static_cast<int>(changed.size() / static_cast<std::size_t>(tilesWide));
+    const auto isChanged = [&](int row, int column) {
+        return changed[static_cast<std::size_t>(row) * tilesWide + column] != 0;
+    };
+    // The same grid: tile (column, row) of the frame is that of the target.
+    // Tiles past the target's grid belong to no surface yet; the present
+    // after a change of size writes everything anyway.
+    for (int row = 0; row < std::min(tilesHigh, shown.TilesHigh); ++row)
+        for (int column = 0; column < std::min(tilesWide, shown.TilesWide); ++column)
+            if (isChanged(row, column)) shown.Stale[static_cast<std::size_t>(row) * shown.TilesWide + column] = 1;
+    return TileRuns(tilesWide, tilesHigh, frameWidth, frameHeight, isChanged);
+}
+
+std::vector<PixelRect> StaleRects(const ShownFrame& shown) {
+    return TileRuns(shown.TilesWide, shown.TilesHigh, shown.Target.Width, shown.Target.Height,
+                    [&](int row, int column) {
+                        return shown.Stale[static_cast<std::size_t>(row) * shown.TilesWide + column] != 0;
+                    });
+}
+
+int PresentStale(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target,
+                 std::uint64_t surface, const std::vector<PixelRect>& clip, ShownFrame& shown) {
+    if (!ShowsThisSurface(shown, frame, lookup, target, surface)) StartOver(shown, frame, lookup, target, surface);
+    for (const PixelRect& r : clip) {
+        const int left = std::max(r.X, 0), top = std::max(r.Y, 0);
+        const int right = std::min(r.X + std::max(r.Width, 0), target.Width);
+        const int bottom = std::min(r.Y + std::max(r.Height, 0), target.Height);
+        if (left >= right || top >= bottom) continue;
+        for (int row = top / PresentTile; row <= (bottom - 1) / PresentTile; ++row) {
+            std::uint8_t* stale = shown.Stale.data() + static_cast<std::size_t>(row) * shown.TilesWide;
+            const int tileTop = row * PresentTile, tileBottom = std::min(tileTop + PresentTile, target.Height);
+            const bool rowsInside = top <= tileTop && tileBottom <= bottom;
+            for (int column = left / PresentTile; column <= (right - 1) / PresentTile;) {
+                if (!stale[column]) {
+                    ++column;
+                    continue;
+                }
+                int end = column + 1;
+                while (end <= (right - 1) / PresentTile && stale[end]) ++end;
+                // The run's pixels inside this rectangle; the tiles it holds
+                // whole are shown from now on.
+                const int runLeft = std::max(column * PresentTile, left);
+                const int runRight = std::min(end * PresentTile, right);
+                const int runTop = std::max(tileTop, top), runBottom = std::min(tileBottom, bottom);
+                PresentArea(frame, lookup, target, {runLeft, runTop, runRight - runLeft, runBottom - runTop});
+                if (rowsInside)
+                    for (int c = column; c < end; ++c) {
+                        const int tileLeft = c * PresentTile;
+                        const int tileRight = std::min(tileLeft + PresentTile, target.Width);
+                        if (left <= tileLeft && tileRight <= right) stale[c] = 0;
+                    }
+                column = end;
+            }
+        }
     }
-    // Same sizes as last time: the parts outside the frame still hold the background.
-    const int copyWidth = std::clamp(frame.Width, 0, target.Width);
-    const int copyHeight = std::clamp(frame.Height, 0, target.Height);
-    for (int y = 0; y < copyHeight; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y) * frame.Width;
-        ConvertRowChanges(frame.Bits + row, shown.Bits.data() + row, copyWidth, lookup.data(), frame.Background,
-                          target.Pixels + y * target.Stride);
-    }
+    // A surface that keeps nothing is written whole wherever it is shown.
+    if (surface == 0) return 0;
+    return static_cast<int>(std::count(shown.Stale.begin(), shown.Stale.end(), std::uint8_t{1}));
 }
 
 }  // namespace pek

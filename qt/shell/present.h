@@ -42,27 +42,51 @@ void ConvertRowRuns(const std::uint8_t* in, int count, const std::uint32_t* tabl
 // colour, so nothing stale ever shows.
 void PresentFrame(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target);
 
-// What a surface was last given, so that the next frame writes only the
-// 16-pixel blocks whose bytes changed: the picture is mostly background that
-// stays background, and the surface (a backing store) keeps its pixels.
+// A rectangle of target pixels.
+struct PixelRect {
+    int X = 0, Y = 0, Width = 0, Height = 0;
+};
+
+// Writes the part of the frame inside `area` (cut to the target) as
+// PresentFrame would, background colour outside the frame included.
+void PresentArea(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target, PixelRect area);
+
+constexpr int PresentTile = 16;
+
+// What a surface shows, in tiles of 16 x 16 target pixels: a tile is stale
+// while the surface may not show the current frame there. A new frame makes
+// stale the tiles it changed (MarkStale); a present writes the stale tiles
+// inside the area being shown (PresentStale). The surface (a backing store)
+// keeps its pixels in between, so a frame costs what changed, not its area.
 struct ShownFrame {
     std::uint64_t Surface = 0;  // the caller's id of the surface's storage; 0 none
     PixelTarget Target;
     ColourLookup Lookup{};
     int Width = 0, Height = 0;
     std::uint8_t Background = 0;
-    std::vector<std::uint8_t> Bits;  // the frame as the surface shows it
+    int TilesWide = 0, TilesHigh = 0;  // over the target
+    std::vector<std::uint8_t> Stale;
 };
 
-// One row against what the surface shows (`shown`, updated): each block that
-// differs is converted as ConvertRowRuns does and remembered.
-void ConvertRowChanges(const std::uint8_t* in, std::uint8_t* shown, int count, const std::uint32_t* table,
-                       std::uint8_t background, std::uint32_t* out);
+// A new frame of `frameWidth` x `frameHeight` pixels whose changed tiles are
+// `changed` (row-major, `tilesWide` to a row, the same 16 x 16 grid from the
+// frame's top-left): marks them stale and returns them as rectangles, each a
+// run of changed tiles along a tile row, cut to the frame, top to bottom and
+// left to right.
+std::vector<PixelRect> MarkStale(ShownFrame& shown, const std::vector<std::uint8_t>& changed, int tilesWide,
+                                 int frameWidth, int frameHeight);
 
-// PresentFrame, but when `shown` holds the last frame written to this same
-// surface (id `surface`, not 0), target, frame size and lookup, only what
-// changed is written. Afterwards `shown` describes this frame.
-void PresentChanges(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target,
-                    std::uint64_t surface, ShownFrame& shown);
+// Shows `frame` inside the rectangles `clip` (not overlapping) of `target`,
+// the surface with id `surface` (0: one that keeps nothing between presents).
+// When `shown` describes this same surface, target, frame size and lookup,
+// only its stale tiles are written; otherwise all of `clip` is, and every
+// tile counts as stale until shown. A tile wholly inside a rectangle of
+// `clip` is no longer stale afterwards. Returns the number of stale tiles
+// left (parts of the surface that a later present has to show).
+int PresentStale(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target,
+                 std::uint64_t surface, const std::vector<PixelRect>& clip, ShownFrame& shown);
+
+// The stale tiles as rectangles, as MarkStale returns them.
+std::vector<PixelRect> StaleRects(const ShownFrame& shown);
 
 }  // namespace pek

@@ -45,7 +45,7 @@ void QtHost::RenewCapture() {
 
 void QtHost::CentreCursor() { WarpToCentre(State_.Form->View()); }
 
-void QtHost::Invalidate() { State_.Form->View()->update(); }
+void QtHost::Invalidate() { State_.Form->Frames().Invalidate(); }
 
 void QtHost::ShowMessage(const std::string& text) {
     QWidget* parent = State_.Form->isVisible() ? State_.Form : nullptr;

@@ -174,13 +174,15 @@ bool DrawLine(i32 x0, i32 y0, i32 x1, i32 y1, i32 width, i32 colour) {
     const std::uint8_t value = BackBuffer.RemapTable[static_cast<u32>(colour) & 255u];
     if (Inside(x0, y0, w, h) || Inside(x1, y1, w, h)) {
         // The line's box: the walk stays between the endpoints, the thickness
-        // goes right (steep) or down (shallow). One pixel of margin all round;
-        // in 64 bits, then cut to just outside the picture, as an endpoint far
-        // outside may lie near the ends of the 32-bit range.
+        // goes right (steep) or down (shallow). Worked out in 64 bits, then cut
+        // to just outside the picture, as an endpoint far outside may lie near
+        // the ends of the 32-bit range.
         const std::int64_t thick = std::max(width, 1);
-        const auto cut = [](std::int64_t v, i32 size) { return static_cast<i32>(std::clamp<std::int64_t>(v, -1, size)); };
-        MarkDrawn(cut(std::int64_t{std::min(x0, x1)} - 1, w), cut(std::int64_t{std::min(y0, y1)} - 1, h),
-                  cut(std::max(x0, x1) + thick, w), cut(std::max(y0, y1) + thick, h));
+        const auto cut = [](std::int64_t v, i32 size) {
+            return static_cast<i32>(std::clamp<std::int64_t>(v, -1, size));
+        };
+        MarkDrawn(cut(std::int64_t{std::min(x0, x1)}, w), cut(std::int64_t{std::min(y0, y1)}, h),
+                  cut(std::max(x0, x1) + thick - 1, w), cut(std::max(y0, y1) + thick - 1, h));
     }
     return DrawLineOn(BackBuffer.Bits.data(), w, h, x0, y0, x1, y1, width, value);
 }

@@ -2,8 +2,9 @@
 // background-run converter gives exactly what the plain lookup gives (on real
 // race frames at several window sizes, odd widths included), nothing outside
 // the frame keeps stale memory, a surface that already shows the last frame
-// gets only what changed, and a widget's frame lands in the window's backing
-// store at the widget's place.
+// gets only the tiles that changed and only inside the area being shown, a
+// run of real race frames shown that way always shows the last one, and a
+// widget's frame lands in the window's backing store at the widget's place.
 #include <QBackingStore>
 #include <QTest>
 #include <QWidget>
@@ -71,9 +72,17 @@ public:
         setAttribute(Qt::WA_NoSystemBackground);
     }
     pek::PresentPath Path = pek::PresentPath::Spare;
+    // The frame's pixels changed everywhere.
+    void FrameChanged() {
+        const int tilesWide = (Frame_.Width + 15) / 16, tilesHigh = (Frame_.Height + 15) / 16;
+        pek::MarkStale(Shown_, std::vector<std::uint8_t>(static_cast<std::size_t>(tilesWide) * tilesHigh, 1),
+                       tilesWide, Frame_.Width, Frame_.Height);
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override { Path = pek::PresentToWidget(*this, Frame_, Lookup_, Spare_, &Shown_); }
+    void paintEvent(QPaintEvent* event) override {
+        Path = pek::PresentToWidget(*this, Frame_, Lookup_, Spare_, Shown_, event->region());
+    }
 
 private:
     pek::IndexedFrame Frame_;
@@ -82,20 +91,25 @@ private:
     pek::ShownFrame Shown_;
 };
 
-// Two frames of 40 x 6 on background 0 that differ in a few pixels, and a
+// Two frames of 40 x 20 on background 0 (tiles of 16: three columns, the
+// last cut, and two rows, the last cut) that differ in three tiles, and a
 // target 42 wide (two columns past the frame).
 struct FramePair {
-    std::vector<std::uint8_t> A = std::vector<std::uint8_t>(40 * 6, 0), B;
+    static constexpr int W = 40, H = 20, TargetW = 42;
+    std::vector<std::uint8_t> A = std::vector<std::uint8_t>(W * H, 0), B;
+    std::vector<std::uint8_t> Changed = {1, 0, 1,   // tile (0, 0) and the cut (2, 0)
+                                         0, 1, 0};  // (1, 1), in the cut last row
     FramePair() {
-        for (int i = 0; i < 40 * 6; i += 7) A[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+        for (int i = 0; i < W * H; i += 7) A[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
         B = A;
-        B[3] = 99;              // first block of row 0
-        B[40 + 39] = 98;        // the tail of row 1 (pixels 32..39)
-        B[5 * 40 + 20] = 0;     // a stroke pixel turned background
+        B[3] = 99;             // tile (0, 0)
+        B[W + 39] = 98;        // tile (2, 0), the frame's last column
+        B[17 * W + 20] = 0;    // tile (1, 1): a stroke pixel turned background
     }
     pek::IndexedFrame Frame(const std::vector<std::uint8_t>& bits, std::uint8_t background = 0) const {
-        return {bits.data(), 40, 6, background};
+        return {bits.data(), W, H, background};
     }
+    static std::vector<pek::PixelRect> Whole() { return {{0, 0, TargetW, H}}; }
 };
 
 class BlitTest : public QObject {
@@ -108,7 +122,8 @@ private slots:
     void runsMatchPlainLookup();
     void raceFramesMatchLookup_data();
     void raceFramesMatchLookup();
-    void changesOnlyRewriteChangedBlocks();
+    void staleTilesOnlyAreWritten();
+    void writesOnlyInsideTheShownArea();
     void wholeFrameWhenSurfaceChanges_data();
     void wholeFrameWhenSurfaceChanges();
     void raceFrameSequence_data();
@@ -226,25 +241,32 @@ void BlitTest::raceFramesMatchLookup() {
     QCOMPARE(FirstDifference(runs, Reference(frame, lookup, frame.Width, frame.Height), frame.Width), QString());
 }
 
-void BlitTest::changesOnlyRewriteChangedBlocks() {
+// Frame A shown whole, then B with its changed tiles marked: B's present
+// writes exactly those tiles (the memory is wiped in between to show it).
+void BlitTest::staleTilesOnlyAreWritten() {
     const FramePair f;
     const pek::ColourLookup lookup = DistinctLookup();
-    std::vector<std::uint32_t> memory(42 * 6);
-    const pek::PixelTarget target{memory.data(), 42, 42, 6};
+    std::vector<std::uint32_t> memory(FramePair::TargetW * FramePair::H);
+    const pek::PixelTarget target{memory.data(), FramePair::TargetW, FramePair::TargetW, FramePair::H};
     pek::ShownFrame shown;
-    pek::PresentChanges(f.Frame(f.A), lookup, target, 1, shown);
-    QCOMPARE(FirstDifference(memory, Reference(f.Frame(f.A), lookup, 42, 6), 42), QString());
-    std::fill(memory.begin(), memory.end(), Sentinel);  // shows what the second frame writes
-    pek::PresentChanges(f.Frame(f.B), lookup, target, 1, shown);
-    const auto want = Reference(f.Frame(f.B), lookup, 42, 6);
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 42; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * 42 + x;
-            // Whole 16-pixel blocks are compared; the tail (32..39) pixel by pixel.
-            const int first = x < 32 ? x / 16 * 16 : x, last = x < 32 ? first + 15 : x;
-            bool changed = false;
-            for (int i = first; i <= last && i < 40; ++i)
-                changed |= f.A[static_cast<std::size_t>(y * 40 + i)] != f.B[static_cast<std::size_t>(y * 40 + i)];
+    QCOMPARE(pek::PresentStale(f.Frame(f.A), lookup, target, 1, FramePair::Whole(), shown), 0);
+    QCOMPARE(FirstDifference(memory, Reference(f.Frame(f.A), lookup, FramePair::TargetW, FramePair::H),
+                             FramePair::TargetW),
+             QString());
+    std::fill(memory.begin(), memory.end(), Sentinel);
+    const auto rects = pek::MarkStale(shown, f.Changed, 3, FramePair::W, FramePair::H);
+    // Runs along tile rows, cut to the frame.
+    QCOMPARE(rects.size(), std::size_t{3});
+    const auto text = [](const pek::PixelRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.X).arg(r.Y).arg(r.Width).arg(r.Height); };
+    QCOMPARE(text(rects[0]), QStringLiteral("0,0 16x16"));
+    QCOMPARE(text(rects[1]), QStringLiteral("32,0 8x16"));
+    QCOMPARE(text(rects[2]), QStringLiteral("16,16 16x4"));
+    QCOMPARE(pek::PresentStale(f.Frame(f.B), lookup, target, 1, FramePair::Whole(), shown), 0);
+    const auto want = Reference(f.Frame(f.B), lookup, FramePair::TargetW, FramePair::H);
+    for (int y = 0; y < FramePair::H; ++y)
+        for (int x = 0; x < FramePair::TargetW; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * FramePair::TargetW + x;
+            const bool changed = f.Changed[static_cast<std::size_t>(y / 16 * 3 + x / 16)] != 0;
             const std::uint32_t expected = changed ? want[at] : Sentinel;
             if (memory[at] != expected)
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, want %4")
@@ -252,8 +274,48 @@ void BlitTest::changesOnlyRewriteChangedBlocks() {
         }
 }
 
+// Only what lies inside the shown area is written; a stale tile that the
+// area cuts stays stale until an area holds it whole.
+void BlitTest::writesOnlyInsideTheShownArea() {
+    const FramePair f;
+    const pek::ColourLookup lookup = DistinctLookup();
+    std::vector<std::uint32_t> memory(FramePair::TargetW * FramePair::H);
+    const pek::PixelTarget target{memory.data(), FramePair::TargetW, FramePair::TargetW, FramePair::H};
+    pek::ShownFrame shown;
+    pek::PresentStale(f.Frame(f.A), lookup, target, 1, FramePair::Whole(), shown);
+    std::fill(memory.begin(), memory.end(), Sentinel);
+    pek::MarkStale(shown, f.Changed, 3, FramePair::W, FramePair::H);
+    // Two areas: the left half of tile (0, 0), and all of tile (2, 0).
+    const std::vector<pek::PixelRect> clip{{0, 0, 8, 16}, {32, 0, 10, 16}};
+    QCOMPARE(pek::PresentStale(f.Frame(f.B), lookup, target, 1, clip, shown), 2);  // (0, 0), (1, 1)
+    const auto want = Reference(f.Frame(f.B), lookup, FramePair::TargetW, FramePair::H);
+    for (int y = 0; y < FramePair::H; ++y)
+        for (int x = 0; x < FramePair::TargetW; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * FramePair::TargetW + x;
+            const bool inside = y < 16 && (x < 8 || x >= 32);
+            QCOMPARE(memory[at], inside ? want[at] : Sentinel);
+        }
+    const auto left = pek::StaleRects(shown);
+    QCOMPARE(left.size(), std::size_t{2});
+    std::vector<pek::PixelRect> rest;
+    for (const auto& r : left) rest.push_back(r);
+    QCOMPARE(pek::PresentStale(f.Frame(f.B), lookup, target, 1, rest, shown), 0);
+    for (std::size_t i = 0; i < memory.size(); ++i)
+        if (memory[i] != Sentinel) QCOMPARE(memory[i], want[i]);
+    // A surface that keeps nothing (id 0) gets all of the area every time and
+    // never reports anything left.
+    std::fill(memory.begin(), memory.end(), Sentinel);
+    QCOMPARE(pek::PresentStale(f.Frame(f.B), lookup, target, 0, clip, shown), 0);
+    for (int y = 0; y < FramePair::H; ++y)
+        for (int x = 0; x < FramePair::TargetW; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * FramePair::TargetW + x;
+            const bool inside = y < 16 && (x < 8 || x >= 32);
+            QCOMPARE(memory[at], inside ? want[at] : Sentinel);
+        }
+}
+
 // After frame A went to surface 1, frame B under a changed condition must be
-// written whole (the memory is wiped in between to show it).
+// written whole, though no tile was marked (the memory is wiped in between).
 void BlitTest::wholeFrameWhenSurfaceChanges_data() {
     QTest::addColumn<quint64>("surface");
     QTest::addColumn<int>("stride");
@@ -272,23 +334,27 @@ void BlitTest::wholeFrameWhenSurfaceChanges() {
     QFETCH(int, lookupShift);
     QFETCH(int, background);
     const FramePair f;
+    constexpr int H = FramePair::H, W = FramePair::TargetW;
     pek::ColourLookup lookup = DistinctLookup();
-    std::vector<std::uint32_t> memory(44 * 6);
+    std::vector<std::uint32_t> memory(44 * H);
     pek::ShownFrame shown;
-    pek::PresentChanges(f.Frame(f.A), lookup, {memory.data(), 42, 42, 6}, 1, shown);
+    pek::PresentStale(f.Frame(f.A), lookup, {memory.data(), W, W, H}, 1, FramePair::Whole(), shown);
     std::fill(memory.begin(), memory.end(), Sentinel);
     for (auto& colour : lookup) colour += static_cast<std::uint32_t>(lookupShift);
     const pek::IndexedFrame b = f.Frame(f.B, static_cast<std::uint8_t>(background));
-    pek::PresentChanges(b, lookup, {memory.data(), stride, 42, 6}, surface, shown);
+    QCOMPARE(pek::PresentStale(b, lookup, {memory.data(), stride, W, H}, surface, FramePair::Whole(), shown), 0);
     std::vector<std::uint32_t> got;
-    for (int y = 0; y < 6; ++y) got.insert(got.end(), memory.begin() + y * stride, memory.begin() + y * stride + 42);
-    auto want = Reference(b, lookup, 42, 6);
-    for (int y = 0; y < 6; ++y)  // outside the frame: the background's colour
-        for (int x = 40; x < 42; ++x) want[static_cast<std::size_t>(y) * 42 + x] = lookup[b.Background];
-    QCOMPARE(FirstDifference(got, want, 42), QString());
+    for (int y = 0; y < H; ++y) got.insert(got.end(), memory.begin() + y * stride, memory.begin() + y * stride + W);
+    auto want = Reference(b, lookup, W, H);
+    for (int y = 0; y < H; ++y)  // outside the frame: the background's colour
+        for (int x = FramePair::W; x < W; ++x) want[static_cast<std::size_t>(y) * W + x] = lookup[b.Background];
+    QCOMPARE(FirstDifference(got, want, W), QString());
 }
 
-// Consecutive race frames into one surface: it always shows the last one.
+// A race run by the core, shown as the window does it: after each frame its
+// changed tiles are marked and exactly the areas MarkStale returns are
+// presented. The surface must always show the last frame, also after steps
+// of several ticks (no frame drawn in between).
 void BlitTest::raceFrameSequence_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
@@ -302,15 +368,29 @@ void BlitTest::raceFrameSequence() {
     std::vector<std::uint32_t> memory(static_cast<std::size_t>(width) * height, Sentinel);
     const pek::PixelTarget target{memory.data(), width, width, height};
     pek::ShownFrame shown;
-    for (int ticks : {300, 301, 302, 340}) {
-        QVERIFY(pek::DrawRaceFrame(width, height, ticks));
+    pek::RaceRun run(width, height);
+    QVERIFY2(run.Ok(), "the drawing files must lie in the working folder");
+    std::vector<pek::PixelRect> area{{0, 0, width, height}};  // the first frame: all of it
+    double changedShare = 0;
+    int frames = 0;
+    for (int step : {0, 300, 1, 1, 2, 37, 1, 1}) {
+        run.Tick(step);
+        run.Paint();
+        std::vector<std::uint8_t> changed;
+        for (std::size_t i = 0; i < pek::BackBuffer.Drawn.size(); ++i) changed.push_back(pek::TileChanged(i));
         pek::ColourLookup lookup{};
         pek::BuildColourLookup(pek::BackBuffer.Ramp, lookup);
         const pek::IndexedFrame frame = pek::BackBufferFrame();
-        pek::PresentChanges(frame, lookup, target, 1, shown);
+        const auto rects = pek::MarkStale(shown, changed, pek::BackBuffer.TilesWide, frame.Width, frame.Height);
+        if (frames > 0) area = rects;
+        QCOMPARE(pek::PresentStale(frame, lookup, target, 1, area, shown), 0);
         const QString wrong = FirstDifference(memory, Reference(frame, lookup, width, height), width);
-        if (!wrong.isEmpty()) QFAIL(qPrintable(QStringLiteral("after %1 ticks: ").arg(ticks) + wrong));
+        if (!wrong.isEmpty()) QFAIL(qPrintable(QStringLiteral("after step %1: ").arg(step) + wrong));
+        if (frames++ > 1)
+            changedShare += static_cast<double>(std::count(changed.begin(), changed.end(), 1)) / changed.size();
     }
+    // The race's strokes cover a small part of the window: the reason for all this.
+    QVERIFY2(changedShare / (frames - 2) < 0.4, qPrintable(QString::number(changedShare / (frames - 2))));
 }
 
 void BlitTest::landsInBackingStore() {
@@ -339,6 +419,7 @@ void BlitTest::landsInBackingStore() {
     QCOMPARE(FirstDifference(shownAt(7, 5), Reference(frame, lookup, 38, 20), 38), QString());
     // The next frame, with a few pixels changed, replaces the shown one.
     for (int i = 0; i < 36 * 20; i += 11) bits[static_cast<std::size_t>(i)] ^= 0x55;
+    view.FrameChanged();
     view.repaint();
     QCOMPARE(view.Path, pek::PresentPath::Direct);
     const auto want = Reference(frame, lookup, 38, 20);

@@ -77,6 +77,7 @@ QObject* MakeOwnWindowTest();
 QObject* MakeMessageBoxTest();
 QObject* MakeFilePlacesTest();
 QObject* MakeSaverWindowTest();
+QObject* MakeFramesTest();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
         {"WindowSizeTest", MakeWindowSizeTest}, {"NameEntryTest", MakeNameEntryTest},
         {"OwnWindowTest", MakeOwnWindowTest},   {"MessageBoxTest", MakeMessageBoxTest},
         {"FilePlacesTest", MakeFilePlacesTest},
-        {"SaverWindowTest", MakeSaverWindowTest}};
+        {"SaverWindowTest", MakeSaverWindowTest}, {"FramesTest", MakeFramesTest}};
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int failed = 0;
     for (const auto& [name, make] : classes) {

@@ -1,0 +1,50 @@
+// Drawing the core's frames and showing them in one widget: the game's client
+// area and the saver's window. The core's invalidate makes a frame due; it is
+// drawn once control is back in the event loop, and only the tiles it changed
+// are given to the widget to repaint, so both the present and the window
+// system's copy to the screen cost what changed, not the window's area.
+#pragma once
+#include <QImage>
+#include <QObject>
+#include <QRegion>
+#include <vector>
+
+#include "qt/shell/blit.h"
+#include "qt/shell/frame_stats.h"
+
+class QWidget;
+
+namespace pek {
+
+class FramePresenter : public QObject {
+public:
+    FramePresenter(QWidget& widget, FrameStats& stats);
+
+    // Whether the core may draw (it has started and not ended); off, paints
+    // show what was drawn last.
+    void SetDrawing(bool allowed) { Drawing_ = allowed; }
+    // A new frame is due: after a tick, or when the back buffer was remade.
+    void Invalidate();
+    // From the widget's paint event: draws first if a frame is due, then shows
+    // the part `region` of it.
+    void Paint(const QRegion& region);
+
+    PresentPath LastPath() const { return LastPath_; }
+
+private:
+    void Draw(bool inPaint);
+
+    QWidget& Widget_;
+    FrameStats& Stats_;
+    bool Drawing_ = false;
+    bool Due_ = true;
+    bool DrawPosted_ = false;
+    double DrawMs_ = 0;  // drawing since the last paint
+    QImage Spare_;       // only when the backing store cannot be written directly
+    ColourLookup Lookup_{};
+    ShownFrame Shown_;
+    std::vector<std::uint8_t> Changed_;
+    PresentPath LastPath_ = PresentPath::Direct;
+};
+
+}  // namespace pek

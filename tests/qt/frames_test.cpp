@@ -1,0 +1,111 @@
+// The game's frames in its window: each is drawn after the clock's ticks and
+// only the tiles it changed are repainted, yet the client area always shows
+// the last frame whole; the same after a resize.
+#include <QBackingStore>
+#include <QPaintEvent>
+#include <QTest>
+
+#include <vector>
+
+#include "game_fixture.h"
+#include "qt/shell/clock.h"
+#include "render/backbuffer.h"
+
+namespace {
+
+using pek::test::GameFixture;
+
+// Keeps the regions of the paint events a widget gets.
+class PaintRegions : public QObject {
+public:
+    explicit PaintRegions(QWidget* widget) { widget->installEventFilter(this); }
+    std::vector<QRegion> Regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) Regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+// The first pixel where the client area's part of the backing store is not
+// the back buffer through the ramp (the columns past the buffer's cut width
+// in ramp colour 0), or an empty text.
+QString FirstWrongPixel(QWidget* view) {
+    auto* store = dynamic_cast<QImage*>(view->window()->backingStore()->paintDevice());
+    if (!store) return QStringLiteral("no backing store image");
+    const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
+    const QImage shown = store->copy(QRect(at, view->size())).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const int index = x < pek::BackBuffer.Width
+                                  ? pek::BackBuffer.Bits[static_cast<std::size_t>(y) * pek::BackBuffer.Width + x]
+                                  : pek::BackBuffer.RemapTable[0];
+            const QRgb want = pek::RampArgb(index);
+            if (shown.pixel(x, y) != want)
+                return QStringLiteral("pixel (%1, %2) is %3, want %4")
+                    .arg(x).arg(y).arg(shown.pixel(x, y), 8, 16).arg(want, 8, 16);
+        }
+    return {};
+}
+
+// Stops the clock once the next frames have been painted, and lets the
+// last frame's paint happen.
+void SettleFrames(pek::TPek_Main_Form* form, PaintRegions& paints, std::size_t frames) {
+    const std::size_t until = paints.Regions.size() + frames;
+    QTRY_VERIFY_WITH_TIMEOUT(paints.Regions.size() >= until, 10000);
+    form->Clock()->Stop();
+    QTest::qWait(100);
+}
+
+class FramesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void repaintsOnlyWhatChanged_data();
+    void repaintsOnlyWhatChanged();
+};
+
+void FramesTest::repaintsOnlyWhatChanged_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("640 x 480") << QSize(640, 480);
+    QTest::newRow("643 x 301, odd width") << QSize(643, 301);
+}
+
+void FramesTest::repaintsOnlyWhatChanged() {
+    QFETCH(QSize, client);
+    GameFixture game;
+    pek::TPek_Main_Form* form = game.Start();
+    form->SetClientSize(client.width(), client.height());
+    QTRY_COMPARE(form->View()->size(), client);
+    PaintRegions paints(form->View());
+    SettleFrames(form, paints, 20);
+    QCOMPARE(form->LastPresentPath(), pek::PresentPath::Direct);
+    QCOMPARE(FirstWrongPixel(form->View()), QString());
+    // The title's frames repaint tiles of 16 pixels, far less than the area.
+    const QRegion whole(form->View()->rect());
+    int partial = 0;
+    for (const QRegion& region : paints.Regions) {
+        if (region == whole) continue;
+        ++partial;
+        for (const QRect& r : region) {
+            QCOMPARE(r.x() % 16, 0);
+            QCOMPARE(r.y() % 16, 0);
+        }
+        qint64 area = 0;
+        for (const QRect& r : region) area += qint64{r.width()} * r.height();
+        QVERIFY2(area < qint64{client.width()} * client.height() / 2, qPrintable(QString::number(area)));
+    }
+    QVERIFY(partial >= 15);
+    // A resize remakes the buffer and the whole area is shown anew.
+    form->Clock()->Start();
+    form->SetClientSize(client.width() - 37, client.height() + 21);
+    QTRY_COMPARE(form->View()->size(), QSize(client.width() - 37, client.height() + 21));
+    SettleFrames(form, paints, 5);
+    QCOMPARE(FirstWrongPixel(form->View()), QString());
+}
+
+}  // namespace
+
+QObject* MakeFramesTest() { return new FramesTest; }
+
+#include "frames_test.moc"
