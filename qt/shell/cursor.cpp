@@ -10,6 +10,8 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
+
 namespace pek {
 
 namespace {
@@ -26,7 +28,22 @@ QPoint ClientCentre(const QWidget* view) {
     return {(origin.x() + origin.x() + view->width()) / 2, (origin.y() + origin.y() + view->height()) / 2};
 }
 
-void WarpToCentre(const QWidget* view) { QCursor::setPos(view->screen(), ClientCentre(view)); }
+void WarpToCentre(const QWidget* view) {
+    xcb_connection_t* c = XConnection();
+    const WId window = view->internalWinId();
+    if (!c || !window) {
+        QCursor::setPos(view->screen(), ClientCentre(view));
+        return;
+    }
+    // Straight to the server, relative to the client area's own window: unlike
+    // QCursor::setPos nothing asks where the pointer is first, so the tick that
+    // calls this never waits for a round trip.
+    const qreal ratio = view->devicePixelRatioF();
+    xcb_warp_pointer(c, XCB_NONE, static_cast<xcb_window_t>(window), 0, 0, 0, 0,
+                     static_cast<std::int16_t>(view->width() / 2 * ratio),
+                     static_cast<std::int16_t>(view->height() / 2 * ratio));
+    xcb_flush(c);
+}
 
 void ConfinePointer(QWidget* view) {
     view->setCursor(Qt::BlankCursor);

@@ -14,7 +14,7 @@ QPoint ClientCentre(const QWidget* view);
 void ConfinePointer(QWidget* view);
 // Ends the confinement and shows the cursor again.
 void FreePointer(QWidget* view);
-// Puts the pointer on the client centre.
+// Puts the pointer on the client centre (`view` a native window on X11).
 void WarpToCentre(const QWidget* view);
 
 }  // namespace pek

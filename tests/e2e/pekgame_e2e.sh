@@ -275,7 +275,12 @@ if [ "$MODE" = challenge ]; then
     fi
     [ "$scene" = 0 ] && break
     # No scene of the run takes three minutes, not even under load.
-    if [ $((SECONDS - since)) -gt 180 ]; then fail "stuck in scene $scene (so far:$seen)"; break; fi
+    if [ $((SECONDS - since)) -gt 180 ]; then
+      fail "stuck in scene $scene (so far:$seen)"
+      echo "last ticks:"; tail -n 3 "$TRACE"
+      echo "windows named はいすこあ (visible or not): $(xdotool search --name '^はいすこあ$' 2>/dev/null | tr '\n' ' ')"
+      break
+    fi
     if entry=$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null | head -1) && [ -n "$entry" ]; then
       [ "$scene" = 16 ] && total=$(last_line | sed -n 's/.*ChallengePoints=\([0-9,-]*\).*/\1/p')
       echo "name entry in scene $scene${total:+, points $total}"
