@@ -104,7 +104,7 @@ void StepFlyCamera();
 // or a press of the button where Caption is empty.
 struct ScriptStep {
     i32 At = 0;
-    std::string_view Caption;
+    std::string_view Caption{};
     i32 X = 0, Y = 0, Size = 0, Life = 0;
 };
 constexpr ScriptStep ScriptPress(i32 at) { return {.At = at}; }

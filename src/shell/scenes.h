@@ -34,7 +34,7 @@ i32 SetScene(i32 id);
 i32 CurrentScene();
 
 void UpdateScene();  // one tick (the clock)
-void DrawScene();    // one frame (the paint handler, after the clear)
+void DrawScene();    // one frame (the host's draw, after the clear)
 // One frame into the back buffer: clear to ramp colour 0, then DrawScene().
 void PaintFrame();
 

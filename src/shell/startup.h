@@ -19,7 +19,7 @@ struct CoreStart {
     // The programs pass the time of day (SeedFromTimeOfDay); tests and tools their own.
     u32 Seed = 1;
     // Where hira.ldt, dlch.ldt and man.ldt lie; empty for the working folder.
-    std::string DataFolder;
+    std::string DataFolder{};
     // When set, fills the drawing tables instead of the three files (the
     // saver's built-in lists); called after the reset.
     void (*FillDrawingTables)() = nullptr;

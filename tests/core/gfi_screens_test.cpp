@@ -30,7 +30,9 @@ TEST_F(GfiScreens, TitleCardAndInstructionsSkipOnAPressOrTimeOut) {
         while (CurrentScene() == SceneGfiTitleCard && ticks < 400) {
             ++ticks;
             Tick(0, ticks == c.PressTick ? Button::Press : Button::Up);
-            if (CurrentScene() == SceneGfiTitleCard) ASSERT_TRUE(HasBanner(GfiName));
+            if (CurrentScene() == SceneGfiTitleCard) {
+                ASSERT_TRUE(HasBanner(GfiName));
+            }
         }
         EXPECT_EQ(ticks, c.Ticks);
         EXPECT_EQ(CurrentScene(), SceneGfiInstructions);

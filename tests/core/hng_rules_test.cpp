@@ -470,7 +470,9 @@ TEST_F(HngAttract, TheRobotPlaysOneAttemptAndLeavesOncePhasePasses170) {
         EXPECT_EQ(CurrentScene(), SceneTitle);
         EXPECT_EQ(HngState.Phase, 172) << "left at 171; the tick ran on";
         EXPECT_LE(firstHoldMode, -142) << "the robot presses only after 140 ticks";
-        if (thrownAt >= 0) EXPECT_TRUE(thrownAt == 8 || thrownAt >= 80) << "held 10 ticks: " << thrownAt;
+        if (thrownAt >= 0) {
+            EXPECT_TRUE(thrownAt == 8 || thrownAt >= 80) << "held 10 ticks: " << thrownAt;
+        }
     }
     EXPECT_EQ(host.CaptureCalls, 0);
     EXPECT_TRUE(host.AskedRows.empty());

@@ -377,14 +377,18 @@ TEST_F(SaverTest, ClipsEndAtTheirRecordPhaseOrRunOnWithoutAnyResult) {
             c.BeforeRecord();
             for (int t = 0; t < 40 && CurrentScene() == c.Scene; ++t) {
                 UpdateScene();
-                if (t == 0) EXPECT_EQ(HasBanner("ｷﾛｸ"_sj), !clip);
+                if (t == 0) {
+                    EXPECT_EQ(HasBanner("ｷﾛｸ"_sj), !clip);
+                }
             }
             EXPECT_EQ(CurrentScene() == SceneTitle, clip && c.FixedEnd);
             for (const Banner& b : TextQueues.Banners) {
                 const bool number = !b.Text.empty() && std::all_of(b.Text.begin(), b.Text.end(), [](char ch) {
                     return ch >= '0' && ch <= '9';
                 });
-                if (clip) EXPECT_FALSE(b.Life > 0 && number) << "a result number";
+                if (clip) {
+                    EXPECT_FALSE(b.Life > 0 && number) << "a result number";
+                }
             }
             EventClip.Active = true;
         }
@@ -534,8 +538,9 @@ TEST_F(SaverTest, ALongRunShowsNoHintNameCaptionReadoutOrResult) {
             for (const Banner& b : TextQueues.Banners) {
                 if (b.Life <= 0) continue;
                 for (std::string_view f : forbidden) ASSERT_NE(b.Text, f) << "tick " << tick;
-                if (b.Text != Tagline(0))  // the one slogan with a digit
+                if (b.Text != Tagline(0)) {  // the one slogan with a digit
                     ASSERT_EQ(b.Text.find_first_of("0123456789"), std::string::npos) << "tick " << tick;
+                }
             }
         }
     }

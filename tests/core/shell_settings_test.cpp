@@ -85,7 +85,9 @@ TEST_F(ShellSettingsTest, UnusableFilesGiveTheDefaults) {
         SCOPED_TRACE(c.what);
         fs::remove_all(cfg);
         if (c.present) Write(cfg, c.content);
-        if (c.special == S_IFIFO) ASSERT_EQ(mkfifo(cfg.c_str(), 0644), 0);
+        if (c.special == S_IFIFO) {
+            ASSERT_EQ(mkfifo(cfg.c_str(), 0644), 0);
+        }
         if (c.special == S_IFDIR) fs::create_directory(cfg);
         Settings = {7, 8, 9, 10};
         LoadSettings(cfg);

@@ -316,7 +316,7 @@ TEST_F(ShellStartupTest, UserFoldersHoldTheTablesAndSettings) {
 TEST_F(ShellStartupTest, TheFirstSaveCreatesTheUserFoldersForTheOwnerOnly) {
     const UserFolders folders{(dir / "config/pekgame").string(), (dir / "data/deep/pekgame").string()};
     ASSERT_TRUE(ShutDownSave(folders).empty());
-    for (const fs::path created : {dir / "config", dir / "config/pekgame", dir / "data", dir / "data/deep",
+    for (const fs::path& created : {dir / "config", dir / "config/pekgame", dir / "data", dir / "data/deep",
                                    dir / "data/deep/pekgame"}) {
         SCOPED_TRACE(created.string());
         EXPECT_EQ(fs::status(created).permissions(), fs::perms::owner_all);

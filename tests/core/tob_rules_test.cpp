@@ -148,7 +148,9 @@ TEST_F(TobRun, NeverPressingTakesOffAtTheBoxAndCrashes) {
     for (int guard = 0; guard < 400 && !crashed; ++guard) {
         const i32 before = TobState.Phase;
         Tick(FullRub);
-        if (before == 48 && TobState.Phase == 49) EXPECT_GE(TobState.LinkIndex, TobBoxLink) << "took off at the box";
+        if (before == 48 && TobState.Phase == 49) {
+            EXPECT_GE(TobState.LinkIndex, TobBoxLink) << "took off at the box";
+        }
         crashed = TobState.Phase == 512;
     }
     ASSERT_TRUE(crashed);
@@ -455,8 +457,12 @@ TEST_F(TobFixture, InstructionsFollowTheScriptAndStandStillTwice) {
         Tick();
         if (CurrentScene() != SceneTobInstructions) break;
         byMode[static_cast<std::size_t>(TobState.Mode - 1)] = seen();  // the state after the update at Mode - 1
-        if (TobState.Mode - 1 == 8) EXPECT_TRUE(HasBanner("ﾏｳｽｸﾞﾘｸﾞﾘﾃﾞｶﾙｸﾊｼﾘﾏｼｮｳ"_sj));
-        if (TobState.Mode - 1 == 276) EXPECT_TRUE(HasBanner("ｲﾁﾊﾞﾝｳｴﾉﾀﾞﾝｶﾞﾌｯﾃｸﾙ"_sj));
+        if (TobState.Mode - 1 == 8) {
+            EXPECT_TRUE(HasBanner("ﾏｳｽｸﾞﾘｸﾞﾘﾃﾞｶﾙｸﾊｼﾘﾏｼｮｳ"_sj));
+        }
+        if (TobState.Mode - 1 == 276) {
+            EXPECT_TRUE(HasBanner("ｲﾁﾊﾞﾝｳｴﾉﾀﾞﾝｶﾞﾌｯﾃｸﾙ"_sj));
+        }
     }
     EXPECT_EQ(CurrentScene(), SceneTobPlay) << "play starts after counter 460";
     EXPECT_EQ(byMode[102].Phase, 48);

@@ -47,7 +47,9 @@ TEST_F(TobScreens, TitleCardAndInstructionsSkipOnAPressOrTimeOut) {
         while (CurrentScene() == SceneTobInstructions && ticks < 1000) {
             ++ticks;
             Tick(0, ticks == c.PressTick ? Button::Press : Button::Up);
-            if (CurrentScene() == SceneTobInstructions) ASSERT_TRUE(HasBanner("ｷｮｳｷﾞｾﾂﾒｲ"_sj));
+            if (CurrentScene() == SceneTobInstructions) {
+                ASSERT_TRUE(HasBanner("ｷｮｳｷﾞｾﾂﾒｲ"_sj));
+            }
         }
         EXPECT_EQ(ticks, c.Ticks);
         EXPECT_EQ(CurrentScene(), SceneTobPlay);
