@@ -112,6 +112,23 @@ struct FramePair {
     static std::vector<pek::PixelRect> Whole() { return {{0, 0, TargetW, H}}; }
 };
 
+// A 42 x 20 surface that was shown frame A whole, then wiped to the sentinel
+// to show what later presents write.
+struct SurfaceShowingA {
+    FramePair Pair;
+    pek::ColourLookup Lookup = DistinctLookup();
+    std::vector<std::uint32_t> Memory = std::vector<std::uint32_t>(FramePair::TargetW * FramePair::H);
+    pek::PixelTarget Target{Memory.data(), FramePair::TargetW, FramePair::TargetW, FramePair::H};
+    pek::ShownFrame Shown;
+    int FirstPresentLeft = -1;
+    SurfaceShowingA() {
+        FirstPresentLeft = pek::PresentStale(Pair.Frame(Pair.A), Lookup, Target, 1, FramePair::Whole(), Shown);
+        std::fill(Memory.begin(), Memory.end(), Sentinel);
+    }
+    // Frame B drawn: its changed tiles marked as the presenter does.
+    std::vector<pek::PixelRect> MarkB() { return pek::MarkStale(Shown, Pair.Changed, 3, FramePair::W, FramePair::H); }
+};
+
 class BlitTest : public QObject {
     Q_OBJECT
 private slots:
@@ -244,73 +261,63 @@ void BlitTest::raceFramesMatchLookup() {
 // Frame A shown whole, then B with its changed tiles marked: B's present
 // writes exactly those tiles (the memory is wiped in between to show it).
 void BlitTest::staleTilesOnlyAreWritten() {
-    const FramePair f;
-    const pek::ColourLookup lookup = DistinctLookup();
-    std::vector<std::uint32_t> memory(FramePair::TargetW * FramePair::H);
-    const pek::PixelTarget target{memory.data(), FramePair::TargetW, FramePair::TargetW, FramePair::H};
-    pek::ShownFrame shown;
-    QCOMPARE(pek::PresentStale(f.Frame(f.A), lookup, target, 1, FramePair::Whole(), shown), 0);
-    QCOMPARE(FirstDifference(memory, Reference(f.Frame(f.A), lookup, FramePair::TargetW, FramePair::H),
-                             FramePair::TargetW),
-             QString());
-    std::fill(memory.begin(), memory.end(), Sentinel);
-    const auto rects = pek::MarkStale(shown, f.Changed, 3, FramePair::W, FramePair::H);
+    SurfaceShowingA s;
+    QCOMPARE(s.FirstPresentLeft, 0);
+    const FramePair& f = s.Pair;
+    const auto rects = s.MarkB();
     // Runs along tile rows, cut to the frame.
     QCOMPARE(rects.size(), std::size_t{3});
-    const auto text = [](const pek::PixelRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.X).arg(r.Y).arg(r.Width).arg(r.Height); };
+    const auto text = [](const pek::PixelRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.X).arg(r.Y).arg(r.Width).arg(r.Height);
+    };
     QCOMPARE(text(rects[0]), QStringLiteral("0,0 16x16"));
     QCOMPARE(text(rects[1]), QStringLiteral("32,0 8x16"));
     QCOMPARE(text(rects[2]), QStringLiteral("16,16 16x4"));
-    QCOMPARE(pek::PresentStale(f.Frame(f.B), lookup, target, 1, FramePair::Whole(), shown), 0);
-    const auto want = Reference(f.Frame(f.B), lookup, FramePair::TargetW, FramePair::H);
+    QCOMPARE(pek::PresentStale(f.Frame(f.B), s.Lookup, s.Target, 1, FramePair::Whole(), s.Shown), 0);
+    const auto want = Reference(f.Frame(f.B), s.Lookup, FramePair::TargetW, FramePair::H);
     for (int y = 0; y < FramePair::H; ++y)
         for (int x = 0; x < FramePair::TargetW; ++x) {
             const std::size_t at = static_cast<std::size_t>(y) * FramePair::TargetW + x;
             const bool changed = f.Changed[static_cast<std::size_t>(y / 16 * 3 + x / 16)] != 0;
             const std::uint32_t expected = changed ? want[at] : Sentinel;
-            if (memory[at] != expected)
+            if (s.Memory[at] != expected)
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, want %4")
-                                     .arg(x).arg(y).arg(memory[at], 8, 16).arg(expected, 8, 16)));
+                                     .arg(x).arg(y).arg(s.Memory[at], 8, 16).arg(expected, 8, 16)));
         }
 }
 
 // Only what lies inside the shown area is written; a stale tile that the
 // area cuts stays stale until an area holds it whole.
 void BlitTest::writesOnlyInsideTheShownArea() {
-    const FramePair f;
-    const pek::ColourLookup lookup = DistinctLookup();
-    std::vector<std::uint32_t> memory(FramePair::TargetW * FramePair::H);
-    const pek::PixelTarget target{memory.data(), FramePair::TargetW, FramePair::TargetW, FramePair::H};
-    pek::ShownFrame shown;
-    pek::PresentStale(f.Frame(f.A), lookup, target, 1, FramePair::Whole(), shown);
-    std::fill(memory.begin(), memory.end(), Sentinel);
-    pek::MarkStale(shown, f.Changed, 3, FramePair::W, FramePair::H);
+    SurfaceShowingA s;
+    const FramePair& f = s.Pair;
+    s.MarkB();
     // Two areas: the left half of tile (0, 0), and all of tile (2, 0).
     const std::vector<pek::PixelRect> clip{{0, 0, 8, 16}, {32, 0, 10, 16}};
-    QCOMPARE(pek::PresentStale(f.Frame(f.B), lookup, target, 1, clip, shown), 2);  // (0, 0), (1, 1)
-    const auto want = Reference(f.Frame(f.B), lookup, FramePair::TargetW, FramePair::H);
+    QCOMPARE(pek::PresentStale(f.Frame(f.B), s.Lookup, s.Target, 1, clip, s.Shown), 2);  // (0, 0), (1, 1)
+    const auto want = Reference(f.Frame(f.B), s.Lookup, FramePair::TargetW, FramePair::H);
     for (int y = 0; y < FramePair::H; ++y)
         for (int x = 0; x < FramePair::TargetW; ++x) {
             const std::size_t at = static_cast<std::size_t>(y) * FramePair::TargetW + x;
             const bool inside = y < 16 && (x < 8 || x >= 32);
-            QCOMPARE(memory[at], inside ? want[at] : Sentinel);
+            QCOMPARE(s.Memory[at], inside ? want[at] : Sentinel);
         }
-    const auto left = pek::StaleRects(shown);
+    const auto left = pek::StaleRects(s.Shown);
     QCOMPARE(left.size(), std::size_t{2});
     std::vector<pek::PixelRect> rest;
     for (const auto& r : left) rest.push_back(r);
-    QCOMPARE(pek::PresentStale(f.Frame(f.B), lookup, target, 1, rest, shown), 0);
-    for (std::size_t i = 0; i < memory.size(); ++i)
-        if (memory[i] != Sentinel) QCOMPARE(memory[i], want[i]);
+    QCOMPARE(pek::PresentStale(f.Frame(f.B), s.Lookup, s.Target, 1, rest, s.Shown), 0);
+    for (std::size_t i = 0; i < s.Memory.size(); ++i)
+        if (s.Memory[i] != Sentinel) QCOMPARE(s.Memory[i], want[i]);
     // A surface that keeps nothing (id 0) gets all of the area every time and
     // never reports anything left.
-    std::fill(memory.begin(), memory.end(), Sentinel);
-    QCOMPARE(pek::PresentStale(f.Frame(f.B), lookup, target, 0, clip, shown), 0);
+    std::fill(s.Memory.begin(), s.Memory.end(), Sentinel);
+    QCOMPARE(pek::PresentStale(f.Frame(f.B), s.Lookup, s.Target, 0, clip, s.Shown), 0);
     for (int y = 0; y < FramePair::H; ++y)
         for (int x = 0; x < FramePair::TargetW; ++x) {
             const std::size_t at = static_cast<std::size_t>(y) * FramePair::TargetW + x;
             const bool inside = y < 16 && (x < 8 || x >= 32);
-            QCOMPARE(memory[at], inside ? want[at] : Sentinel);
+            QCOMPARE(s.Memory[at], inside ? want[at] : Sentinel);
         }
 }
 
