@@ -6,24 +6,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
 #include <xcb/xcb.h>
 
+#include "qt/shell/x_connection.h"
+
 namespace pek {
-
-namespace {
-
-xcb_connection_t* XConnection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-}  // namespace
 
 std::optional<QSize> X11WindowSize(std::uint32_t id) {
     xcb_connection_t* c = XConnection();

@@ -4,24 +4,15 @@
 #include "qt/shell/cursor.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
 #include <cstdint>
 
+#include "qt/shell/x_connection.h"
+
 namespace pek {
-
-namespace {
-
-xcb_connection_t* XConnection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-}  // namespace
 
 QPoint ClientCentre(const QWidget* view) {
     const QPoint origin = view->mapToGlobal(QPoint(0, 0));
