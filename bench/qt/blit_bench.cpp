@@ -50,7 +50,7 @@ Frame RaceFrame(int width, int height, int ticks = 300) {
     f.Indexed = pek::BackBufferFrame();
     f.Indexed.Bits = f.Bits.data();
     pek::BuildColourLookup(pek::BackBuffer.Ramp, f.Lookup);
-    for (std::size_t i = 0; i < pek::BackBuffer.Drawn.size(); ++i) f.Changed.push_back(pek::TileChanged(i));
+    pek::ChangedTiles(f.Changed);
     return f;
 }
 

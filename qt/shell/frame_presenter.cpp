@@ -28,8 +28,7 @@ void FramePresenter::Draw(bool inPaint) {
     const auto start = StatsClock::now();
     Due_ = false;
     PaintFrame();
-    Changed_.resize(BackBuffer.Drawn.size());
-    for (std::size_t i = 0; i < Changed_.size(); ++i) Changed_[i] = TileChanged(i) ? 1 : 0;
+    ChangedTiles(Changed_);
     const std::vector<PixelRect> rects =
         MarkStale(Shown_, Changed_, BackBuffer.TilesWide, BackBuffer.Width, BackBuffer.Height);
     // Inside a paint, whatever the paint's region leaves out asks for its own.

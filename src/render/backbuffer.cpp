@@ -47,6 +47,11 @@ void MarkDrawn(i32 left, i32 top, i32 right, i32 bottom) {
     }
 }
 
+void ChangedTiles(std::vector<std::uint8_t>& tiles) {
+    tiles.resize(BackBuffer.Drawn.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i] = TileChanged(i) ? 1 : 0;
+}
+
 void MarkAllDrawn() { std::fill(BackBuffer.Drawn.begin(), BackBuffer.Drawn.end(), std::uint8_t{1}); }
 
 void ClearBackBuffer(std::uint8_t value) {

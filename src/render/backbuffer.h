@@ -54,6 +54,8 @@ void ClearBackBuffer(std::uint8_t value);
 // Whether tile `index` may differ from the picture as it was just before the
 // last clear: it was reset by that clear or drawn since.
 inline bool TileChanged(std::size_t index) { return (BackBuffer.Cleared[index] | BackBuffer.Drawn[index]) != 0; }
+// TileChanged of every tile, in the tiles' order: 1 changed, 0 not.
+void ChangedTiles(std::vector<std::uint8_t>& tiles);
 // The ramp colour of a ramp index as 0xFFRRGGBB.
 std::uint32_t RampArgb(int index);
 

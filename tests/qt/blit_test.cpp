@@ -384,7 +384,7 @@ void BlitTest::raceFrameSequence() {
         run.Tick(step);
         run.Paint();
         std::vector<std::uint8_t> changed;
-        for (std::size_t i = 0; i < pek::BackBuffer.Drawn.size(); ++i) changed.push_back(pek::TileChanged(i));
+        pek::ChangedTiles(changed);
         pek::ColourLookup lookup{};
         pek::BuildColourLookup(pek::BackBuffer.Ramp, lookup);
         const pek::IndexedFrame frame = pek::BackBufferFrame();
