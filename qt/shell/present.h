@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/backbuffer.h"
+
 namespace pek {
 
 using ColourLookup = std::array<std::uint32_t, 256>;
@@ -51,7 +53,8 @@ struct PixelRect {
 // PresentFrame would, background colour outside the frame included.
 void PresentArea(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target, PixelRect area);
 
-constexpr int PresentTile = 16;
+// The back buffer's tiles: its changed tiles are what MarkStale is given.
+constexpr int PresentTile = TileSize;
 
 // What a surface shows, in tiles of 16 x 16 target pixels: a tile is stale
 // while the surface may not show the current frame there. A new frame makes
