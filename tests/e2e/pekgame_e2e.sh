@@ -16,14 +16,12 @@ GAME=$(readlink -f "$1")
 DATA=$(readlink -f "$2")
 MODE=${3:-main}
 TITLE='ぺけたくんハイ!'
-for tool in Xvfb xdotool import identify timeout; do
-  command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
-done
 
-WORK=$(mktemp -d)
 # Xvfb, bounded X client calls (a call that hangs fails instead of stalling
 # the test), the waiting helpers and the pass/fail tally.
 source "$(dirname "$0")/x_session.sh"
+require_tools Xvfb xdotool import identify timeout
+WORK=$(mktemp -d)
 GAME_PID=""
 # Ends the game of the current step if it still runs.
 stop_game() {
@@ -33,8 +31,7 @@ stop_game() {
 cleanup() {
   trap - EXIT INT TERM HUP
   stop_game
-  [ -n "$XVFB_PID" ] && stop_pid "$XVFB_PID"
-  rm -rf "$WORK"
+  cleanup_session
 }
 trap cleanup EXIT
 # Interrupted (Ctrl+C, or the test runner's time limit): clean up all the same.
@@ -98,9 +95,7 @@ rub() {
 
 # --- under a window manager: help, menu bar, pause, name entry ------------
 if [ "$MODE" = wm ]; then
-  for tool in openbox xwininfo xprop compare convert; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
-  done
+  require_tools openbox xwininfo xprop compare convert
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   WM_PID=$!
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }

@@ -13,13 +13,11 @@ set -uo pipefail
 
 SAVER=$(readlink -f "$1")
 HOSTWIN=$(readlink -f "$2")
-for tool in Xvfb xdotool xwininfo import convert timeout; do
-  command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
-done
 
-WORK=$(mktemp -d)
 # Xvfb, bounded X client calls, the waiting helpers and the pass/fail tally.
 source "$(dirname "$0")/x_session.sh"
+require_tools Xvfb xdotool xwininfo import convert timeout
+WORK=$(mktemp -d)
 # xwininfo falls back to asking for a click on a bad id: bounded as well.
 XWININFO=$(command -v xwininfo)
 xwininfo() { timeout 10 "$XWININFO" "$@"; }

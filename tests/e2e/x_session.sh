@@ -1,8 +1,8 @@
 # Shared by the end-to-end and install tests that need a display: a private
 # Xvfb, bounded X client calls, waiting helpers and a pass/fail tally.
 # Sourced, not run.
-# The caller sets WORK (a scratch folder) before sourcing and calls
-# start_xvfb; cleanup_session ends what was started and removes WORK.
+# The caller sets WORK (a scratch folder) before it calls start_xvfb;
+# cleanup_session ends what was started and removes WORK.
 
 XVFB_PID=""
 failures=0
@@ -11,6 +11,14 @@ pass() { echo "ok: $*"; }
 finish() {
   echo "$failures failure(s)"
   [ "$failures" -eq 0 ]
+}
+
+# Exits the test with a message when one of the tools it needs is missing.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
+  done
 }
 
 # Ends process $1: SIGTERM, up to 5 seconds to go, then SIGKILL.

@@ -11,11 +11,9 @@ set -uo pipefail
 BUILD=$(readlink -f "$1")
 SHOT=${2:-}
 TITLE='ぺけたくんハイ!'
-for tool in Xvfb xdotool import identify timeout cmake; do
-  command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
-done
-WORK=$(mktemp -d)
 source "$(dirname "$0")/../e2e/x_session.sh"
+require_tools Xvfb xdotool import identify timeout cmake
+WORK=$(mktemp -d)
 GAME_PID=""
 cleanup() {
   trap - EXIT INT TERM HUP

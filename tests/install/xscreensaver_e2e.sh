@@ -15,12 +15,10 @@ if [ -z "${1:-}" ]; then
 fi
 SAVER=$(readlink -f "$1")
 SHOT=${2:-}
-for tool in Xvfb xscreensaver xscreensaver-command import convert timeout setpriv; do
-  command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
-done
+source "$(dirname "$0")/../e2e/x_session.sh"
+require_tools Xvfb xscreensaver xscreensaver-command import convert timeout setpriv
 WORK=$(mktemp -d)
 chmod 755 "$WORK"
-source "$(dirname "$0")/../e2e/x_session.sh"
 DAEMON_PID=""
 cleanup() {
   trap - EXIT INT TERM HUP
