@@ -42,8 +42,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# -noreset: the server keeps its state (the pointer) between clients.
-start_xvfb -noreset || exit 1
+# The display never resets (start_xvfb), so it keeps its state, the pointer
+# among it, between clients.
+start_xvfb || exit 1
 export QT_QPA_PLATFORM=xcb
 export PEK_TRACE=1
 export XDG_RUNTIME_DIR="$WORK/run"

@@ -36,10 +36,13 @@ stop_pid() {
 }
 
 # Xvfb picks a free display itself and tells its number through -displayfd.
-# Arguments go to Xvfb as well (e.g. -noreset).
+# -noreset: when its last client goes, an X server resets and for a moment
+# takes no connection; a test that ends its only program and starts the next
+# one at once (a killed copy, then a new start) would meet that moment.
+# Arguments go to Xvfb as well.
 start_xvfb() {
   mkfifo "$WORK/displayfd"
-  Xvfb -displayfd 3 "$@" -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/displayfd" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -noreset "$@" -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/displayfd" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   read -r -t 20 DISPLAY_NUMBER <"$WORK/displayfd" || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; return 1; }
   export DISPLAY=":$DISPLAY_NUMBER"
