@@ -13,16 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "events/event.h"
-#include "game/game_startup.h"
 #include "headless/headless_host.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
+#include "loop/trace.h"
 #include "pekshot_input.h"
 #include "png_writer.h"
+#include "program/events.h"
+#include "program/game_start.h"
+#include "program/saver_start.h"
 #include "render/backbuffer.h"
 #include "saver/builtin_data.h"
 #include "saver/saver.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
 
 namespace pek {
 namespace {
@@ -96,9 +98,7 @@ Options ParseOptions(int argc, char** argv) {
             std::cout << Usage;
             std::exit(0);
         } else if (arg == "--list-starts") {
-            int count = 0;
-            const NamedStart* starts = StartRoutines(&count);
-            for (int k = 0; k < count; ++k) std::cout << starts[k].Name << "\n";
+            for (const NamedStart& start : StartRoutines()) std::cout << start.Name << "\n";
             std::exit(0);
         } else if (arg == "--seed") {
             if (!ParseNumber(value(i), 0, std::numeric_limits<u32>::max(), &n)) Fail("--seed needs 0 .. 4294967295");
@@ -158,12 +158,9 @@ std::vector<TickInput> ReadInputFile(const std::string& path) {
 }
 
 SceneRoutine FindStart(const std::string& name) {
-    int count = 0;
-    const NamedStart* starts = StartRoutines(&count);
-    for (int i = 0; i < count; ++i)
-        if (name == starts[i].Name) return starts[i].Start;
+    if (const SceneRoutine start = FindStartRoutine(name)) return start;
     std::string known;
-    for (int i = 0; i < count; ++i) known += std::string(i ? ", " : "") + starts[i].Name;
+    for (const NamedStart& start : StartRoutines()) known += std::string(known.empty() ? "" : ", ") + start.Name;
     Fail("unknown start routine " + name + "; known: " + known);
 }
 
@@ -173,12 +170,12 @@ SceneRoutine FindStart(const std::string& name) {
 void ApplyTickInput(const TickInput& in, bool& buttonDown) {
     if (in.Button != buttonDown) {
         if (in.Button)
-            FormMouseDown();
+            MouseButtonDown();
         else
-            FormMouseUp();
+            MouseButtonUp();
         buttonDown = in.Button;
     }
-    FormMouseMove(WrapSub(Input.ClientWidth / 2, in.Travel), Input.ClientHeight / 2);
+    MouseMovedTo(WrapSub(Input.ClientWidth / 2, in.Travel), Input.ClientHeight / 2);
 }
 
 // One line of the trace: the tick, the scene and the running event's Phase,
@@ -189,8 +186,8 @@ std::string TraceLine(long tick, bool saver) {
                        " phase=" + std::to_string(CurrentEventPhase());
     if (!saver) return line + TraceRunningState();
     StateTrace fields;
-    if (const EventRoutines* event = CurrentEvent(); event && event->Trace) event->Trace(fields);
-    SaverTrace(fields);
+    if (const EventExport* event = CurrentEvent()) fields.Fields(event->Trace);
+    fields.Fields(SaverTraceFields);
     return line + fields.Text;
 }
 
@@ -233,7 +230,7 @@ int Run(const Options& o) {
         const std::size_t line = static_cast<std::size_t>(tick - 1);
         ApplyTickInput(line < script.size() ? script[line] : TickInput{0, buttonDown}, buttonDown);
         host.Now += TickMs;
-        AppIdle();
+        RunDueTicks();
         PaintFrame();
         WritePngs(o, tick);
         if (o.Trace) std::cout << TraceLine(tick, o.Saver) << "\n";

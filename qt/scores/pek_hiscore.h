@@ -7,7 +7,7 @@
 #include <QPoint>
 #include <QString>
 
-#include "scores/score_dialog.h"
+#include "platform/host.h"
 
 class QLabel;
 class QLineEdit;

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "game/game_startup.h"
+#include "program/game_start.h"
 
 namespace pek {
 

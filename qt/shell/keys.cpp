@@ -1,7 +1,7 @@
 // Qt key events to the core's key codes and shift flags.
 #include "qt/shell/keys.h"
 
-#include "shell/input.h"
+#include "loop/input.h"
 
 namespace pek {
 

@@ -18,7 +18,11 @@
 #include <QTimer>
 
 #include "base/random.h"
-#include "game/game_startup.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
+#include "program/events.h"
+#include "program/game_start.h"
+#include "program/settings.h"
 #include "qt/about/pek_ver.h"
 #include "qt/scores/pek_hiscore.h"
 #include "qt/shell/clock.h"
@@ -29,11 +33,7 @@
 #include "qt/shell/own_windows.h"
 #include "qt/shell/placement.h"
 #include "qt/shell/qt_host.h"
-#include "render/backbuffer.h"
 #include "scores/hiscore_dialog.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
-#include "shell/settings.h"
 
 namespace pek {
 
@@ -68,18 +68,18 @@ void PekView::paintEvent(QPaintEvent* event) { Form_->FormPaint(event->region())
 
 void PekView::resizeEvent(QResizeEvent*) { Form_->FormResize(width(), height()); }
 
-void PekView::mousePressEvent(QMouseEvent*) { FormMouseDown(); }
+void PekView::mousePressEvent(QMouseEvent*) { MouseButtonDown(); }
 
-void PekView::mouseReleaseEvent(QMouseEvent*) { FormMouseUp(); }
+void PekView::mouseReleaseEvent(QMouseEvent*) { MouseButtonUp(); }
 
 void PekView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    FormMouseMove(at.x(), at.y());
+    MouseMovedTo(at.x(), at.y());
 }
 
 void PekView::keyPressEvent(QKeyEvent* event) {
     const TranslatedKey key = TranslateKey(*event);
-    FormKeyDown(key.Key, key.Shift);
+    KeyDown(key.Key, key.Shift);
     Form_->SyncPauseMark();
     if (key.Key != KeySpace) QWidget::keyPressEvent(event);
 }
@@ -88,7 +88,7 @@ void PekView::keyReleaseEvent(QKeyEvent* event) {
     // Only real releases: a held key's auto-repeat arrives as more presses.
     if (event->isAutoRepeat()) return;
     const TranslatedKey key = TranslateKey(*event);
-    FormKeyUp(key.Key, key.Shift);
+    KeyUp(key.Key, key.Shift);
     if (key.Key != KeySpace) QWidget::keyReleaseEvent(event);
 }
 
@@ -162,8 +162,6 @@ void TPek_Main_Form::FormCreate() {
         Host_->ShowMessage(started.Message);
         return;
     }
-    SetScene(SceneTitle);
-    Scenes.Paused = false;  // the ポーズ item starts unchecked
     SyncPauseMark();
     StartedUp_ = true;
     Frames_->SetDrawing(true);
@@ -186,8 +184,7 @@ void TPek_Main_Form::closeEvent(QCloseEvent* event) {
 void TPek_Main_Form::FormDestroy() {
     ShutDownDone_ = true;
     Clock_->Stop();
-    Settings.Left = pos().x();
-    Settings.Top = pos().y();
+    StoreWindowPlace(pos().x(), pos().y());
     Failures_.clear();
     for (const std::string& file : ShutDownSave(UserFoldersOf(Places_))) Failures_ << QString::fromStdString(file);
     for (const QString& file : Failures_)
@@ -198,7 +195,7 @@ void TPek_Main_Form::FormDestroy() {
 int TPek_Main_Form::RunIdle() {
     const double late = Host_->MsPastTickDue();
     const auto start = StatsClock::now();
-    const int ticks = AppIdle();
+    const int ticks = RunDueTicks();
     if (ticks > 0) Stats_.AddTicks(MsSince(start), late);
     SyncPauseMark();
     return ticks;
@@ -220,43 +217,33 @@ void TPek_Main_Form::ReportDamagedFiles(const std::vector<DamagedFile>& files) {
 
 void TPek_Main_Form::ConnectMenu() {
     const MainMenuItems& m = Menu_;
-    connect(m.KS1, &QAction::triggered, this, &TPek_Main_Form::KS1Click);
-    connect(m.P1, &QAction::triggered, this, &TPek_Main_Form::P1Click);
-    connect(m.K1, &QAction::triggered, this, &TPek_Main_Form::K1Click);
-    connect(m.K2, &QAction::triggered, this, &TPek_Main_Form::K2Click);
-    connect(m.K6, &QAction::triggered, this, &TPek_Main_Form::K6Click);
-    connect(m.K8, &QAction::triggered, this, &TPek_Main_Form::K8Click);
-    connect(m.K10, &QAction::triggered, this, &TPek_Main_Form::K10Click);
-    connect(m.Exit1, &QAction::triggered, this, &TPek_Main_Form::Exit1Click);
+    connect(m.KS1, &QAction::triggered, this, &TPek_Main_Form::StartChallengeRun);
+    connect(m.P1, &QAction::triggered, this, &TPek_Main_Form::TogglePause);
+    // The events' items in the order of the core's event table.
+    const QAction* plays[EventCount] = {m.K1, m.K2, m.K6, m.K8, m.K10};
+    for (int index = 0; index < EventCount; ++index)
+        connect(plays[index], &QAction::triggered, this, [this, index] { StartEvent(index); });
+    connect(m.Exit1, &QAction::triggered, this, &TPek_Main_Form::Quit);
     const std::pair<QAction*, HighScoreKind> tables[] = {
         {m.K12, HighScoreKind::Ttl}, {m.K3, HighScoreKind::Kak}, {m.K4, HighScoreKind::Tob},
         {m.K7, HighScoreKind::Ook},  {m.K9, HighScoreKind::Hng}, {m.K11, HighScoreKind::Gfi}};
     for (const auto& [action, kind] : tables)
-        connect(action, &QAction::triggered, this, [kind = kind] { ShowHighScores(kind); });
-    connect(m.K5, &QAction::triggered, this, &TPek_Main_Form::K5Click);
-    connect(m.N400x3001, &QAction::triggered, this, &TPek_Main_Form::N400x3001Click);
-    connect(m.N640x4801, &QAction::triggered, this, &TPek_Main_Form::N640x4801Click);
-    connect(m.N800x6001, &QAction::triggered, this, &TPek_Main_Form::N800x6001Click);
-    connect(m.SearchforHelpOn1, &QAction::triggered, this, &TPek_Main_Form::SearchforHelpOn1Click);
-    connect(m.About1, &QAction::triggered, this, &TPek_Main_Form::About1Click);
+        connect(action, &QAction::triggered, this, [kind = kind] { ShowHighScores(ScoreTableOf(kind)); });
+    connect(m.K5, &QAction::triggered, this, &TPek_Main_Form::AskToResetHighScores);
+    const std::pair<QAction*, QSize> sizes[] = {
+        {m.N400x3001, QSize(400, 300)}, {m.N640x4801, QSize(640, 480)}, {m.N800x6001, QSize(800, 600)}};
+    for (const auto& [action, size] : sizes)
+        connect(action, &QAction::triggered, this, [this, size = size] { ChooseClientSize(size.width(), size.height()); });
+    connect(m.SearchforHelpOn1, &QAction::triggered, this, &TPek_Main_Form::ShowHelp);
+    connect(m.About1, &QAction::triggered, this, &TPek_Main_Form::ShowAbout);
     // Function keys reach the window even while the menu bar is not in use.
     addActions({m.KS1, m.P1, m.K1, m.K2, m.K6, m.K8, m.K10, m.Exit1, m.SearchforHelpOn1});
-    SyncEventItems();
     // A menu opened from the keyboard takes the pointer grab with it; put the
     // game's confinement back once it closes.
     for (QMenu* menu : {m.File1, m.KH1, m.O1, m.N3, m.Help1})
         connect(menu, &QMenu::aboutToHide, this, [this] {
             QTimer::singleShot(0, this, [this] { Host_->RenewCapture(); });
         });
-}
-
-void TPek_Main_Form::SyncEventItems() {
-    const SceneTable& table = ActiveSceneTable();
-    const std::pair<QAction*, EventIndex> plays[] = {{Menu_.K1, EventKak}, {Menu_.K2, EventTob},
-                                                     {Menu_.K6, EventOok}, {Menu_.K8, EventHng},
-                                                     {Menu_.K10, EventGfi}};
-    for (const auto& [action, event] : plays) action->setEnabled(table.Events[event].StartPlay != nullptr);
-    Menu_.KS1->setEnabled(table.Events[EventKak].StartTitleCard != nullptr);
 }
 
 void TPek_Main_Form::SyncPauseMark() {
@@ -269,7 +256,7 @@ void TPek_Main_Form::OnApplicationState(Qt::ApplicationState state) {
 }
 
 void TPek_Main_Form::Deactivated() {
-    AppDeact();
+    PauseWhenLeft();
     SyncPauseMark();
 }
 
@@ -286,17 +273,24 @@ void TPek_Main_Form::AfterCommand() {
     GiveKeysToGame();
 }
 
-void TPek_Main_Form::KS1Click() { pek::KS1Click(); AfterCommand(); }
-void TPek_Main_Form::K1Click() { pek::K1Click(); AfterCommand(); }
-void TPek_Main_Form::K2Click() { pek::K2Click(); AfterCommand(); }
-void TPek_Main_Form::K6Click() { pek::K6Click(); AfterCommand(); }
-void TPek_Main_Form::K8Click() { pek::K8Click(); AfterCommand(); }
-void TPek_Main_Form::K10Click() { pek::K10Click(); AfterCommand(); }
-void TPek_Main_Form::P1Click() { pek::P1Click(); AfterCommand(); }
+void TPek_Main_Form::StartChallengeRun() {
+    pek::StartChallengeRun();
+    AfterCommand();
+}
 
-void TPek_Main_Form::Exit1Click() { close(); }
+void TPek_Main_Form::StartEvent(int index) {
+    pek::StartEvent(index);
+    AfterCommand();
+}
 
-void TPek_Main_Form::K5Click() {
+void TPek_Main_Form::TogglePause() {
+    pek::TogglePause();
+    AfterCommand();
+}
+
+void TPek_Main_Form::Quit() { close(); }
+
+void TPek_Main_Form::AskToResetHighScores() {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8("ぺけたくんハイ!"),
                     QString::fromUtf8("ﾊｲｽｺｱを初期化します"), QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("ResetQuestion"));
@@ -307,30 +301,17 @@ void TPek_Main_Form::K5Click() {
     TakeKeyboardBack();
 }
 
-void TPek_Main_Form::N400x3001Click() {
-    Settings.ClientWidth = 400;
-    Settings.ClientHeight = 300;
-    SetClientSize(400, 300);
+void TPek_Main_Form::ChooseClientSize(int width, int height) {
+    StoreClientSize(width, height);
+    SetClientSize(width, height);
 }
 
-void TPek_Main_Form::N640x4801Click() {
-    Settings.ClientWidth = 640;
-    Settings.ClientHeight = 480;
-    SetClientSize(640, 480);
-}
-
-void TPek_Main_Form::N800x6001Click() {
-    Settings.ClientWidth = 800;
-    Settings.ClientHeight = 600;
-    SetClientSize(800, 600);
-}
-
-void TPek_Main_Form::SearchforHelpOn1Click() {
+void TPek_Main_Form::ShowHelp() {
     if (!Help()->ShowContents())
         ReportError(QString::fromUtf8("ﾍﾙﾌﾟﾌｧｲﾙ %1 が見つかりません").arg(QString::fromLatin1(HelpFileName)));
 }
 
-void TPek_Main_Form::About1Click() {
+void TPek_Main_Form::ShowAbout() {
     VerForm()->exec();
     TakeKeyboardBack();
 }
@@ -383,10 +364,8 @@ void TPek_Main_Form::PlaceWindow(int left, int top) {
 }
 
 void TPek_Main_Form::FormResize(int width, int height) {
-    Settings.ClientWidth = width;
-    Settings.ClientHeight = height;
-    SetInputClientSize(width, height);
-    CreateBackBuffer(width, height);
+    StoreClientSize(width, height);
+    ResizeClient(width, height);
     Frames_->Invalidate();
 }
 

@@ -9,8 +9,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include "program/game_start.h"
 #include "qt/shell/blit.h"
-#include "game/game_startup.h"
 #include "qt/shell/file_places.h"
 #include "qt/shell/frame_presenter.h"
 #include "qt/shell/frame_stats.h"
@@ -70,8 +70,6 @@ public:
     void SetClientSize(int width, int height);
     void PlaceWindow(int left, int top);
     void SyncPauseMark();  // the ポーズ check mark follows the core's pause state
-    // The start commands of events that are not in the game yet are greyed out.
-    void SyncEventItems();
     // After a dialog of ours closed: the game window gets the keyboard again
     // (without a window manager nobody else would give it back).
     void TakeKeyboardBack();
@@ -91,20 +89,14 @@ signals:
     void ShutDown();  // FormDestroy has run; the program ends
 
 public slots:
-    void KS1Click();
-    void P1Click();
-    void K1Click();
-    void K2Click();
-    void K6Click();
-    void K8Click();
-    void K10Click();
-    void Exit1Click();
-    void K5Click();
-    void N400x3001Click();
-    void N640x4801Click();
-    void N800x6001Click();
-    void SearchforHelpOn1Click();
-    void About1Click();
+    void StartChallengeRun();      // 開始, F2
+    void TogglePause();            // ポーズ, F3
+    void StartEvent(int index);    // F5 .. F9: the event of the core's table at `index`
+    void Quit();                   // 終了, F10
+    void AskToResetHighScores();   // ﾊｲｽｺｱの初期化
+    void ChooseClientSize(int width, int height);  // the window size commands
+    void ShowHelp();               // 目次, F1
+    void ShowAbout();              // ﾊﾞｰｼﾞｮﾝ情報
 
 protected:
     void closeEvent(QCloseEvent* event) override;  // FormDestroy
@@ -114,7 +106,7 @@ private:
     void FormDestroy();
     void ConnectMenu();
     void OnApplicationState(Qt::ApplicationState state);
-    void Deactivated();     // AppDeact: another window took the player away
+    void Deactivated();     // another window took the player away
     void GiveKeysToGame();  // the client area has the keyboard focus
     void AfterCommand();
     void ReportError(const QString& text);

@@ -4,11 +4,11 @@
 
 #include <QMessageBox>
 
+#include "loop/input.h"
 #include "qt/scores/pek_hiscore.h"
 #include "qt/shell/cursor.h"
 #include "qt/shell/message_box.h"
 #include "qt/shell/pek_form.h"
-#include "shell/input.h"
 
 namespace pek {
 
@@ -16,17 +16,11 @@ QtHost::QtHost(TPek_Main_Form* form) { State_.Form = form; State_.Clock.start();
 
 std::uint32_t QtHost::TickCount() { return static_cast<std::uint32_t>(State_.Clock.elapsed()); }
 
-int QtHost::MsToNextTick() {
-    const i32 elapsed = WrapSub(static_cast<i32>(TickCount()), Input.LastTick);
-    if (elapsed < 0) return TickMs;
-    return TickMs - elapsed % TickMs;
-}
+int QtHost::MsToNextTick() { return pek::MsToNextTick(TickCount()); }
 
 double QtHost::MsPastTickDue() const {
     const qint64 ns = State_.Clock.nsecsElapsed();
-    const i32 wholeMs = static_cast<i32>(static_cast<std::uint32_t>(ns / 1000000));
-    const double sinceLast = WrapSub(wholeMs, Input.LastTick) + static_cast<double>(ns % 1000000) / 1e6;
-    return sinceLast - TickMs;
+    return pek::MsPastTickDue(static_cast<std::uint32_t>(ns / 1000000)) + static_cast<double>(ns % 1000000) / 1e6;
 }
 
 void QtHost::CaptureCursor() {

@@ -4,8 +4,7 @@
 #pragma once
 #include <QElapsedTimer>
 
-#include "scores/score_dialog.h"
-#include "shell/host.h"
+#include "platform/host.h"
 
 class QWidget;
 

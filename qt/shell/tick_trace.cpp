@@ -6,9 +6,9 @@
 
 #include <QtGlobal>
 
-#include "events/event.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
+#include "loop/trace.h"
 
 namespace pek {
 

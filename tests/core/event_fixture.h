@@ -1,6 +1,6 @@
 // The events' test fixture: a full reset through the core's start routine
 // (fixed seed, a small back buffer, the drawing data the build made), ticks
-// fed through the real input path (the window's handlers and AppIdle's
+// fed through the real input path (the window's handlers and RunDueTicks's
 // sampling, one tick per idle call, a frame after each), and lookups of the
 // texts on screen.
 #pragma once
@@ -10,11 +10,12 @@
 
 #include "events/event.h"
 #include "headless/headless_host.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
+#include "program/events.h"
+#include "program/startup.h"
 #include "render/chain.h"
 #include "scores/hiscore_dialog.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
-#include "shell/startup.h"
 #include "text/texts.h"
 #include "title/challenge.h"
 #include "title/title.h"
@@ -48,9 +49,9 @@ protected:
     // scene only while the cursor is captured, as in the program.
     void Tick(i32 travel = 0, Button button = Button::Up) {
         SetButton(button);
-        FormMouseMove(WrapSub(Input.ClientWidth / 2, travel), Input.ClientHeight / 2);
+        MouseMovedTo(WrapSub(Input.ClientWidth / 2, travel), Input.ClientHeight / 2);
         host.Now += TickMs;
-        ASSERT_EQ(AppIdle(), 1);
+        ASSERT_EQ(RunDueTicks(), 1);
         PaintFrame();
     }
     void Ticks(int count, i32 travel = 0, Button button = Button::Up) {
@@ -65,13 +66,9 @@ protected:
     };
     template <std::size_t N>
     void ExpectStartsByName(const NamedScene (&cases)[N], const i32& phase) {
-        int count = 0;
-        const NamedStart* starts = StartRoutines(&count);
         for (const NamedScene& c : cases) {
             SCOPED_TRACE(c.Name);
-            SceneRoutine start = nullptr;
-            for (int i = 0; i < count; ++i)
-                if (std::string_view(starts[i].Name) == c.Name) start = starts[i].Start;
+            const SceneRoutine start = FindStartRoutine(c.Name);
             ASSERT_NE(start, nullptr);
             EnterTitle();
             start();
@@ -112,12 +109,12 @@ private:
 
     void SetButton(Button button) {
         if (button == Button::Up) {
-            if (buttonDown_) FormMouseUp();
+            if (buttonDown_) MouseButtonUp();
             buttonDown_ = false;
             return;
         }
-        if (button == Button::Press && buttonDown_) FormMouseUp();
-        if (button == Button::Press || !buttonDown_) FormMouseDown();
+        if (button == Button::Press && buttonDown_) MouseButtonUp();
+        if (button == Button::Press || !buttonDown_) MouseButtonDown();
         buttonDown_ = true;
     }
 };

@@ -5,10 +5,10 @@
 
 #include "event_fixture.h"
 #include "events/event.h"
-#include "events/gfi/gfi.h"
+#include "events/gfi/gfi_local.h"
+#include "loop/scenes.h"
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
-#include "shell/scenes.h"
 #include "text/texts.h"
 #include "title/challenge.h"
 #include "title/title.h"

@@ -333,7 +333,7 @@ TEST_F(GfiResultRun, NeverLeavesWhileTheNameEntryIsOpen) {
     for (const Case c : {Case{300, true}, Case{20, false}}) {
         SCOPED_TRACE(c.NestedTicks);
         host.AskedRows.clear();
-        for (HighScoreKind kind : HighScoreFileOrder) ResetHighScores(kind);
+        ResetAllHighScores();
         std::vector<i32> scenes;
         host.WhileNameEntryOpen = [&] {
             EXPECT_TRUE(NameEntry.NameEntryOpen);
@@ -397,16 +397,11 @@ TEST_F(GfiResultRun, ChallengeRunScoresPointsAndHandsOver) {
     EXPECT_EQ(FindBanner(shown)->X, 540 - 50 * static_cast<i32>(shown.size()));
     EXPECT_TRUE(HasBanner("ﾃﾝ"_sj));
     Tick(0, Button::Press);
-    if (ActiveSceneTable().StartFinalResult) {
-        EXPECT_EQ(CurrentScene(), SceneFinalResult) << "the run ends with the final result";
-    } else {
-        EXPECT_EQ(CurrentScene(), SceneTitle) << "no final result yet: back to the title";
-        EXPECT_FALSE(Scenes.ChallengeMode);
-    }
+    EXPECT_EQ(CurrentScene(), SceneFinalResult) << "the run ends with the final result";
 }
 
 TEST_F(GfiResultRun, FollowsTheStrongMenEventInTheChallengeRun) {
-    EXPECT_EQ(ChallengeSuccessor(EventHng), &GfiStartTitleCard);
+    EXPECT_EQ(ChallengeSuccessor(*GameEvents[EventHng]), &GfiStartTitleCard);
 }
 
 // ------------------------------------------------------------- attract play
@@ -433,7 +428,7 @@ TEST_F(GfiAttract, RunsWithoutCaptureReadoutsOrTablesAndEndsAfterPhase170) {
     EXPECT_TRUE(onTheMat);
     EXPECT_EQ(host.CaptureCalls, 0);
     EXPECT_TRUE(host.AskedRows.empty());
-    EXPECT_EQ(TableOf(HighScoreKind::Gfi)[0].Score, DefaultScore(HighScoreKind::Gfi));
+    EXPECT_EQ(TableOf(HighScoreKind::Gfi)[0].Score, ScoreTableOf(HighScoreKind::Gfi).DefaultScore);
 }
 
 TEST_F(GfiAttract, RobotPressesOnlyWhileTheMatThrowsBack) {

@@ -141,20 +141,16 @@ TEST_F(GfiScreens, StartRoutinesByNameReachTheirScenesAndReportThePhase) {
                           {"GfiStartAttract", SceneGfiAttract},
                           {"GfiStartTitleCard", SceneGfiTitleCard},
                           {"GfiStartInstructions", SceneGfiInstructions}};
-    int count = 0;
-    const NamedStart* starts = StartRoutines(&count);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const NamedStart* found = nullptr;
-        for (int i = 0; i < count; ++i)
-            if (std::string_view(starts[i].Name) == c.Name) found = &starts[i];
-        ASSERT_NE(found, nullptr);
-        found->Start();
+        const SceneRoutine start = FindStartRoutine(c.Name);
+        ASSERT_NE(start, nullptr);
+        start();
         EXPECT_EQ(CurrentScene(), c.Scene);
         Tick();
         EXPECT_EQ(CurrentEventPhase(), GfiState.Phase);
     }
-    EXPECT_EQ(ActiveSceneTable().Events[EventGfi].StartPlay, &GfiStartPlay) << "F9 and the menu item";
+    EXPECT_EQ(ActiveSceneTable().Events[EventGfi]->StartPlay, &GfiStartPlay) << "F9 and the menu item";
 }
 
 }  // namespace

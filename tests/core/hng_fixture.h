@@ -5,12 +5,12 @@
 
 #include "event_fixture.h"
 #include "events/event.h"
-#include "events/hng/hng.h"
+#include "events/hng/hng_local.h"
+#include "loop/scenes.h"
 #include "render/angles.h"
 #include "render/chain.h"
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
-#include "shell/scenes.h"
 #include "text/texts.h"
 #include "title/challenge.h"
 #include "title/title.h"
@@ -32,7 +32,7 @@ protected:
 
     // F8, then the caption of the first attempt.
     void StartSwinging() {
-        K8Click();
+        StartEvent(EventHng);
         ASSERT_EQ(CurrentScene(), SceneHngPlay);
         RunCaption();
     }

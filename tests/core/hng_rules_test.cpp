@@ -297,7 +297,7 @@ TEST_F(HngResultTest, LeavesOnAPressAfter150OrByItselfAfter400) {
 class HngSeries : public HngFixture {};
 
 TEST_F(HngSeries, LaterCaptionsShowTheEarlierScoresWithTheirSign) {
-    K8Click();
+    StartEvent(EventHng);
     FinishAttempt(-100);
     ASSERT_EQ(HngState.Series.Attempt, 2);
     Tick();  // the first caption tick
@@ -340,9 +340,9 @@ TEST_F(HngSeries, BestOfThreeGoesToTheTableWithYourBestBesideTheEarliest) {
     host.NameAnswer = "PEKE";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Scores[0]);
-        for (HighScoreKind kind : HighScoreFileOrder) ResetHighScores(kind);
+        ResetAllHighScores();
         host.AskedRows.clear();
-        K8Click();
+        StartEvent(EventHng);
         for (int k = 0; k < 2; ++k) FinishAttempt(c.Scores[k]);
         ScoreAttempt(c.Scores[2]);
         EXPECT_EQ(HngState.Distance, c.Scores[c.BestRow]) << "the distance becomes the best";
@@ -369,9 +369,9 @@ TEST_F(HngSeries, NeverLeavesWhileTheNameEntryIsOpen) {
     };
     for (const Case c : {Case{300, true}, Case{20, false}}) {
         SCOPED_TRACE(c.NestedTicks);
-        for (HighScoreKind kind : HighScoreFileOrder) ResetHighScores(kind);
+        ResetAllHighScores();
         std::vector<i32> scenes;
-        K8Click();
+        StartEvent(EventHng);
         FinishAttempt(10);
         FinishAttempt(10);
         host.WhileNameEntryOpen = [&] {
@@ -427,14 +427,8 @@ TEST_F(HngSeries, ChallengeRunScoresPointsAndHandsOver) {
     EXPECT_EQ(points->X, 540 - 4 * 50);
     EXPECT_TRUE(HasBanner("ﾃﾝ"_sj));
     Tick(0, Button::Press);
-    const SceneRoutine gfi = ActiveSceneTable().Events[EventGfi].StartTitleCard;
-    if (gfi) {
-        EXPECT_EQ(CurrentScene(), SceneGfiTitleCard) << "the run goes on with the fire escape";
-        EXPECT_TRUE(Scenes.ChallengeMode);
-    } else {
-        EXPECT_EQ(CurrentScene(), SceneTitle) << "no next event yet: back to the title";
-        EXPECT_FALSE(Scenes.ChallengeMode);
-    }
+    EXPECT_EQ(CurrentScene(), GameEvents[EventGfi]->PlayId + 1) << "the run goes on with the fire escape's title card";
+    EXPECT_TRUE(Scenes.ChallengeMode);
 }
 
 TEST_F(HngSeries, ABestBelow5000MillimetresScoresNoPoints) {
@@ -492,7 +486,7 @@ TEST_F(HngAttract, ARobotPressInTheResultStartsNoOtherAttempt) {
     EXPECT_EQ(CurrentScene(), SceneTitle);
     EXPECT_LT(HngState.Mode, 0);
     EXPECT_TRUE(host.AskedRows.empty());
-    EXPECT_EQ(TableOf(HighScoreKind::Hng)[0].Score, DefaultScore(HighScoreKind::Hng));
+    EXPECT_EQ(TableOf(HighScoreKind::Hng)[0].Score, ScoreTableOf(HighScoreKind::Hng).DefaultScore);
 }
 
 TEST_F(HngAttract, ComesFourthAfterStartUp) {

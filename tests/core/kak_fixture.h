@@ -5,19 +5,19 @@
 
 #include <string_view>
 
-#include "event_fixture.h"
 #include "base/random.h"
+#include "event_fixture.h"
 #include "events/event.h"
-#include "events/kak/kak.h"
+#include "events/kak/kak_local.h"
 #include "headless/headless_host.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
 #include "render/angles.h"
 #include "render/backbuffer.h"
 #include "render/chain.h"
 #include "render/shapes.h"
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
 #include "text/texts.h"
 #include "title/challenge.h"
 #include "title/title.h"

@@ -81,7 +81,7 @@ TEST_F(KakRace, SpeedHasNoFrictionAndOnlyAddsUp) {
 }
 
 TEST_F(KakRace, CountdownBuildsSpeedButTimeStartsOnlyWithTheRun) {
-    K1Click();
+    StartEvent(EventKak);
     ASSERT_EQ(CurrentScene(), SceneKakPlay);
     EXPECT_TRUE(host.CursorCaptured);
     Tick();  // the first frame starts the countdown
@@ -306,7 +306,7 @@ TEST_F(KakResult, NeverLeavesWhileTheNameEntryIsOpen) {
     for (const Case c : {Case{300, true}, Case{20, false}}) {
         SCOPED_TRACE(c.NestedTicks);
         host.AskedRows.clear();
-        for (HighScoreKind kind : HighScoreFileOrder) ResetHighScores(kind);
+        ResetAllHighScores();
         std::vector<i32> scenes;
         host.WhileNameEntryOpen = [&] {
             EXPECT_TRUE(NameEntry.NameEntryOpen);
@@ -365,7 +365,7 @@ TEST(KakPoints, TimeTurnsIntoPointsCappedAt20000) {
 }
 
 TEST_F(KakResult, ChallengeRunScoresPointsAndHandsOver) {
-    KS1Click();
+    StartChallengeRun();
     ASSERT_EQ(CurrentScene(), SceneKakTitleCard);
     Tick(0, true);
     ASSERT_EQ(CurrentScene(), SceneKakInstructions);
@@ -381,14 +381,8 @@ TEST_F(KakResult, ChallengeRunScoresPointsAndHandsOver) {
     EXPECT_EQ(points->X, 540 - 5 * 50);
     EXPECT_TRUE(HasBanner("ﾃﾝ"_sj));
     Tick(0, true);
-    const SceneRoutine tob = ActiveSceneTable().Events[EventTob].StartTitleCard;
-    if (tob) {
-        EXPECT_EQ(CurrentScene(), SceneTobTitleCard) << "the run goes on with the vaulting box";
-        EXPECT_TRUE(Scenes.ChallengeMode);
-    } else {
-        EXPECT_EQ(CurrentScene(), SceneTitle) << "no next event yet: back to the title";
-        EXPECT_FALSE(Scenes.ChallengeMode);
-    }
+    EXPECT_EQ(CurrentScene(), GameEvents[EventTob]->PlayId + 1) << "the run goes on with the vaulting box's title card";
+    EXPECT_TRUE(Scenes.ChallengeMode);
 }
 
 // ------------------------------------------------------------- attract play
@@ -428,13 +422,14 @@ TEST_F(KakAttract, ReachingTheGoalNeverTouchesTheTable) {
     EXPECT_LT(KakState.Phase, -160) << "the robot ran through its result";
     EXPECT_EQ(CurrentScene(), SceneTitle);
     EXPECT_TRUE(host.AskedRows.empty());
-    EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, DefaultScore(HighScoreKind::Kak));
+    EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, ScoreTableOf(HighScoreKind::Kak).DefaultScore);
 }
 
 TEST_F(KakAttract, ComesFifthAfterStartUp) {
     Title.AttractCounter = 0;
     EnterTitle();
-    const i32 others[] = {SceneTobAttract, SceneOokAttract, SceneHngAttract, SceneGfiAttract};
+    const i32 others[] = {GameEvents[EventTob]->AttractId, GameEvents[EventOok]->AttractId,
+                          GameEvents[EventHng]->AttractId, GameEvents[EventGfi]->AttractId};
     std::vector<i32> started;
     for (int tick = 0; tick < 5 * 400 && CurrentScene() != SceneKakAttract; ++tick) {
         Tick();
@@ -445,10 +440,8 @@ TEST_F(KakAttract, ComesFifthAfterStartUp) {
     }
     ASSERT_EQ(CurrentScene(), SceneKakAttract);
     EXPECT_EQ(Title.AttractCounter, 5);
-    // Whichever of the other events exist came first, in their order.
-    std::vector<i32> expected;
-    for (i32 id : others)
-        if (SceneUpdateRoutine(id)) expected.push_back(id);
+    // The other events came first, in their order.
+    std::vector<i32> expected(std::begin(others), std::end(others));
     expected.push_back(SceneKakAttract);
     EXPECT_EQ(started, expected);
 }

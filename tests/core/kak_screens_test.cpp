@@ -22,7 +22,7 @@ TEST_F(KakScreens, TitleCardAndInstructionsSkipOnAPressOrTimeOut) {
     const Case titleCards[] = {{"press at once", 1, 1}, {"no press", 0, 166}, {"press at 40", 40, 40}};
     for (const Case& c : titleCards) {
         SCOPED_TRACE(c.Name);
-        KS1Click();
+        StartChallengeRun();
         ASSERT_EQ(CurrentScene(), SceneKakTitleCard);
         int ticks = 0;
         while (CurrentScene() == SceneKakTitleCard && ticks < 400) {
@@ -39,7 +39,7 @@ TEST_F(KakScreens, TitleCardAndInstructionsSkipOnAPressOrTimeOut) {
     const Case instructions[] = {{"press at once", 1, 1}, {"no press", 0, 520}, {"press at 300", 300, 300}};
     for (const Case& c : instructions) {
         SCOPED_TRACE(c.Name);
-        KS1Click();
+        StartChallengeRun();
         Tick(0, true);
         ASSERT_EQ(CurrentScene(), SceneKakInstructions);
         int ticks = 0;
@@ -56,7 +56,7 @@ TEST_F(KakScreens, TitleCardAndInstructionsSkipOnAPressOrTimeOut) {
 }
 
 TEST_F(KakScreens, InstructionsJumpTheFirstStepAndStumbleAtTheSecond) {
-    KS1Click();
+    StartChallengeRun();
     Tick(0, true);
     ASSERT_EQ(CurrentScene(), SceneKakInstructions);
     EXPECT_EQ(Chain.Links[127].Angle, 0);

@@ -312,7 +312,7 @@ TEST_F(OokResult, AFinishInNTicksShowsNTimes33MsWithItsPoints) {
                           {228, "7", "524", 19936}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Ticks);
-        for (HighScoreKind kind : HighScoreFileOrder) ResetHighScores(kind);
+        ResetAllHighScores();
         Challenge = ChallengeState{};
         FinishIn(c.Ticks);
         Scenes.ChallengeMode = true;  // as in the challenge run
@@ -419,7 +419,7 @@ TEST_F(OokResult, NeverLeavesWhileTheNameEntryIsOpen) {
     for (const Case c : {Case{300, true}, Case{20, false}, Case{900, true}}) {
         SCOPED_TRACE(c.NestedTicks);
         host.AskedRows.clear();
-        for (HighScoreKind kind : HighScoreFileOrder) ResetHighScores(kind);
+        ResetAllHighScores();
         std::vector<i32> scenes;
         host.WhileNameEntryOpen = [&] {
             for (int i = 0; i < c.NestedTicks; ++i) {
@@ -443,20 +443,16 @@ TEST_F(OokResult, NeverLeavesWhileTheNameEntryIsOpen) {
 }
 
 TEST_F(OokResult, ChallengeRunHandsOverToTheNextEventOrTheTitle) {
-    K6Click();
+    StartEvent(EventOok);
     ASSERT_EQ(CurrentScene(), SceneOokPlay);
     EXPECT_FALSE(Scenes.ChallengeMode) << "the menu command plays the event alone";
     EXPECT_TRUE(host.CursorCaptured);
-    EXPECT_EQ(ChallengeSuccessor(EventTob), SceneRoutine{OokStartTitleCard}) << "the vaulting box hands over here";
+    EXPECT_EQ(ChallengeSuccessor(*GameEvents[EventTob]), SceneRoutine{OokStartTitleCard}) << "the vaulting box hands over here";
     FinishIn(40);
     Scenes.ChallengeMode = true;
     for (int tick = 1; tick <= 96; ++tick) Tick(0, tick == 96);
-    if (ActiveSceneTable().Events[EventHng].StartTitleCard) {
-        EXPECT_EQ(CurrentScene(), SceneHngTitleCard) << "the run goes on with the person throw";
-        EXPECT_TRUE(Scenes.ChallengeMode);
-    } else {
-        EXPECT_EQ(CurrentScene(), SceneTitle) << "no next event yet: back to the title";
-    }
+    EXPECT_EQ(CurrentScene(), GameEvents[EventHng]->PlayId + 1) << "the run goes on with the person throw's title card";
+    EXPECT_TRUE(Scenes.ChallengeMode);
 }
 
 // ------------------------------------------------------------- attract play
@@ -481,7 +477,7 @@ TEST_F(OokAttract, Lasts640TicksPullsAtRandomAndNeverFinishes) {
     EXPECT_LT(pulls, 30);
     EXPECT_EQ(host.CaptureCalls, 0);
     EXPECT_TRUE(host.AskedRows.empty());
-    EXPECT_EQ(TableOf(HighScoreKind::Ook)[0].Score, DefaultScore(HighScoreKind::Ook));
+    EXPECT_EQ(TableOf(HighScoreKind::Ook)[0].Score, ScoreTableOf(HighScoreKind::Ook).DefaultScore);
 }
 
 }  // namespace

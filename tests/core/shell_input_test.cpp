@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "headless/headless_host.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
 #include "text/sjis.h"
 #include "text/texts.h"
 
@@ -51,7 +51,7 @@ protected:
 
     i32 Advance(std::uint32_t ms) {
         host.Now += ms;
-        return AppIdle();
+        return RunDueTicks();
     }
     // One idle call exactly one tick later.
     InputSample OneTick() {
@@ -95,7 +95,7 @@ TEST_F(ShellInputTest, IdleCallsRunWholeTicksAndCarryTheRemainder) {
 
 TEST_F(ShellInputTest, NoSampleBeforeATickIsDue) {
     CaptureMouse();
-    FormMouseMove(100, 100);
+    MouseMovedTo(100, 100);
     EXPECT_EQ(Advance(32), 0);
     EXPECT_EQ(host.CentreCalls, 0);
     EXPECT_EQ(Input.MouseX, 100);  // not consumed: the next sample still sees it
@@ -104,7 +104,7 @@ TEST_F(ShellInputTest, NoSampleBeforeATickIsDue) {
 
 TEST_F(ShellInputTest, AfterAStallOnlyTheFirstTickSeesTheTravel) {
     CaptureMouse();
-    FormMouseMove(320 - 3, 240 - 4);
+    MouseMovedTo(320 - 3, 240 - 4);
     EXPECT_EQ(Advance(1000), 30);
     std::vector<i32> expected(30, 0);
     expected[0] = 5;
@@ -140,7 +140,7 @@ TEST_F(ShellInputTest, NestedIdleCallsRunEachTickOnce) {
         if (nested) return;
         nested = true;
         host.Now += 66;  // the dialog stays open for a while
-        nestedTicks = AppIdle();
+        nestedTicks = RunDueTicks();
     };
     const std::uint32_t start = host.Now;
     EXPECT_EQ(Advance(70), 1);  // 2 ticks were due; the nested call took the second
@@ -172,10 +172,10 @@ TEST_F(ShellInputTest, ActionButtonAsTheTicksSeeIt) {
         std::vector<i32> buttons;
         for (const char* p = c.script; *p; ++p) {
             switch (*p) {
-                case 'D': FormMouseDown(); break;
-                case 'U': FormMouseUp(); break;
-                case 'S': FormKeyDown(KeySpace, 0); break;
-                case 's': FormKeyUp(KeySpace, 0); break;
+                case 'D': MouseButtonDown(); break;
+                case 'U': MouseButtonUp(); break;
+                case 'S': KeyDown(KeySpace, 0); break;
+                case 's': KeyUp(KeySpace, 0); break;
                 case '|': buttons.push_back(OneTick().Button); break;
             }
         }
@@ -184,10 +184,10 @@ TEST_F(ShellInputTest, ActionButtonAsTheTicksSeeIt) {
 }
 
 TEST_F(ShellInputTest, OtherKeysDoNotPressTheButton) {
-    FormKeyDown(KeyOther, 0);
+    KeyDown(KeyOther, 0);
     EXPECT_EQ(OneTick().Button, ActionUp);
-    FormMouseDown();
-    FormKeyUp(KeyOther, 0);
+    MouseButtonDown();
+    KeyUp(KeyOther, 0);
     EXPECT_EQ(OneTick().Button, ActionPressed);
 }
 
@@ -212,7 +212,7 @@ TEST_F(ShellInputTest, TravelIsTheRoundedDistanceFromTheClientCentre) {
         Reset();
         SetInputClientSize(c.width, c.height);
         CaptureMouse();
-        FormMouseMove(c.x, c.y);
+        MouseMovedTo(c.x, c.y);
         EXPECT_EQ(OneTick().Travel, c.travel);
         EXPECT_EQ(Input.MouseX, c.width / 2);
         EXPECT_EQ(Input.MouseY, c.height / 2);
@@ -221,7 +221,7 @@ TEST_F(ShellInputTest, TravelIsTheRoundedDistanceFromTheClientCentre) {
 }
 
 TEST_F(ShellInputTest, NoTravelWithoutCapture) {
-    FormMouseMove(0, 0);
+    MouseMovedTo(0, 0);
     EXPECT_EQ(OneTick().Travel, 0);
     EXPECT_EQ(host.CentreCalls, 0);
     EXPECT_EQ(Input.MouseX, 320);
@@ -229,37 +229,37 @@ TEST_F(ShellInputTest, NoTravelWithoutCapture) {
 }
 
 TEST_F(ShellInputTest, CaptureStartsFromTheCentre) {
-    FormMouseMove(0, 0);  // where the cursor was before the capture
+    MouseMovedTo(0, 0);  // where the cursor was before the capture
     CaptureMouse();
     EXPECT_EQ(OneTick().Travel, 0);
 }
 
 TEST_F(ShellInputTest, ShiftBurstOncePerPress) {
     CaptureMouse();
-    FormKeyDown(KeyOther, ShiftKey);
+    KeyDown(KeyOther, ShiftKey);
     EXPECT_EQ(OneTick().Travel, ShiftBurstTravel);
-    FormKeyDown(KeyOther, ShiftKey);  // auto-repeat of the held Shift
+    KeyDown(KeyOther, ShiftKey);  // auto-repeat of the held Shift
     EXPECT_EQ(OneTick().Travel, 0);
-    FormKeyUp(KeySpace, ShiftKey);  // another key released while Shift is held
-    FormKeyDown(KeyOther, ShiftKey);
+    KeyUp(KeySpace, ShiftKey);  // another key released while Shift is held
+    KeyDown(KeyOther, ShiftKey);
     EXPECT_EQ(OneTick().Travel, 0);
-    FormKeyUp(KeyOther, 0);  // Shift released
-    FormKeyDown(KeyOther, ShiftKey);
-    FormMouseMove(320 - 3, 240 - 4);
+    KeyUp(KeyOther, 0);  // Shift released
+    KeyDown(KeyOther, ShiftKey);
+    MouseMovedTo(320 - 3, 240 - 4);
     EXPECT_EQ(OneTick().Travel, ShiftBurstTravel + 5);
 }
 
 TEST_F(ShellInputTest, ShiftWithAnotherModifierGivesNoBurst) {
     CaptureMouse();
-    FormKeyDown(KeyOther, ShiftKey | CtrlKey);
-    FormKeyDown(KeyOther, ShiftKey | AltKey);
+    KeyDown(KeyOther, ShiftKey | CtrlKey);
+    KeyDown(KeyOther, ShiftKey | AltKey);
     EXPECT_EQ(OneTick().Travel, 0);
-    FormKeyDown(KeyOther, ShiftKey);  // still armed
+    KeyDown(KeyOther, ShiftKey);  // still armed
     EXPECT_EQ(OneTick().Travel, ShiftBurstTravel);
 }
 
 TEST_F(ShellInputTest, BurstWaitsForACapturedSample) {
-    FormKeyDown(KeyOther, ShiftKey);
+    KeyDown(KeyOther, ShiftKey);
     EXPECT_EQ(OneTick().Travel, 0);
     EXPECT_EQ(OneTick().Travel, 0);
     CaptureMouse();
@@ -292,7 +292,7 @@ TEST_F(ShellInputTest, AKeyWithOnlyAltHeldPausesARunningEvent) {
         SCOPED_TRACE(c.shift);
         Reset();
         CaptureMouse();
-        FormKeyDown(KeyOther, c.shift);
+        KeyDown(KeyOther, c.shift);
         EXPECT_EQ(CurrentScene() == ScenePaused, c.pauses);
         EXPECT_EQ(IsPaused(), c.pauses);
         EXPECT_EQ(Input.Captured, !c.pauses);
@@ -301,8 +301,8 @@ TEST_F(ShellInputTest, AKeyWithOnlyAltHeldPausesARunningEvent) {
 
 TEST_F(ShellInputTest, InitInputForgetsTheOldStateAndReleasesTheCursor) {
     CaptureMouse();
-    FormMouseDown();
-    FormKeyDown(KeyOther, ShiftKey);
+    MouseButtonDown();
+    KeyDown(KeyOther, ShiftKey);
     InitInput(800, 600);
     EXPECT_EQ(host.ReleaseCalls, 1);
     EXPECT_FALSE(Input.Captured);

@@ -5,7 +5,7 @@
 
 #include "event_fixture.h"
 #include "events/event.h"
-#include "events/tob/tob.h"
+#include "events/tob/tob_local.h"
 #include "scores/hiscore.h"
 #include "title/title.h"
 

@@ -66,7 +66,7 @@ TEST(TobReset, SetsEveryTierAndKeepsTheSeriesAndTheDriftSpeeds) {
 class TobRun : public TobFixture {};
 
 TEST_F(TobRun, StartShowsTheCaptionThenRunsWithTheSpeedReadout) {
-    K2Click();
+    StartEvent(EventTob);
     ASSERT_EQ(CurrentScene(), SceneTobPlay);
     EXPECT_TRUE(host.CursorCaptured);
     EXPECT_EQ(TobState.Phase, 0);
@@ -308,7 +308,7 @@ TEST_F(TobGame, BestOfThreeTakesTheEarliestOfEqualScores) {
     host.NameAnswer = "PEKE";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Best);
-        ResetHighScores(HighScoreKind::Tob);
+        ResetHighScores(ScoreTableOf(HighScoreKind::Tob));
         host.AskedRows.clear();
         TobStartPlay();
         TobState.Series.Scores = {0, c.Scores[0], c.Scores[1], 0};
@@ -321,7 +321,7 @@ TEST_F(TobGame, BestOfThreeTakesTheEarliestOfEqualScores) {
         EXPECT_TRUE(HasBannerAt(std::to_string(c.Scores[2]), 640 - 32 * static_cast<i32>(std::to_string(c.Scores[2]).size()), 64))
             << "the third score in the third row";
         EXPECT_EQ(TableOf(HighScoreKind::Tob)[0].Score, c.Best);
-        EXPECT_EQ(host.AskedRows.size(), c.Best > DefaultScore(HighScoreKind::Tob) ? 1u : 0u);
+        EXPECT_EQ(host.AskedRows.size(), c.Best > ScoreTableOf(HighScoreKind::Tob).DefaultScore ? 1u : 0u);
         EXPECT_FALSE(HasBanner("ﾃﾝ"_sj)) << "points only in the challenge run";
     }
 }
@@ -359,7 +359,7 @@ TEST(TobPoints, BestTiersTurnIntoPointsCappedAt20000) {
 }
 
 TEST_F(TobGame, ChallengeRunAwardsThePointsAndHandsOver) {
-    KS1Click();
+    StartChallengeRun();
     Scenes.ChallengeMode = true;
     TobStartTitleCard();
     Tick(0, Button::Press);
@@ -375,12 +375,7 @@ TEST_F(TobGame, ChallengeRunAwardsThePointsAndHandsOver) {
     ASSERT_NE(points, nullptr);
     EXPECT_EQ(points->X, 520 - 4 * 50);
     Tick(0, Button::Press);
-    const SceneRoutine ook = ActiveSceneTable().Events[EventOok].StartTitleCard;
-    if (ook) {
-        EXPECT_EQ(CurrentScene(), SceneOokTitleCard);
-    } else {
-        EXPECT_EQ(CurrentScene(), SceneTitle) << "no next event yet: back to the title";
-    }
+    EXPECT_EQ(CurrentScene(), GameEvents[EventOok]->PlayId + 1) << "the tug of war's title card";
 }
 
 // ------------------------------------------------------------- attract play
@@ -413,7 +408,7 @@ TEST_F(TobAttract, LeavesAtClosingPhase151WithoutCaptureOrTable) {
     }
     EXPECT_EQ(host.CaptureCalls, 0);
     EXPECT_TRUE(host.AskedRows.empty());
-    EXPECT_EQ(TableOf(HighScoreKind::Tob)[0].Score, DefaultScore(HighScoreKind::Tob));
+    EXPECT_EQ(TableOf(HighScoreKind::Tob)[0].Score, ScoreTableOf(HighScoreKind::Tob).DefaultScore);
 }
 
 TEST_F(TobAttract, LeavesAfterACrashToo) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "events/event.h"
-#include "events/tob/tob.h"
+#include "events/tob/tob_local.h"
 #include "render/chain.h"
 #include "scores/hiscore_dialog.h"
 #include "text/texts.h"
@@ -210,9 +210,9 @@ void TobWalkOver() {
 void TobGameResult() {
     TobStateRecord& t = TobState;
     const i32 best = PostSeriesResult(t.Series, PostPlainAttemptScore);
-    AwardChallengePoints(EventTob, "ﾄﾋﾞﾊﾞｺ"_sj, TobPoints(best), 520);
+    AwardChallengePoints(TobEvent, TobPoints(best));
     // May open the name entry, whose nested ticks run this update again.
-    if (t.Mode == 0) EnterHighScore(HighScoreKind::Tob, best);
+    if (t.Mode == 0) EnterHighScore(TobScoreTable, best);
 }
 
 // The attempt's record by the Phase just reached.
@@ -260,7 +260,7 @@ void TobClosing(const EventInput& in) {
     if (t.Series.Attempt <= AttemptCount) {
         TobStartNextAttempt();
     } else {
-        LeaveEvent(EventTob);
+        LeaveEvent(TobEvent);
     }
 }
 
@@ -405,29 +405,6 @@ void TobUpdate() {
     TobPhaseStep(in);
     TobReadouts();
     FollowChainAngle(TobState.LinkIndex);
-}
-
-void TobTrace(StateTrace& t) {
-    const TobStateRecord& b = TobState;
-    t.Field("Phase", b.Phase);
-    t.Field("Mode", b.Mode);
-    t.Field("LinkIndex", b.LinkIndex);
-    t.Field("LinkOffset", b.LinkOffset);
-    t.Field("Height", b.Height);
-    t.Field("Speed", b.Speed);
-    t.Field("ShownSpeed", b.ShownSpeed);
-    t.Field("StepDistance", b.StepDistance);
-    t.Field("StepCount", b.StepCount);
-    t.Field("Pose", b.Pose);
-    t.Field("JumpSpeed", b.JumpSpeed);
-    t.Field("DriftSpeed", b.DriftSpeed);
-    t.Field("Zoom", b.Zoom);
-    t.Field("TopTier", b.TopTier);
-    t.Field("WasAbove", b.WasAbove);
-    const i32 tiers = b.TopTier < 0 ? 0 : (b.TopTier < TobTierCount ? b.TopTier + 1 : TobTierCount);
-    t.Fields("TierHeight", std::span<const i32>(b.TierHeight).first(static_cast<std::size_t>(tiers)));
-    t.Field("Score", b.Score);
-    TraceSeries(t, b.Series);
 }
 
 }  // namespace pek

@@ -1,13 +1,17 @@
-// pekgame's start-up and shutdown, platform-free: the core start, then the
-// title, the six high-score tables and pek.cfg; at the end the tables and
-// pek.cfg written back. The game window calls them from its creation and close.
+// pekgame's scene table, start-up and shutdown, platform-free: the core start,
+// then the title, the six high-score tables and pek.cfg; at the end the tables
+// and pek.cfg written back. The game window calls them from its creation and
+// close.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "shell/startup.h"
+#include "program/startup.h"
 
 namespace pek {
+
+// The game's scenes: its title, its final result and the five events.
+extern const SceneTable GameScenes;
 
 // Where the user's files lie: pek.cfg in SettingsFolder, the six .hsc files
 // in ScoreFolder. Empty means the working folder (the build-folder layout).

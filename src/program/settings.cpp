@@ -1,7 +1,7 @@
 // pek.cfg: the window's position and client size, four little-endian int32.
 // Start-up loads it (defaults when missing, short or absurd); shutdown saves it
 // through a temporary file so that a failed write never damages the old one.
-#include "shell/settings.h"
+#include "program/settings.h"
 
 #include <array>
 #include <cstdint>
@@ -49,6 +49,16 @@ bool SaveSettings(const std::string& path) {
     WriteLe32(record.data() + 12, Settings.ClientHeight);
 
     return ReplaceFileContents(path, record.data(), record.size());
+}
+
+void StoreWindowPlace(i32 left, i32 top) {
+    Settings.Left = left;
+    Settings.Top = top;
+}
+
+void StoreClientSize(i32 width, i32 height) {
+    Settings.ClientWidth = width;
+    Settings.ClientHeight = height;
 }
 
 }  // namespace pek

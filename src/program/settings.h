@@ -20,4 +20,9 @@ void LoadSettings(const std::string& path = SettingsFileName);
 // Writes the file safely (temporary file, then replace). False on failure.
 bool SaveSettings(const std::string& path = SettingsFileName);
 
+// What the game window reports for the next save: where it stands, and the
+// size of its client area (after a resize or a size command).
+void StoreWindowPlace(i32 left, i32 top);
+void StoreClientSize(i32 width, i32 height);
+
 }  // namespace pek

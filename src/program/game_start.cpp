@@ -1,15 +1,27 @@
-// pekgame's start-up and shutdown save: what the game adds to the core start.
-#include "game/game_startup.h"
+// pekgame's scene table, its start-up and its shutdown save: what the game
+// adds to the core start.
+#include "program/game_start.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "base/file_replace.h"
+#include "program/events.h"
+#include "program/settings.h"
 #include "scores/hiscore.h"
-#include "shell/settings.h"
+#include "title/challenge.h"
 #include "title/title.h"
 
 namespace pek {
+
+constinit const SceneTable GameScenes{
+    .EnterTitle = EnterTitle,
+    .TitleUpdate = TitleUpdate,
+    .StartFinalResult = StartFinalResult,
+    .FinalResultUpdate = FinalResultUpdate,
+    .FinalResultDraw = FinalResultDraw,
+    .Events = GameEvents,
+};
 
 namespace {
 
@@ -42,10 +54,10 @@ GameStartUpResult StartUpLoad(const CoreStart& start, const UserFolders& folders
     static_cast<StartUpResult&>(result) = StartCore(start);
     if (!result.Ok) return result;
     EnterTitle();
-    for (HighScoreKind kind : HighScoreFileOrder) {
-        if (!readOnly) RemoveStaleTemporaries(InFolder(folders.ScoreFolder, HighScoreFileName(kind)));
-        const HighScoreLoad load = LoadHighScores(kind, folders.ScoreFolder, !readOnly);
-        if (load.Damaged) result.Damaged.push_back({HighScoreFileName(kind), load.KeptAs});
+    for (const ScoreTableInfo* table : ScoreTablesInFileOrder()) {
+        if (!readOnly) RemoveStaleTemporaries(InFolder(folders.ScoreFolder, table->FileName));
+        const HighScoreLoad load = LoadHighScores(*table, folders.ScoreFolder, !readOnly);
+        if (load.Damaged) result.Damaged.push_back({table->FileName, load.KeptAs});
     }
     const std::string settings = InFolder(folders.SettingsFolder, SettingsFileName);
     if (!readOnly) RemoveStaleTemporaries(settings);
@@ -57,9 +69,9 @@ std::vector<std::string> ShutDownSave(const UserFolders& folders) {
     MakeFolder(folders.ScoreFolder);
     MakeFolder(folders.SettingsFolder);
     std::vector<std::string> failed;
-    for (HighScoreKind kind : HighScoreFileOrder)
-        if (!SaveHighScores(kind, folders.ScoreFolder))
-            failed.push_back(InFolder(folders.ScoreFolder, HighScoreFileName(kind)));
+    for (const ScoreTableInfo* table : ScoreTablesInFileOrder())
+        if (!SaveHighScores(*table, folders.ScoreFolder))
+            failed.push_back(InFolder(folders.ScoreFolder, table->FileName));
     const std::string settings = InFolder(folders.SettingsFolder, SettingsFileName);
     if (!SaveSettings(settings)) failed.push_back(settings);
     return failed;

@@ -1,14 +1,15 @@
-// The frame clock (AppIdle) and the input model: mouse travel sampled once per
-// batch, the three-state action button, the Shift burst and cursor capture.
-// The host window calls the handlers and AppIdle; scenes call ReadInput.
-#include "shell/input.h"
+// The frame clock (RunDueTicks) and the input model: mouse travel sampled once
+// per batch, the three-state action button, the Shift burst and cursor
+// capture. The host window calls the handlers and RunDueTicks; scenes call
+// ReadInput.
+#include "loop/input.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "shell/host.h"
-#include "shell/scenes.h"
+#include "loop/scenes.h"
+#include "platform/host.h"
 
 namespace pek {
 
@@ -75,7 +76,7 @@ void StartClock() {
 // time that this call has not consumed yet, and this call stops once a nested
 // one has caught up. Without nesting the result is the plain rule: every whole
 // 33 ms of the elapsed time is one tick, the remainder carries over.
-i32 AppIdle() {
+i32 RunDueTicks() {
     const i32 now = static_cast<i32>(CurrentHost().TickCount());
     Input.TickNow = now;
     if (WrapSub(now, Input.LastTick) < TickMs) return 0;
@@ -94,6 +95,14 @@ i32 AppIdle() {
     return ticks;
 }
 
+i32 MsToNextTick(u32 now) {
+    const i32 elapsed = WrapSub(static_cast<i32>(now), Input.LastTick);
+    if (elapsed < 0) return TickMs;
+    return TickMs - elapsed % TickMs;
+}
+
+i32 MsPastTickDue(u32 now) { return WrapSub(WrapSub(static_cast<i32>(now), Input.LastTick), TickMs); }
+
 InputSample ReadInput() { return {Input.MouseTravel, Input.ActionButton}; }
 
 i32 TravelPower(i32 travel) {
@@ -103,19 +112,19 @@ i32 TravelPower(i32 travel) {
     return SaturatedSum(power, 0);
 }
 
-void FormMouseMove(i32 x, i32 y) {
+void MouseMovedTo(i32 x, i32 y) {
     Input.MouseX = x;
     Input.MouseY = y;
 }
 
-void FormMouseDown() {
+void MouseButtonDown() {
     if (Input.ActionButton == ActionUp) Input.ActionButton = ActionPressed;
 }
 
-void FormMouseUp() { Input.ActionButton = ActionUp; }
+void MouseButtonUp() { Input.ActionButton = ActionUp; }
 
-void FormKeyDown(int key, unsigned shift) {
-    if (ExactlyAlt(shift)) AppDeact();
+void KeyDown(int key, unsigned shift) {
+    if (ExactlyAlt(shift)) PauseWhenLeft();
     // Every key-down of Space counts, auto-repeat included.
     if (key == KeySpace && Input.ActionButton != ActionPressed) Input.ActionButton = ActionPressed;
     if (ExactlyShift(shift) && Input.ShiftArmed) {
@@ -124,7 +133,7 @@ void FormKeyDown(int key, unsigned shift) {
     }
 }
 
-void FormKeyUp(int key, unsigned shift) {
+void KeyUp(int key, unsigned shift) {
     if (!ExactlyShift(shift)) Input.ShiftArmed = true;
     if (key == KeySpace) Input.ActionButton = ActionUp;
 }

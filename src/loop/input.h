@@ -1,9 +1,9 @@
-// The frame clock and the input model of the main window: AppIdle samples the
-// mouse travel once per batch and runs as many 33 ms ticks as the elapsed time
-// allows; the window's mouse and key handlers feed the action button and the
-// Shift burst; CaptureMouse / ReleaseMouse hide and confine the cursor through
-// the host. Called by the host window (handlers, idle) and by the scenes
-// (ReadInput, capture and release).
+// The frame clock and the input model: RunDueTicks, called by the host whenever
+// it is idle, samples the mouse travel once per batch and runs as many 33 ms
+// ticks as the elapsed time allows; the window's mouse and key handlers feed
+// the action button and the Shift burst; CaptureMouse / ReleaseMouse hide and
+// confine the cursor through the host. Scenes read a tick's input with
+// ReadInput.
 #pragma once
 #include <functional>
 
@@ -48,8 +48,15 @@ void SetInputClientSize(i32 clientWidth, i32 clientHeight);
 
 // Starts the clock: LastTick = the host's tick count now.
 void StartClock();
-// The idle handler: the clock. Returns the number of ticks run.
-i32 AppIdle();
+// The clock: every tick that is due at the host's tick count now, then one
+// repaint request. Returns the number of ticks run.
+i32 RunDueTicks();
+// For a host's timer: milliseconds from clock time `now` to the next 33 ms
+// boundary after the ticks run so far (a whole tick when `now` lies before them).
+i32 MsToNextTick(u32 now);
+// For a host's frame statistics: how many whole milliseconds clock time `now`
+// lies past the moment the next tick fell due (negative before it).
+i32 MsPastTickDue(u32 now);
 
 InputSample ReadInput();
 
@@ -58,11 +65,14 @@ InputSample ReadInput();
 // int32 limit gives its true power rather than a wrapped, negative one).
 i32 TravelPower(i32 travel);
 
-void FormMouseMove(i32 x, i32 y);
-void FormMouseDown();
-void FormMouseUp();
-void FormKeyDown(int key, unsigned shift);
-void FormKeyUp(int key, unsigned shift);
+// The window's handlers: the pointer's position in client pixels, a mouse
+// button pressed or released, a key pressed (auto-repeat included) or
+// released, with the modifiers held.
+void MouseMovedTo(i32 x, i32 y);
+void MouseButtonDown();
+void MouseButtonUp();
+void KeyDown(int key, unsigned shift);
+void KeyUp(int key, unsigned shift);
 
 void CaptureMouse();
 void ReleaseMouse();

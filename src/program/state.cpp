@@ -1,13 +1,13 @@
 // The one reset of every program-wide state record listed in state.h.
-#include "shell/state.h"
+#include "program/state.h"
 
 #include "base/random.h"
 #include "events/event.h"
-#include "events/gfi/gfi.h"
-#include "events/hng/hng.h"
-#include "events/kak/kak.h"
-#include "events/tob/tob.h"
-#include "events/ook/ook.h"
+#include "loop/challenge.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
+#include "program/events.h"
+#include "program/settings.h"
 #include "render/angles.h"
 #include "render/backbuffer.h"
 #include "render/chain.h"
@@ -16,9 +16,6 @@
 #include "saver/saver.h"
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
-#include "shell/settings.h"
 #include "text/glyphs.h"
 #include "text/texts.h"
 #include "title/challenge.h"
@@ -37,20 +34,17 @@ void ResetAllState() {
     TextQueues = TextQueueState{};
     Input = InputState{};
     Scenes = SceneState{};
-    Settings = WindowSettings{};
-    HighScores.KeepFile = {};
-    for (HighScoreKind kind : HighScoreFileOrder) ResetHighScores(kind);
-    NameEntry = NameEntryState{};
-    Title = TitleState{};
     Challenge = ChallengeState{};
+    HighScores.KeepFile = {};
+    for (const ScoreTableInfo* table : ScoreTablesInFileOrder()) ResetHighScores(*table);
+    NameEntry = NameEntryState{};
     EventWorld = EventWorldState{};
     EventClip = EventClipState{};
-    KakState = KakStateRecord{};
-    TobState = TobStateRecord{};
-    GfiState = GfiStateRecord{};
-    OokState = OokStateRecord{};
-    HngState = HngStateRecord{};
+    for (const EventExport* event : GameEvents) event->ClearRecord();
+    Title = TitleState{};
+    FinalResult = FinalResultState{};
     Saver = SaverState{};
+    Settings = WindowSettings{};
 }
 
 }  // namespace pek

@@ -1,15 +1,16 @@
 // The core's start routine: a clean program with its drawing tables, ready for
 // the first scene. Called by the game's start-up, the saver, pekshot and tests.
-#include "shell/startup.h"
+#include "program/startup.h"
 
 #include "base/random.h"
+#include "loop/input.h"
+#include "program/game_start.h"
+#include "program/state.h"
 #include "render/angles.h"
 #include "render/backbuffer.h"
 #include "render/chain.h"
 #include "render/pen.h"
 #include "render/shapes.h"
-#include "shell/input.h"
-#include "shell/state.h"
 #include "text/texts.h"
 
 namespace pek {
@@ -37,6 +38,7 @@ void InitWindowState(i32 clientWidth, i32 clientHeight) {
 
 StartUpResult StartCore(const CoreStart& start) {
     ResetAllState();
+    UseSceneTable(start.Scenes ? start.Scenes : &GameScenes);
     InitWindowState(start.ClientWidth, start.ClientHeight);
     SetUpPalette();
     CreateBackBuffer(start.ClientWidth, start.ClientHeight);
