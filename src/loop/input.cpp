@@ -41,6 +41,15 @@ std::int64_t TravelFromCentre() {
     return std::llround(std::sqrt(dx * dx + dy * dy));
 }
 
+// A release of the action button: at once, unless no tick has seen the press
+// yet; that tick sees it pressed and the next one released.
+void ReleaseActionButton() {
+    if (Input.ActionButton == ActionPressed)
+        Input.ReleasePending = true;
+    else
+        Input.ActionButton = ActionUp;
+}
+
 void SampleInput() {
     if (Input.Captured) {
         Input.MouseTravel = SaturatedSum(TravelFromCentre(), Input.ShiftBurst);
@@ -88,7 +97,8 @@ i32 RunDueTicks() {
         UpdateScene();
         if (TickProbe) TickProbe();
         ++ticks;
-        if (Input.ActionButton == ActionPressed) Input.ActionButton = ActionHeld;
+        if (Input.ActionButton == ActionPressed) Input.ActionButton = Input.ReleasePending ? ActionUp : ActionHeld;
+        Input.ReleasePending = false;
         Input.MouseTravel = 0;
     }
     CurrentHost().Invalidate();
@@ -119,14 +129,18 @@ void MouseMovedTo(i32 x, i32 y) {
 
 void MouseButtonDown() {
     if (Input.ActionButton == ActionUp) Input.ActionButton = ActionPressed;
+    Input.ReleasePending = false;
 }
 
-void MouseButtonUp() { Input.ActionButton = ActionUp; }
+void MouseButtonUp() { ReleaseActionButton(); }
 
 void KeyDown(int key, unsigned shift) {
     if (ExactlyAlt(shift)) PauseWhenLeft();
     // Every key-down of Space counts, auto-repeat included.
-    if (key == KeySpace && Input.ActionButton != ActionPressed) Input.ActionButton = ActionPressed;
+    if (key == KeySpace) {
+        Input.ActionButton = ActionPressed;
+        Input.ReleasePending = false;
+    }
     if (ExactlyShift(shift) && Input.ShiftArmed) {
         Input.ShiftBurst = SaturatedSum(Input.ShiftBurst, ShiftBurstTravel);
         Input.ShiftArmed = false;
@@ -135,7 +149,7 @@ void KeyDown(int key, unsigned shift) {
 
 void KeyUp(int key, unsigned shift) {
     if (!ExactlyShift(shift)) Input.ShiftArmed = true;
-    if (key == KeySpace) Input.ActionButton = ActionUp;
+    if (key == KeySpace) ReleaseActionButton();
 }
 
 void CaptureMouse() {
@@ -150,6 +164,11 @@ void ReleaseMouse() {
     if (!Input.Captured) return;
     Input.Captured = false;
     CurrentHost().ReleaseCursor();
+}
+
+void ForgetActionButton() {
+    Input.ActionButton = ActionUp;
+    Input.ReleasePending = false;
 }
 
 }  // namespace pek

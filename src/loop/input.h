@@ -30,6 +30,9 @@ struct InputState {
     bool Captured = false;
     i32 MouseTravel = 0;
     i32 ActionButton = ActionUp;
+    // Released before any tick saw the press: the next tick still sees it
+    // pressed, the one after released.
+    bool ReleasePending = false;
     i32 ShiftBurst = 0;
     bool ShiftArmed = true;
     i32 TravelDivisor = 128;
@@ -67,7 +70,8 @@ i32 TravelPower(i32 travel);
 
 // The window's handlers: the pointer's position in client pixels, a mouse
 // button pressed or released, a key pressed (auto-repeat included) or
-// released, with the modifiers held.
+// released, with the modifiers held. A press counts in the next tick even
+// when it was released before that tick ran (a tap of a touchpad).
 void MouseMovedTo(i32 x, i32 y);
 void MouseButtonDown();
 void MouseButtonUp();
@@ -76,6 +80,10 @@ void KeyUp(int key, unsigned shift);
 
 void CaptureMouse();
 void ReleaseMouse();
+
+// The action button counts as up from now until the next press: the window
+// lost the player, or the game paused, while it may have been held.
+void ForgetActionButton();
 
 // Runs once per tick right after UpdateScene, while ReadInput still gives what
 // that tick saw; empty in the programs. Lets tests and tools watch each tick.

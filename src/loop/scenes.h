@@ -38,6 +38,8 @@ void PaintFrame();
 // and a back buffer of that size.
 void ResizeClient(i32 width, i32 height);
 
+// Pause: the cursor freed, the action button forgotten, the texts cleared,
+// the scene kept aside and the two pause banners up. Resume: the scene back.
 void PauseGame();
 void ResumeGame();
 bool IsPaused();  // the check mark of ポーズ
@@ -47,7 +49,8 @@ bool IsPaused();  // the check mark of ポーズ
 // ポーズ, F3: pauses a running scene or resumes the paused one.
 void TogglePause();
 // The window lost the player (another program or window took the focus, or a
-// key came with only Alt held): an event that runs is paused.
+// key came with only Alt held): a held action button is forgotten, and an
+// event that runs is paused.
 void PauseWhenLeft();
 // 開始, F2: the challenge run, from the first event's title card.
 void StartChallengeRun();

@@ -158,7 +158,16 @@ TEST_F(ShellInputTest, ActionButtonAsTheTicksSeeIt) {
         std::vector<i32> buttons;
     };
     const Case cases[] = {
-        {"DU|", {ActionUp}},                                      // press and release between ticks
+        // A press released before the next tick (a touchpad's tap, a quick
+        // click or tap of Space): pressed in that tick, released in the next.
+        {"DU|", {ActionPressed}},
+        {"DU||", {ActionPressed, ActionUp}},
+        {"Ss||", {ActionPressed, ActionUp}},
+        {"DU|D|", {ActionPressed, ActionPressed}},               // the next tap is a press again
+        {"DUD||", {ActionPressed, ActionHeld}},                  // pressed again: held
+        {"DUDU||", {ActionPressed, ActionUp}},
+        {"D|UD|", {ActionPressed, ActionPressed}},               // released and pressed again between ticks
+        {"D||UD|", {ActionPressed, ActionHeld, ActionPressed}},
         {"D|||U|", {ActionPressed, ActionHeld, ActionHeld, ActionUp}},
         {"D|D|", {ActionPressed, ActionHeld}},                    // a second button while held
         {"S|S|S||s|", {ActionPressed, ActionPressed, ActionPressed, ActionHeld, ActionUp}},  // auto-repeat
@@ -176,6 +185,36 @@ TEST_F(ShellInputTest, ActionButtonAsTheTicksSeeIt) {
                 case 'U': MouseButtonUp(); break;
                 case 'S': KeyDown(KeySpace, 0); break;
                 case 's': KeyUp(KeySpace, 0); break;
+                case '|': buttons.push_back(OneTick().Button); break;
+            }
+        }
+        EXPECT_EQ(buttons, c.buttons);
+    }
+}
+
+TEST_F(ShellInputTest, AButtonHeldWhenThePlayerLeftReadsUpUntilPressedAgain) {
+    // F: the window lost the player (PauseWhenLeft); P: F3 (pause or resume).
+    struct Case {
+        const char* script;
+        std::vector<i32> buttons;
+    };
+    const Case cases[] = {
+        {"D||F|U|D|", {ActionPressed, ActionHeld, ActionUp, ActionUp, ActionPressed}},  // released elsewhere
+        {"S||F|P|", {ActionPressed, ActionHeld, ActionUp, ActionUp}},  // Space held, released in another window
+        {"D|P|P|", {ActionPressed, ActionUp, ActionUp}},              // every pause forgets it
+        {"DF|", {ActionUp}},                                          // a press not yet seen is gone too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Reset();
+        std::vector<i32> buttons;
+        for (const char* p = c.script; *p; ++p) {
+            switch (*p) {
+                case 'D': MouseButtonDown(); break;
+                case 'U': MouseButtonUp(); break;
+                case 'S': KeyDown(KeySpace, 0); break;
+                case 'F': PauseWhenLeft(); break;
+                case 'P': TogglePause(); break;
                 case '|': buttons.push_back(OneTick().Button); break;
             }
         }

@@ -9,7 +9,11 @@
 # would: the help during the race, the menu bar and the pause, the name entry
 # in a moved window; the game's tick trace (PEK_TRACE) tells what each tick saw.
 # With "challenge" it plays a whole challenge run (F2) to the final result.
-# Usage: pekgame_e2e.sh <pekgame> <folder holding hira.ldt, man.ldt, dlch.ldt> [name-entry|wm|challenge]
+# With "input" (and a plain test window as fourth argument) it gives the race
+# clicks and taps of 5 ms, as a touchpad does, and holds Space across a
+# change of the focus in the person throw.
+# Usage: pekgame_e2e.sh <pekgame> <folder holding hira.ldt, man.ldt, dlch.ldt>
+#        [name-entry|wm|challenge|input <pek_test_host_window>]
 set -uo pipefail
 
 GAME=$(readlink -f "$1")
@@ -144,9 +148,7 @@ if [ "$MODE" = wm ]; then
     [ "${diff%% *}" != 0 ]
   }
   help_open() { [ -n "$(xdotool search --onlyvisible --name "^$TITLE ﾍﾙﾌﾟ\$" 2>/dev/null)" ]; }
-  # Space jumps: a tick sees the press and the hero leaves the street. The key
-  # is held as long as a player holds it: a press and release that both fall
-  # between two ticks are never seen, by design.
+  # Space jumps: a tick sees the press and the hero leaves the street.
   space_jumps() {
     local m
     m=$(mark)
@@ -241,7 +243,77 @@ if [ "$MODE" = wm ]; then
   exit
 fi
 
-# --- a race that ends in the name entry -----------------------------------
+# --- short presses and a button held across a change of the focus ----------
+# A click or a tap of Space of 5 ms mostly falls between two ticks: each must
+# still be seen as a press, by exactly one tick. Space held while aiming in the
+# person throw and released in another window must read up after F3.
+if [ "$MODE" = input ]; then
+  HOSTWIN=$(readlink -f "$4")
+  TRACE="$WORK/trace.log"
+  DIR=$(game_folder input)
+  (cd "$DIR" && PEK_TRACE=1 exec "$GAME" 2>"$TRACE") &
+  GAME_PID=$!
+  WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
+  xdotool windowfocus --sync "$WID"
+  mark() { wc -l <"$TRACE"; }
+  since() { tail -n +"$(($1 + 1))" "$TRACE"; }
+  seen_since() { since "$1" | grep -qE "$2"; }
+  last_tick_is() { tail -n 1 "$TRACE" | grep -qE "$1"; }
+  presses_since() { since "$1" | grep -cE "$2 .*button=1 "; }
+
+  xdotool key F5
+  m=$(mark)
+  wait_for 30 seen_since "$m" 'scene=1 phase=48 ' && pass "the race runs" || { fail "the race did not start"; exit 1; }
+  for what in click tap; do
+    m=$(mark)
+    for i in $(seq 20); do
+      if [ $what = click ]; then xdotool mousedown 1 sleep 0.005 mouseup 1; else xdotool keydown space sleep 0.005 keyup space; fi
+      sleep 0.25
+    done
+    sleep 0.3
+    n=$(presses_since "$m" 'scene=1')
+    [ "$n" = 20 ] && pass "20 ${what}s of 5 ms: 20 presses seen" || fail "20 ${what}s of 5 ms: $n presses seen"
+  done
+
+  # Space held while aiming; the focus goes to another window, Space comes up
+  # there; back in the game, F3 resumes with the button up.
+  rm -f "$WORK/host.in" "$WORK/host.id" && mkfifo "$WORK/host.in"
+  "$HOSTWIN" 200 150 700 500 <"$WORK/host.in" >"$WORK/host.id" 2>&1 &
+  HOST_PID=$!
+  exec 5>"$WORK/host.in"
+  wait_for 10 test -s "$WORK/host.id"
+  OTHER=$(head -1 "$WORK/host.id")
+  xdotool windowfocus --sync "$WID"
+  xdotool key F8
+  m=$(mark)
+  wait_for 30 seen_since "$m" 'scene=4 phase=48 ' && pass "the person throw runs" || fail "the person throw did not start"
+  xdotool keydown space
+  wait_for 10 last_tick_is 'scene=4 .*button=2 ' && pass "Space held: the ticks see it held" || fail "Space held is not seen"
+  xdotool windowfocus --sync "$OTHER"
+  wait_for 10 last_tick_is 'scene=-1 .*paused=1' && pass "the focus left: paused" || fail "no pause when the focus left"
+  xdotool keyup space
+  xdotool windowfocus --sync "$WID"
+  xdotool key F3
+  wait_for 10 last_tick_is 'scene=4 .*paused=0' && pass "F3 resumed" || fail "F3 did not resume"
+  m=$(mark)
+  sleep 1
+  if seen_since "$m" 'scene=4 .*button=[12] '; then
+    fail "the button released in another window still counts: $(since "$m" | grep -m1 -oE 'button=[12]')"
+  else
+    pass "after F3 the button reads up until pressed again"
+  fi
+  m=$(mark)
+  xdotool keydown space sleep 0.1 keyup space
+  wait_for 10 seen_since "$m" 'scene=4 .*button=1 ' && pass "a new press is seen" || fail "a new press is not seen"
+  exec 5>&-
+  wait_exit "$HOST_PID" 10
+  xdotool key F10
+  wait_exit "$GAME_PID" 15 && GAME_PID="" || fail "F10 did not end the program"
+  echo "$failures failure(s)"
+  [ "$failures" -eq 0 ]
+  exit
+fi
+
 # --- the challenge run: F2, the five events, the final result -----------------
 # Every title card and instructions skipped with a press, every event played
 # with rubbing and presses, every name entry answered; the run must pass
