@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   fonts-ipafont-gothic
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
   libx11-dev libxss-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
   desktop-file-utils appstream lintian dpkg-dev fakeroot xscreensaver

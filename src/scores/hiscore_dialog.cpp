@@ -28,8 +28,10 @@ int RankOf(HighScoreKind kind, i32 score) {
 HighScoreView ViewOf(HighScoreKind kind) {
     HighScoreView view;
     view.Title = HighScoreTitle(kind);
+    view.Kind = kind;
     const HighScoreTable& table = TableOf(kind);
     for (int row = 0; row < 3; ++row) {
+        view.Score[row] = table[row].Score;
         view.ScoreText[row] = SjisTextToUtf8(ScoreText(kind, table[row].Score));
         view.Name[row] = NameToUtf8(table[row].Name);
     }

@@ -4,13 +4,18 @@
 #pragma once
 #include <string>
 
+#include "scores/hiscore.h"
+
 namespace pek {
 
-// What the dialog shows: a title and three rows, all UTF-8.
+// What the dialog shows: a title and three rows, all UTF-8; and the table and
+// scores they come from, for a window that words them in another language.
 struct HighScoreView {
     std::string Title;
     std::string ScoreText[3];
     std::string Name[3];
+    HighScoreKind Kind = HighScoreKind::Kak;
+    i32 Score[3] = {};
 };
 
 class ScoreDialog {
