@@ -41,6 +41,8 @@ bool SaveLanguageChoice(const QString& folder, const QString& choice) {
     return ReplaceFileContents(path, line.data(), line.size());
 }
 
+void RemoveStaleLanguageChoiceSaves(const QString& folder) { RemoveStaleTemporaries(NativePath(folder)); }
+
 QString StartLanguage(const QString& choice, const QStringList& systemLanguages, const QStringList& catalogued) {
     return ChooseLanguage(choice.isEmpty() ? systemLanguages : QStringList{choice} + systemLanguages, catalogued);
 }

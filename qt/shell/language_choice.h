@@ -22,6 +22,10 @@ bool SaveLanguageChoice(const QString& folder, const QString& choice);
 // The path of the file in `folder`, as a message names it.
 QString LanguageChoicePath(const QString& folder);
 
+// Removes what a save that crashed left beside the file (as the start does
+// for pek.cfg and the tables).
+void RemoveStaleLanguageChoiceSaves(const QString& folder);
+
 // The language a run starts in: the stored choice when the program has it,
 // otherwise the first of the system's languages it has, otherwise English.
 QString StartLanguage(const QString& choice, const QStringList& systemLanguages, const QStringList& catalogued);

@@ -104,6 +104,7 @@ TPek_Main_Form::TPek_Main_Form(QWidget* parent) : QMainWindow(parent) {
     Places_ = CurrentFilePlaces();
     // The language before any text: the player's stored choice, else the system's.
     Translations_ = std::make_unique<Translations>(ShippedFileFolders());
+    RemoveStaleLanguageChoiceSaves(Places_.SettingsFolder);
     LanguageChoice_ = LoadLanguageChoice(Places_.SettingsFolder);
     Translations_->Use(StartLanguage(LanguageChoice_, SystemLanguages(), Translations_->Catalogued()));
     setWindowIcon(PekIcon());

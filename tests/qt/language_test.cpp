@@ -380,11 +380,15 @@ void LanguageTest::keysWorkInEnglish() {
 }
 
 // The choice is written when the window closes, beside pek.cfg, and the next
-// start begins in it; the system's language removes it.
+// start begins in it; the system's language removes it; a crashed save's
+// left-over goes at the start.
 void LanguageTest::choiceOutlivesTheRun() {
     GameFixture game;
+    // What a crashed save left beside it goes at the start, as for pek.cfg.
+    WriteFile(game.Path("pek.lang.tmp"), "ja\n");
     pek::TPek_Main_Form* form = game.Start();
     QVERIFY(form->StartedUp());
+    QVERIFY(!QFile::exists(game.Path("pek.lang.tmp")));
     QVERIFY(!QFile::exists(game.Path("pek.lang")));
     Item(form, "LanguageEn1")->trigger();
     QVERIFY(!QFile::exists(game.Path("pek.lang")));  // written at the end, as pek.cfg
