@@ -12,7 +12,6 @@
 #include "qt/shell/platform.h"
 #include "qt/shell/signals.h"
 #include "qt/shell/tick_trace.h"
-#include "qt/shell/translations.h"
 
 int main(int argc, char** argv) {
     pek::MarkProgramStart();
@@ -26,9 +25,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("pekgame"));  // ties the window to pekgame.desktop
     QApplication::setWindowIcon(pek::PekIcon());
     pek::InstallJapaneseFonts();
-    pek::InstallQtJapanese();  // standard buttons in Japanese; English without the package
     pek::InstallTickTraceFromEnvironment();
 
+    // The main window chooses the language of the texts, its own and Qt's.
     pek::TPek_Main_Form form;
     if (!form.StartedUp()) return 1;
     QObject::connect(&form, &pek::TPek_Main_Form::ShutDown, &app, &QCoreApplication::quit,

@@ -21,6 +21,7 @@ namespace pek {
 class FrameClock;
 class HelpViewer;
 class QtHost;
+class Translations;
 class TForm3;
 class TVerForm;
 class TPek_Main_Form;
@@ -54,6 +55,15 @@ public:
 
     bool StartedUp() const { return StartedUp_; }
     QString StartUpMessage() const { return StartUpMessage_; }
+
+    // The language of the texts: chosen at the start from pek.lang or the
+    // system, changed by the language menu.
+    Translations& Texts() { return *Translations_; }
+    QString Language() const;
+    // The player's choice in the language menu: a language code, or empty for
+    // the system's language. Kept in pek.lang when the window closes.
+    QString LanguageChoice() const { return LanguageChoice_; }
+    void PickLanguage(const QString& choice);
 
     PekView* View() const { return View_; }
     const MainMenuItems& Menu() const { return Menu_; }
@@ -100,11 +110,14 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;  // FormDestroy
+    void changeEvent(QEvent* event) override;      // a new language
 
 private:
     void FormCreate();
     void FormDestroy();
     void ConnectMenu();
+    void Retranslate();
+    void SyncLanguageMark();
     void OnApplicationState(Qt::ApplicationState state);
     void Deactivated();     // another window took the player away
     void GiveKeysToGame();  // the client area has the keyboard focus
@@ -131,6 +144,10 @@ private:
     QString StartUpMessage_;
     QStringList Failures_;
     FilePlaces Places_;  // where the data and the user's files lie
+    std::unique_ptr<Translations> Translations_;
+    QString LanguageChoice_;
+    bool LanguageChosen_ = false;  // the player used the language menu in this run
+    QString TracedMenus_;          // the menu bar as the trace last showed it
 };
 
 }  // namespace pek

@@ -21,8 +21,15 @@ std::string TickTraceLine(long tick) {
     return line.str() + TraceRunningState();
 }
 
+bool TraceRequested() { return !qEnvironmentVariableIsEmpty("PEK_TRACE"); }
+
+void TraceNote(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stderr);
+    std::fflush(stderr);
+}
+
 void InstallTickTraceFromEnvironment() {
-    if (qEnvironmentVariableIsEmpty("PEK_TRACE")) return;
+    if (!TraceRequested()) return;
     TickProbe = [tick = 0L]() mutable {
         const std::string line = TickTraceLine(++tick) + "\n";
         std::fputs(line.c_str(), stderr);

@@ -12,8 +12,13 @@
 # With "input" (and a plain test window as fourth argument) it gives the race
 # clicks and taps of 5 ms, as a touchpad does, and holds Space across a
 # change of the focus in the person throw.
+# With "language" it starts the game under LANG=en_US.UTF-8 and under
+# LANG=ja_JP.UTF-8: the window's title, the menu bar's captions (as the trace
+# tells them), the Alt letters opening the menus and a high-score table, F10;
+# with PEK_E2E_SHOTS=<folder> it keeps a screenshot of the open game menu and
+# of the table in each language. Every other run is under LANG=ja_JP.UTF-8.
 # Usage: pekgame_e2e.sh <pekgame> <folder holding hira.ldt, man.ldt, dlch.ldt>
-#        [name-entry|wm|challenge|input <pek_test_host_window>]
+#        [name-entry|wm|challenge|language|input <pek_test_host_window>]
 set -uo pipefail
 
 GAME=$(readlink -f "$1")
@@ -47,6 +52,9 @@ export QT_QPA_PLATFORM=xcb
 # runs at the same time is not ours to meet.
 export XDG_RUNTIME_DIR="$WORK/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A Japanese system: the texts as they are written, whatever the caller's.
+export LANG=ja_JP.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 # Makes a scratch game folder; "without NAME" leaves one data file out.
 game_folder() {
@@ -314,6 +322,96 @@ if [ "$MODE" = input ]; then
   exit
 fi
 
+# --- the language: English under en_US, the texts as written under ja_JP ----
+if [ "$MODE" = language ]; then
+  require_tools xwininfo
+  # A mapped top-level popup of the program: one of its menus is open.
+  menu_open() {
+    local id
+    for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "pekgame": ("pekgame".*/\1/p'); do
+      xwininfo -id "$id" | grep -q 'IsViewable' && return 0
+    done
+    return 1
+  }
+  # Four little-endian bytes of $1 as printf escapes.
+  le32() { printf '\\%03o' $(($1 & 255)) $((($1 >> 8) & 255)) $((($1 >> 16) & 255)) $((($1 >> 24) & 255)); }
+  # A table record: score $1, the name's Shift-JIS bytes $2 (printf escapes), their count $3.
+  record() {
+    printf "$(le32 "$1")\\$(printf '%03o' "$3")$2"
+    head -c $((255 - $3)) /dev/zero
+  }
+  # The window as the player sees it, with an open menu or dialog on it.
+  window_shot() {
+    [ -n "${PEK_E2E_SHOTS:-}" ] || return 0
+    mkdir -p "$PEK_E2E_SHOTS"
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    timeout 20 import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$PEK_E2E_SHOTS/$1" 2>/dev/null &&
+      echo "screenshot $PEK_E2E_SHOTS/$1"
+  }
+  for lang in en ja; do
+    if [ $lang = en ]; then
+      locale=en_US.UTF-8 title='Peketakun Hi!' table='High scores'
+      menus='&Game|High &scores|&Options|&Help'
+    else
+      locale=ja_JP.UTF-8 title='ぺけたくんハイ!' table='はいすこあ'
+      menus='ｹﾞｰﾑ(&G)|ﾊｲｽｺｱ(&S)|ｵﾌﾟｼｮﾝ(&O)|ﾍﾙﾌﾟ(&H)'
+    fi
+    DIR=$(game_folder "language-$lang")
+    # The kak table with two names: "Peke" and "ﾍﾟｹﾀ".
+    { record 31234 'Peke' 4; record 35678 '\315\337\271\300' 4; record 99999 '---' 3; } >"$DIR/kak.hsc"
+    TRACE="$WORK/trace-$lang.log"
+    (cd "$DIR" && LANG=$locale PEK_TRACE=1 exec "$GAME" 2>"$TRACE") &
+    GAME_PID=$!
+    if ! WID=$(wait_window "$title" 20); then
+      fail "$lang: no main window titled $title"
+      stop_game
+      continue
+    fi
+    pass "$lang: the main window is titled $title"
+    got=$(grep -m1 '^language=' "$TRACE")
+    [ "$got" = "language=$lang menus=$menus" ] && pass "$lang: the menu bar reads ${menus//&/}" ||
+      fail "$lang: the menu bar: $got"
+    xdotool windowfocus --sync "$WID"
+    # For the screenshots: the title drawn in full.
+    [ -n "${PEK_E2E_SHOTS:-}" ] && sleep 3
+    xdotool key alt+g
+    wait_for 10 menu_open && pass "$lang: Alt+G opened the game menu" || fail "$lang: Alt+G opened no menu"
+    sleep 0.5
+    window_shot "pekgame-menu-$lang.png"
+    xdotool key Escape
+    wait_for 10 eval '! menu_open' || fail "$lang: Esc left the menu open"
+    # Alt+S, then the kak table: the second item, past the separator.
+    xdotool key alt+s
+    wait_for 10 menu_open || fail "$lang: Alt+S opened no menu"
+    xdotool key Down Return
+    if DID=$(wait_window "$table" 10); then
+      pass "$lang: Alt+S opened a table titled $table"
+      sleep 0.5
+      window_shot "pekgame-highscores-$lang.png"
+      xdotool windowfocus --sync "$DID"
+      xdotool key Escape
+      wait_for 10 eval '[ -z "$(xdotool search --onlyvisible --name "^$table\$" 2>/dev/null)" ]' ||
+        fail "$lang: Esc left the table open"
+    else
+      fail "$lang: no table titled $table"
+    fi
+    xdotool windowfocus --sync "$WID"
+    xdotool key F10
+    if wait_exit "$GAME_PID" 15; then
+      GAME_PID=""
+      [ "$EXIT_CODE" -eq 0 ] && pass "$lang: F10 ended the game" || fail "$lang: exit code $EXIT_CODE after F10"
+      check_saved_files "$DIR" "$lang: F10"
+      [ ! -e "$DIR/pek.lang" ] && pass "$lang: no language stored without a choice" || fail "$lang: pek.lang written"
+    else
+      fail "$lang: F10 did not end the game"
+      stop_game
+    fi
+  done
+  finish
+  exit
+fi
+
+# --- a race that ends in the name entry -----------------------------------
 # --- the challenge run: F2, the five events, the final result -----------------
 # Every title card and instructions skipped with a press, every event played
 # with rubbing and presses, every name entry answered; the run must pass

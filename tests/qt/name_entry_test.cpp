@@ -65,7 +65,10 @@ void NameEntryTest::ticksRunWhileOpen() {
         modal = QApplication::activeModalWidget() == Dialog();
         flagWhileOpen = pek::NameEntry.NameEntryOpen;
         QLineEdit* edit = Dialog()->Edit(1);
-        editReady = edit->isEnabled() && !edit->isReadOnly() && edit->text().isEmpty() && edit->hasFocus();
+        // The platform activates the dialog after its loop has begun: the
+        // focus may come a moment after this first look.
+        const bool focused = QTest::qWaitFor([edit] { return edit->hasFocus(); }, 5000);
+        editReady = edit->isEnabled() && !edit->isReadOnly() && edit->text().isEmpty() && focused;
         const qint64 before = Game->Form()->Clock()->TicksRun();
         // Ticks go on inside the dialog's loop: wait (bounded) for three of them.
         (void)QTest::qWaitFor([&] { return Game->Form()->Clock()->TicksRun() - before >= 3; }, 10000);
