@@ -38,3 +38,11 @@ add_dependencies(pekcontact pekdata)
 if(TARGET pekshot)
   target_link_libraries(pekshot PRIVATE pekdata_builtin)
 endif()
+
+# peklegible: how well the glyphs read to an OCR engine at each size
+# (scripts/check-legibility.sh, docs/legibility.md). Not part of any test run.
+add_library(peklegiblescore STATIC legibility_score.cpp)
+target_include_directories(peklegiblescore PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+add_executable(peklegible legibility.cpp)
+target_link_libraries(peklegible PRIVATE pekcore pekpng peklegiblescore)
+add_dependencies(peklegible pekdata)
