@@ -28,8 +28,8 @@ target_link_libraries(pekdata_builtin PUBLIC pekcore)
 add_dependencies(pekdata_builtin pekdata)
 
 # pekcontact: the contact sheets of the drawing data, drawn by the game's own
-# renderer (docs/contact-sheet.png, docs/text-sheet.png):
-#   build/pekcontact build docs/contact-sheet.png docs/text-sheet.png
+# renderer (docs/contact-sheet.png, docs/text-sheet.png, docs/kana-sheet.png):
+#   build/pekcontact build docs/contact-sheet.png docs/text-sheet.png docs/kana-sheet.png
 add_executable(pekcontact contact_sheet.cpp)
 target_link_libraries(pekcontact PRIVATE pekcore pekpng)
 add_dependencies(pekcontact pekdata)
