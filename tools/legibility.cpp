@@ -301,8 +301,11 @@ int RunSheet(const std::string& sheetPng, const std::string& workDir, int confus
         std::fprintf(stderr, "peklegible: cannot read %s\n", sheetPng.c_str());
         return 1;
     }
-    // Light strokes on a dark ground: make them dark on white, then shrink.
-    for (unsigned char& p : sheet.Pixels) p = static_cast<unsigned char>(255 - p);
+    // Light strokes on a dark ground: make them dark on white (the ground, the
+    // sheet's corner pixel, pure white so that a cut row shows no edge against
+    // its white margin), then shrink.
+    const int ground = std::max(1, 255 - sheet.At(0, 0));
+    for (unsigned char& p : sheet.Pixels) p = static_cast<unsigned char>(std::min(255, (255 - p) * 255 / ground));
     const Grey small = Shrink(sheet, 2, 3);
     // The slogans' rows as pekcontact lays them out (the text sheet's first 32
     // texts): the row's cell size, left edge and top for slogan n.
