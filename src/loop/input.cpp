@@ -50,14 +50,26 @@ void ReleaseActionButton() {
         Input.ActionButton = ActionUp;
 }
 
+// Which side of the alternate keys a key is: 1 Left or Z, 2 Right or X, 0 none.
+i32 KeySide(int key) {
+    if (key == KeyLeft || key == KeyZ) return 1;
+    if (key == KeyRight || key == KeyX) return 2;
+    return 0;
+}
+
 void SampleInput() {
     if (Input.Captured) {
-        Input.MouseTravel = SaturatedSum(TravelFromCentre(), Input.ShiftBurst);
+        Input.KeyTravel = Input.PendingKeyTravel;
+        Input.MouseTravel = SaturatedSum(SaturatedSum(TravelFromCentre(), Input.ShiftBurst), Input.KeyTravel);
         Input.ShiftBurst = 0;
         CurrentHost().CentreCursor();
     } else {
-        Input.MouseTravel = 0;  // a pending burst waits for a captured sample
+        // A pending burst waits for a captured sample; key presses made
+        // while nothing reads them are gone.
+        Input.MouseTravel = 0;
+        Input.KeyTravel = 0;
     }
+    Input.PendingKeyTravel = 0;
     Input.MouseX = Input.ClientWidth / 2;
     Input.MouseY = Input.ClientHeight / 2;
 }
@@ -100,6 +112,7 @@ i32 RunDueTicks() {
         if (Input.ActionButton == ActionPressed) Input.ActionButton = Input.ReleasePending ? ActionUp : ActionHeld;
         Input.ReleasePending = false;
         Input.MouseTravel = 0;
+        Input.KeyTravel = 0;
     }
     CurrentHost().Invalidate();
     return ticks;
@@ -113,7 +126,7 @@ i32 MsToNextTick(u32 now) {
 
 i32 MsPastTickDue(u32 now) { return WrapSub(WrapSub(static_cast<i32>(now), Input.LastTick), TickMs); }
 
-InputSample ReadInput() { return {Input.MouseTravel, Input.ActionButton}; }
+InputSample ReadInput() { return {Input.MouseTravel, Input.ActionButton, Input.KeyTravel}; }
 
 i32 TravelPower(i32 travel) {
     const std::int64_t divisor = Input.TravelDivisor;
@@ -140,6 +153,10 @@ void KeyDown(int key, unsigned shift) {
     if (key == KeySpace) {
         Input.ActionButton = ActionPressed;
         Input.ReleasePending = false;
+    }
+    if (const i32 side = KeySide(key); side != 0 && side != Input.LastKeySide) {
+        Input.PendingKeyTravel = SaturatedSum(Input.PendingKeyTravel, AlternateKeyTravel);
+        Input.LastKeySide = side;
     }
     if (ExactlyShift(shift) && Input.ShiftArmed) {
         Input.ShiftBurst = SaturatedSum(Input.ShiftBurst, ShiftBurstTravel);

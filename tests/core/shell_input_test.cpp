@@ -222,6 +222,68 @@ TEST_F(ShellInputTest, AButtonHeldWhenThePlayerLeftReadsUpUntilPressedAgain) {
     }
 }
 
+TEST_F(ShellInputTest, AlternateKeysAddTravelForEachPressOfTheOtherSide) {
+    // L R Z X: the keys pressed (auto-repeat is more presses of the same key),
+    // l r: released, | one tick; the travel each tick reads, in presses.
+    struct Case {
+        const char* script;
+        std::vector<i32> presses;
+    };
+    const Case cases[] = {
+        {"L|R|L|R|", {1, 1, 1, 1}},
+        {"LR|", {2}},                       // both between two ticks
+        {"LLLL|L|", {1, 0}},                // holding Left: auto-repeat adds nothing
+        {"Ll|Ll|R|", {1, 0, 1}},            // the same key twice adds nothing
+        {"ZX|ZX|", {2, 2}},                 // Z and X are a pair too
+        {"LX|ZR|", {2, 2}},                 // Left and Z, Right and X are one side each
+        {"LZ|", {1}},
+        {"||R|", {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Reset();
+        CaptureMouse();
+        std::vector<i32> presses;
+        for (const char* p = c.script; *p; ++p) {
+            switch (*p) {
+                case 'L': KeyDown(KeyLeft, 0); break;
+                case 'R': KeyDown(KeyRight, 0); break;
+                case 'Z': KeyDown(KeyZ, 0); break;
+                case 'X': KeyDown(KeyX, 0); break;
+                case 'l': KeyUp(KeyLeft, 0); break;
+                case 'r': KeyUp(KeyRight, 0); break;
+                case '|': {
+                    const InputSample in = OneTick();
+                    EXPECT_EQ(in.KeyTravel, in.Travel) << "the mouse stands still";
+                    EXPECT_EQ(in.Travel % AlternateKeyTravel, 0);
+                    presses.push_back(in.Travel / AlternateKeyTravel);
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(presses, c.presses);
+        EXPECT_EQ(Input.ActionButton, ActionUp) << "the alternate keys are no action";
+    }
+}
+
+TEST_F(ShellInputTest, KeysAddToTheMouseAndAreDroppedWhileNothingReadsThem) {
+    CaptureMouse();
+    KeyDown(KeyLeft, 0);
+    MouseMovedTo(320 + 300, 240);
+    InputSample in = OneTick();
+    EXPECT_EQ(in.Travel, 300 + AlternateKeyTravel);
+    EXPECT_EQ(in.KeyTravel, AlternateKeyTravel);
+    EXPECT_EQ(OneTick().Travel, 0) << "one press, one tick's travel";
+
+    ReleaseMouse();
+    KeyDown(KeyRight, 0);
+    EXPECT_EQ(OneTick().Travel, 0);
+    CaptureMouse();
+    EXPECT_EQ(OneTick().Travel, 0) << "presses made while free were not kept";
+    KeyDown(KeyLeft, 0);
+    EXPECT_EQ(OneTick().Travel, AlternateKeyTravel) << "the side of the dropped press still counts as the last one";
+}
+
 TEST_F(ShellInputTest, OtherKeysDoNotPressTheButton) {
     KeyDown(KeyOther, 0);
     EXPECT_EQ(OneTick().Button, ActionUp);
