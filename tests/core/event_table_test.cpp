@@ -66,7 +66,6 @@ struct EventCase {
     i32 EntryPhase = 0;  // the result's Phase after that tick
     i32 PhaseStep = 1;   // how the result's Phase counts on
     std::optional<i32> LastResultPhase;  // where it stops counting; none: never
-    int MostNestedTicks = 900;  // the longest name entry the result is held to
 };
 
 const EventCase Events[] = {
@@ -105,7 +104,7 @@ const EventCase Events[] = {
          return Outcome{.Entered = 2, .Points = 3529};
      },
      .EntryPhase = 120,
-     .MostNestedTicks = 300},
+     .LastResultPhase = 511},  // the last closing phase; the crash's follow
     {.Index = EventOok,
      .TitleX = 128,
      .Instructions = {.First = 0,
@@ -379,14 +378,17 @@ TEST_P(EventTable, InstructionsFollowTheirScript) {
 
 TEST_P(EventTable, NeverLeavesWhileTheNameEntryIsOpen) {
     const EventExport& ev = Event();
+    ASSERT_NE(ev.ScoreTable, nullptr);
+    const HighScoreTable& table = TableOf(ev.ScoreTable->Kind);
     struct Entry {
         int NestedTicks;
         bool LeftWhenTheEntryCloses;  // the result's time has run out meanwhile
     };
-    for (const Entry e : {Entry{20, false}, Entry{300, true}, Entry{900, true}}) {
-        if (e.NestedTicks > Case().MostNestedTicks) continue;
+    // The longest: about 40 s of a player who leaves the dialog alone.
+    for (const Entry e : {Entry{20, false}, Entry{300, true}, Entry{900, true}, Entry{1200, true}}) {
         SCOPED_TRACE(e.NestedTicks);
         host.AskedRows.clear();
+        host.NameAnswer = "PEKE";
         ResetAllHighScores();
         std::vector<i32> scenes;
         host.WhileNameEntryOpen = [&] {
@@ -398,11 +400,18 @@ TEST_P(EventTable, NeverLeavesWhileTheNameEntryIsOpen) {
             }
         };
         StartEvent(Index());
-        Case().PlayToTheResult(*this);
+        const Outcome outcome = Case().PlayToTheResult(*this);
         host.WhileNameEntryOpen = nullptr;
-        ASSERT_EQ(host.AskedRows.size(), 1u);
+        EXPECT_EQ(host.AskedRows.size(), 1u) << "one name entry";
         ASSERT_EQ(scenes.size(), static_cast<std::size_t>(e.NestedTicks));
-        for (i32 s : scenes) EXPECT_EQ(s, ev.PlayId);
+        for (i32 s : scenes) ASSERT_EQ(s, ev.PlayId) << "the scene stays play throughout";
+        // The score once, in its row, with the typed name; the rows below as they were.
+        EXPECT_EQ(table[0].Score, outcome.Entered);
+        EXPECT_EQ(table[0].Name, "PEKE");
+        for (std::size_t row = 1; row < table.size(); ++row) {
+            EXPECT_EQ(table[row].Score, ev.ScoreTable->DefaultScore) << "row " << row;
+            EXPECT_EQ(table[row].Name, "---") << "row " << row;
+        }
         i32 phase = Case().EntryPhase + Case().PhaseStep * e.NestedTicks;
         if (Case().LastResultPhase && phase > *Case().LastResultPhase) phase = *Case().LastResultPhase;
         EXPECT_EQ(*ev.Phase, phase) << "the result went on counting";
