@@ -52,7 +52,8 @@ present, nothing is written except the requested pictures).
                    change becomes a press or release just before that tick)
                    and KEYS the alternate keys pressed just before that tick,
                    in order: L (Left), R (Right), Z and X, e.g. "0 0 LR"; each
-                   press of the side not pressed last adds 896 to the travel.
+                   press of the other side than the last pressed adds 896 to
+                   the travel (the first press only picks a side).
                    Empty lines and lines starting with # are skipped. After
                    the last line the travel is 0 and the button stays as it
                    was.

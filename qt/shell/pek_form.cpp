@@ -86,7 +86,7 @@ void PekView::keyPressEvent(QKeyEvent* event) {
     const TranslatedKey key = TranslateKey(*event);
     KeyDown(key.Key, key.Shift);
     Form_->SyncPauseMark();
-    if (key.Key != KeySpace) QWidget::keyPressEvent(event);
+    if (key.Key == KeyOther) QWidget::keyPressEvent(event);
 }
 
 void PekView::keyReleaseEvent(QKeyEvent* event) {
@@ -94,7 +94,7 @@ void PekView::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
     const TranslatedKey key = TranslateKey(*event);
     KeyUp(key.Key, key.Shift);
-    if (key.Key != KeySpace) QWidget::keyReleaseEvent(event);
+    if (key.Key == KeyOther) QWidget::keyReleaseEvent(event);
 }
 
 // --- main window ---------------------------------------------------------
@@ -208,6 +208,7 @@ void TPek_Main_Form::FormDestroy() {
 int TPek_Main_Form::RunIdle() {
     const double late = Host_->MsPastTickDue();
     const auto start = StatsClock::now();
+    if (InputPoll_) InputPoll_(isActiveWindow());
     const int ticks = RunDueTicks();
     if (ticks > 0) Stats_.AddTicks(MsSince(start), late);
     SyncPauseMark();

@@ -3,6 +3,7 @@
 // Created once by the program entry (qt/main_game.cpp); it also creates the
 // high-score dialog Form3 and the About box VerForm and installs the host.
 #pragma once
+#include <functional>
 #include <memory>
 
 #include <QImage>
@@ -67,6 +68,9 @@ public:
 
     PekView* View() const { return View_; }
     const MainMenuItems& Menu() const { return Menu_; }
+    // Input from beside the window (game controllers), gathered before each
+    // batch of ticks; `playerHere` tells whether the window has the player.
+    void SetInputPoll(std::function<void(bool playerHere)> poll) { InputPoll_ = std::move(poll); }
     FrameClock* Clock() const { return Clock_; }
     // The dialogs are made at their first use, not before the first frame.
     TForm3* HighScoreDialog();
@@ -137,6 +141,7 @@ private:
     TVerForm* VerForm_ = nullptr;
     HelpViewer* Help_ = nullptr;
     FrameStats Stats_{FrameStats::Requested()};
+    std::function<void(bool)> InputPoll_;
     std::unique_ptr<FramePresenter> Frames_;
     bool FramePainted_ = false;
     bool StartedUp_ = false;

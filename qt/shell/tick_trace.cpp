@@ -17,7 +17,7 @@ std::string TickTraceLine(long tick) {
     const i32 scene = CurrentScene();
     std::ostringstream line;
     line << "tick=" << tick << " scene=" << scene << " phase=" << CurrentEventPhase() << " travel=" << in.Travel
-         << " button=" << in.Button << " captured=" << (Input.Captured ? 1 : 0) << " paused=" << (IsPaused() ? 1 : 0);
+         << " keys=" << in.KeyTravel << " button=" << in.Button << " captured=" << (Input.Captured ? 1 : 0) << " paused=" << (IsPaused() ? 1 : 0);
     return line.str() + TraceRunningState();
 }
 

@@ -155,7 +155,9 @@ void KeyDown(int key, unsigned shift) {
         Input.ReleasePending = false;
     }
     if (const i32 side = KeySide(key); side != 0 && side != Input.LastKeySide) {
-        Input.PendingKeyTravel = SaturatedSum(Input.PendingKeyTravel, AlternateKeyTravel);
+        // The first press only picks a side: a key held down gives nothing.
+        if (Input.LastKeySide != 0)
+            Input.PendingKeyTravel = SaturatedSum(Input.PendingKeyTravel, AlternateKeyTravel);
         Input.LastKeySide = side;
     }
     if (ExactlyShift(shift) && Input.ShiftArmed) {

@@ -37,7 +37,7 @@ struct InputState {
     i32 MouseTravel = 0;   // this tick's travel: the mouse's, a Shift burst's and the keys'
     i32 KeyTravel = 0;     // the part of it that the alternate keys gave
     i32 PendingKeyTravel = 0;  // alternate presses since the last sample
-    i32 LastKeySide = 0;   // the side of the last alternate press: 0 none, 1 left, 2 right
+    i32 LastKeySide = 0;   // the side of the last alternate press: 0 none yet, 1 left, 2 right
     i32 ActionButton = ActionUp;
     // Released before any tick saw the press: the next tick still sees it
     // pressed, the one after released.
@@ -82,9 +82,10 @@ i32 TravelPower(i32 travel);
 // button pressed or released, a key pressed (auto-repeat included) or
 // released, with the modifiers held. A press counts in the next tick even
 // when it was released before that tick ran (a tap of a touchpad). A press of
-// an alternate key of the side not pressed last (Left or Z, then Right or X,
-// and so on) adds AlternateKeyTravel to the next captured sample; the same
-// side again, or a held key's auto-repeat, adds nothing.
+// an alternate key of the other side than the last one pressed (Left or Z,
+// then Right or X, and so on) adds AlternateKeyTravel to the next captured
+// sample; the very first press only picks a side, and the same side again or
+// a held key's auto-repeat adds nothing.
 void MouseMovedTo(i32 x, i32 y);
 void MouseButtonDown();
 void MouseButtonUp();

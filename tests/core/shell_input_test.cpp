@@ -60,6 +60,37 @@ protected:
         EXPECT_EQ(seen.size(), 1u);
         return seen.empty() ? InputSample{-1, -1} : seen.back();
     }
+
+    // Plays a script of the window's input and returns what each tick read:
+    // D/U mouse button down/up, S/s Space down/up, L R Z X the alternate keys
+    // down (l r: Left, Right up), F the window lost the player, P F3, | one tick.
+    std::vector<InputSample> Play(const char* script) {
+        std::vector<InputSample> ticks;
+        for (const char* p = script; *p; ++p) {
+            switch (*p) {
+                case 'D': MouseButtonDown(); break;
+                case 'U': MouseButtonUp(); break;
+                case 'S': KeyDown(KeySpace, 0); break;
+                case 's': KeyUp(KeySpace, 0); break;
+                case 'L': KeyDown(KeyLeft, 0); break;
+                case 'R': KeyDown(KeyRight, 0); break;
+                case 'Z': KeyDown(KeyZ, 0); break;
+                case 'X': KeyDown(KeyX, 0); break;
+                case 'l': KeyUp(KeyLeft, 0); break;
+                case 'r': KeyUp(KeyRight, 0); break;
+                case 'F': PauseWhenLeft(); break;
+                case 'P': TogglePause(); break;
+                case '|': ticks.push_back(OneTick()); break;
+                default: ADD_FAILURE() << "no such step: " << *p;
+            }
+        }
+        return ticks;
+    }
+    static std::vector<i32> Buttons(const std::vector<InputSample>& ticks) {
+        std::vector<i32> buttons;
+        for (const InputSample& t : ticks) buttons.push_back(t.Button);
+        return buttons;
+    }
     std::vector<i32> TravelsSeen() const {
         std::vector<i32> t;
         for (const InputSample& s : seen) t.push_back(s.Travel);
@@ -152,7 +183,6 @@ TEST_F(ShellInputTest, NestedIdleCallsRunEachTickOnce) {
 }
 
 TEST_F(ShellInputTest, ActionButtonAsTheTicksSeeIt) {
-    // D/U mouse button down/up, S/s Space key down/up, | one tick.
     struct Case {
         const char* script;
         std::vector<i32> buttons;
@@ -178,22 +208,11 @@ TEST_F(ShellInputTest, ActionButtonAsTheTicksSeeIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         Reset();
-        std::vector<i32> buttons;
-        for (const char* p = c.script; *p; ++p) {
-            switch (*p) {
-                case 'D': MouseButtonDown(); break;
-                case 'U': MouseButtonUp(); break;
-                case 'S': KeyDown(KeySpace, 0); break;
-                case 's': KeyUp(KeySpace, 0); break;
-                case '|': buttons.push_back(OneTick().Button); break;
-            }
-        }
-        EXPECT_EQ(buttons, c.buttons);
+        EXPECT_EQ(Buttons(Play(c.script)), c.buttons);
     }
 }
 
 TEST_F(ShellInputTest, AButtonHeldWhenThePlayerLeftReadsUpUntilPressedAgain) {
-    // F: the window lost the player (PauseWhenLeft); P: F3 (pause or resume).
     struct Case {
         const char* script;
         std::vector<i32> buttons;
@@ -207,59 +226,37 @@ TEST_F(ShellInputTest, AButtonHeldWhenThePlayerLeftReadsUpUntilPressedAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         Reset();
-        std::vector<i32> buttons;
-        for (const char* p = c.script; *p; ++p) {
-            switch (*p) {
-                case 'D': MouseButtonDown(); break;
-                case 'U': MouseButtonUp(); break;
-                case 'S': KeyDown(KeySpace, 0); break;
-                case 'F': PauseWhenLeft(); break;
-                case 'P': TogglePause(); break;
-                case '|': buttons.push_back(OneTick().Button); break;
-            }
-        }
-        EXPECT_EQ(buttons, c.buttons);
+        EXPECT_EQ(Buttons(Play(c.script)), c.buttons);
     }
 }
 
 TEST_F(ShellInputTest, AlternateKeysAddTravelForEachPressOfTheOtherSide) {
-    // L R Z X: the keys pressed (auto-repeat is more presses of the same key),
-    // l r: released, | one tick; the travel each tick reads, in presses.
+    // The travel each tick reads, in presses (auto-repeat is more presses of
+    // the same key).
     struct Case {
         const char* script;
         std::vector<i32> presses;
     };
     const Case cases[] = {
-        {"L|R|L|R|", {1, 1, 1, 1}},
-        {"LR|", {2}},                       // both between two ticks
-        {"LLLL|L|", {1, 0}},                // holding Left: auto-repeat adds nothing
-        {"Ll|Ll|R|", {1, 0, 1}},            // the same key twice adds nothing
-        {"ZX|ZX|", {2, 2}},                 // Z and X are a pair too
-        {"LX|ZR|", {2, 2}},                 // Left and Z, Right and X are one side each
-        {"LZ|", {1}},
-        {"||R|", {0, 0, 1}},
+        {"L|R|L|R|", {0, 1, 1, 1}},         // the first press only picks a side
+        {"LR|", {1}},                       // both between two ticks
+        {"LRLR|", {3}},
+        {"LLLL|L|", {0, 0}},                // holding Left: auto-repeat adds nothing
+        {"L|Ll|Ll|R|", {0, 0, 0, 1}},       // the same key twice adds nothing
+        {"ZX|ZX|", {1, 2}},                 // Z and X are a pair too
+        {"LX|ZR|", {1, 2}},                 // Left and Z, Right and X are one side each
+        {"LZ|", {0}},
+        {"||R|L|", {0, 0, 0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         Reset();
         CaptureMouse();
         std::vector<i32> presses;
-        for (const char* p = c.script; *p; ++p) {
-            switch (*p) {
-                case 'L': KeyDown(KeyLeft, 0); break;
-                case 'R': KeyDown(KeyRight, 0); break;
-                case 'Z': KeyDown(KeyZ, 0); break;
-                case 'X': KeyDown(KeyX, 0); break;
-                case 'l': KeyUp(KeyLeft, 0); break;
-                case 'r': KeyUp(KeyRight, 0); break;
-                case '|': {
-                    const InputSample in = OneTick();
-                    EXPECT_EQ(in.KeyTravel, in.Travel) << "the mouse stands still";
-                    EXPECT_EQ(in.Travel % AlternateKeyTravel, 0);
-                    presses.push_back(in.Travel / AlternateKeyTravel);
-                    break;
-                }
-            }
+        for (const InputSample& in : Play(c.script)) {
+            EXPECT_EQ(in.KeyTravel, in.Travel) << "the mouse stands still";
+            EXPECT_EQ(in.Travel % AlternateKeyTravel, 0);
+            presses.push_back(in.Travel / AlternateKeyTravel);
         }
         EXPECT_EQ(presses, c.presses);
         EXPECT_EQ(Input.ActionButton, ActionUp) << "the alternate keys are no action";
@@ -268,6 +265,7 @@ TEST_F(ShellInputTest, AlternateKeysAddTravelForEachPressOfTheOtherSide) {
 
 TEST_F(ShellInputTest, KeysAddToTheMouseAndAreDroppedWhileNothingReadsThem) {
     CaptureMouse();
+    KeyDown(KeyRight, 0);  // picks a side
     KeyDown(KeyLeft, 0);
     MouseMovedTo(320 + 300, 240);
     InputSample in = OneTick();

@@ -9,9 +9,10 @@
 # would: the help during the race, the menu bar and the pause, the name entry
 # in a moved window; the game's tick trace (PEK_TRACE) tells what each tick saw.
 # With "challenge" it plays a whole challenge run (F2) to the final result.
-# With "input" (and a plain test window as fourth argument) it gives the race
-# clicks and taps of 5 ms, as a touchpad does, and holds Space across a
-# change of the focus in the person throw.
+# With "input" (and a plain test window as fourth argument) it plays a race
+# with Left and Right pressed in turn, gives the race clicks and taps of 5 ms,
+# as a touchpad does, and holds Space across a change of the focus in the
+# person throw.
 # With "language" it starts the game under LANG=en_US.UTF-8 and under
 # LANG=ja_JP.UTF-8: the window's title, the menu bar's captions (as the trace
 # tells them), the Alt letters opening the menus and a high-score table, F10;
@@ -81,6 +82,13 @@ check_saved_files() {
   pass "$what: six .hsc files checked"
 }
 
+# The tick trace ($TRACE, PEK_TRACE's output): the line count marks a moment;
+# later lines are checked.
+mark() { wc -l <"$TRACE"; }
+since() { tail -n +"$(($1 + 1))" "$TRACE"; }
+seen_since() { since "$1" | grep -qE "$2"; }
+last_tick_is() { tail -n 1 "$TRACE" | grep -qE "$1"; }
+
 pointer() { xdotool getmouselocation --shell | sed -n "s/^$1=//p"; }
 # Moves the pointer to the screen corner; true if the window held it inside.
 pointer_held() {
@@ -119,11 +127,6 @@ if [ "$MODE" = wm ]; then
   WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
   xdotool windowactivate --sync "$WID"
 
-  # The tick trace: the line count marks a moment; later lines are checked.
-  mark() { wc -l <"$TRACE"; }
-  since() { tail -n +"$(($1 + 1))" "$TRACE"; }
-  seen_since() { since "$1" | grep -qE "$2"; }
-  last_tick_is() { tail -n 1 "$TRACE" | grep -qE "$1"; }
   travel_since() { since "$1" | sed -n 's/.* travel=\([0-9]*\) .*/\1/p' | sort -n | tail -1 | grep . || echo 0; }
   # Where the client area (the native 640 x 480 view) is on the screen.
   abs_geometry() {
@@ -263,15 +266,45 @@ if [ "$MODE" = input ]; then
   GAME_PID=$!
   WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
   xdotool windowfocus --sync "$WID"
-  mark() { wc -l <"$TRACE"; }
-  since() { tail -n +"$(($1 + 1))" "$TRACE"; }
-  seen_since() { since "$1" | grep -qE "$2"; }
-  last_tick_is() { tail -n 1 "$TRACE" | grep -qE "$1"; }
   presses_since() { since "$1" | grep -cE "$2 .*button=1 "; }
 
+  entry_open() { [ -n "$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null)" ]; }
   xdotool key F5
   m=$(mark)
   wait_for 30 seen_since "$m" 'scene=1 phase=48 ' && pass "the race runs" || { fail "the race did not start"; exit 1; }
+
+  # Left held down for two seconds: one side only, no travel; the hero stands.
+  m=$(mark)
+  xdotool keydown Left
+  sleep 2
+  xdotool keyup Left
+  sleep 0.2
+  if since "$m" | grep 'scene=1 ' | grep -qvE 'travel=0 .*LinkIndex=32 LinkOffset=0 '; then
+    fail "Left held moved the hero: $(since "$m" | grep 'scene=1 ' | tail -1 | cut -c1-160)"
+  else
+    pass "Left held down: the hero does not move"
+  fi
+  # Left and Right in turn, ten presses a second: the race reaches the goal
+  # and its time enters the table.
+  m=$(mark)
+  deadline=$((SECONDS + 120))
+  while [ $SECONDS -lt $deadline ] && ! seen_since "$m" 'scene=1 phase=-1 '; do
+    xdotool key Left sleep 0.1 key Right sleep 0.1 key Left sleep 0.1 key Right sleep 0.1
+  done
+  goal=$(since "$m" | grep -m1 'scene=1 phase=-1 ' | grep -oE 'TimeMs=[0-9]+' | cut -d= -f2)
+  [ -n "$goal" ] && pass "Left and Right in turn: the goal after ${goal} ms" || fail "Left and Right in turn did not reach the goal"
+  if wait_for 30 entry_open; then
+    xdotool type --delay 60 "Keys"
+    xdotool key Return
+    wait_for 10 eval '! entry_open' && pass "the race's time was offered to the table" || fail "the name entry stayed open"
+  else
+    fail "no name entry after the race"
+  fi
+  xdotool windowfocus --sync "$WID"
+  wait_for 30 last_tick_is 'scene=0 ' || fail "the race did not return to the title"
+  xdotool key F5
+  m=$(mark)
+  wait_for 30 seen_since "$m" 'scene=1 phase=48 ' || { fail "the next race did not start"; exit 1; }
   for what in click tap; do
     m=$(mark)
     for i in $(seq 20); do
@@ -317,6 +350,10 @@ if [ "$MODE" = input ]; then
   wait_exit "$HOST_PID" 10
   xdotool key F10
   wait_exit "$GAME_PID" 15 && GAME_PID="" || fail "F10 did not end the program"
+  # The first record of kak.hsc: the time (4 bytes, little-endian), the name's length and the name.
+  score=$(od -An -t d4 -N 4 "$DIR/kak.hsc" 2>/dev/null | tr -d ' ')
+  [ -n "$goal" ] && [ "$score" = "$goal" ] && pass "kak.hsc holds the race's time" || fail "kak.hsc holds ${score:-nothing}, the race took ${goal:-?} ms"
+  grep -q Keys "$DIR/kak.hsc" && pass "kak.hsc holds the typed name" || fail "kak.hsc lacks the typed name"
   echo "$failures failure(s)"
   [ "$failures" -eq 0 ]
   exit
