@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     QObject::connect(&form, &pek::TPek_Scr_Form1::Closed, &app, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
     // SIGTERM (the daemon's way to end a saver), SIGINT and SIGHUP close it orderly.
+    pek::HoldTerminationSignals();
     pek::RouteTerminationSignals([&form] { form.close(); });
     form.ShowSaver();
     const int status = app.exec();
