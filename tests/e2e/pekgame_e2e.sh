@@ -9,6 +9,8 @@
 # would: the help during the race, the menu bar and the pause, the name entry
 # in a moved window; the game's tick trace (PEK_TRACE) tells what each tick saw.
 # With "challenge" it plays a whole challenge run (F2) to the final result.
+# Every start of the game writes its tick trace (PEK_TRACE) to a file of its
+# own; a failing test prints each start's exit status and last trace lines.
 # Usage: pekgame_e2e.sh <pekgame> <folder holding hira.ldt, man.ldt, dlch.ldt> [name-entry|wm|challenge]
 set -uo pipefail
 
@@ -29,9 +31,10 @@ stop_game() {
   GAME_PID=""
 }
 cleanup() {
+  local status=$?
   trap - EXIT INT TERM HUP
   stop_game
-  cleanup_session
+  cleanup_session "$status"
 }
 trap cleanup EXIT
 # Interrupted (Ctrl+C, or the test runner's time limit): clean up all the same.
@@ -57,6 +60,14 @@ game_folder() {
 
 
 
+
+# start_game WHAT FOLDER: starts the game in FOLDER with its tick trace on
+# (into TRACE, its standard error); sets GAME_PID.
+start_game() {
+  start_program "pekgame ($1)" "$2" PEK_TRACE=1 "$GAME"
+  GAME_PID=$PROGRAM_PID
+  TRACE=$PROGRAM_ERR_FILE
+}
 
 file_size() { stat -c %s "$1" 2>/dev/null || echo missing; }
 
@@ -98,12 +109,11 @@ if [ "$MODE" = wm ]; then
   require_tools openbox xwininfo xprop compare convert
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   WM_PID=$!
+  note_program "$WM_PID" openbox "$WORK/openbox.log"
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   wait_for 20 wm_running && pass "openbox runs" || { fail "openbox did not start"; exit 1; }
-  TRACE="$WORK/trace.log"
   DIR=$(game_folder wm)
-  (cd "$DIR" && PEK_TRACE=1 exec "$GAME" 2>"$TRACE") &
-  GAME_PID=$!
+  start_game "under openbox" "$DIR"
   WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
   xdotool windowactivate --sync "$WID"
 
@@ -248,10 +258,8 @@ fi
 # through the scenes in the run's order, and ttl.hsc then holds the name and
 # the total that the final result showed.
 if [ "$MODE" = challenge ]; then
-  TRACE="$WORK/trace.log"
   DIR=$(game_folder challenge)
-  (cd "$DIR" && PEK_TRACE=1 exec "$GAME" 2>"$TRACE") &
-  GAME_PID=$!
+  start_game "challenge run" "$DIR"
   WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
   xdotool windowfocus --sync "$WID"
   last_line() { tail -n 1 "$TRACE"; }
@@ -321,8 +329,7 @@ fi
 
 if [ "$MODE" = name-entry ]; then
   DIR=$(game_folder race)
-  (cd "$DIR" && exec "$GAME") &
-  GAME_PID=$!
+  start_game "street race" "$DIR"
   WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
   xdotool windowfocus --sync "$WID"
   xdotool key F5
@@ -360,8 +367,7 @@ fi
 
 # --- 1. a normal run ----------------------------------------------------
 DIR=$(game_folder run1)
-(cd "$DIR" && exec "$GAME") &
-GAME_PID=$!
+start_game "normal run" "$DIR"
 if WID=$(wait_window "$TITLE" 20); then
   pass "main window shown"
 else
@@ -370,8 +376,13 @@ fi
 xdotool windowfocus --sync "$WID"
 
 # The window shows only after the single-instance lock is taken. A second copy ends at once and opens no second window.
-(cd "$DIR" && timeout 15 "$GAME"); rc=$?
-[ $rc -eq 0 ] && pass "second instance ended at once" || fail "second instance exit code $rc"
+start_program "pekgame (second copy)" "$DIR" PEK_TRACE=1 "$GAME"
+if wait_exit "$PROGRAM_PID" 15; then
+  [ "$EXIT_CODE" -eq 0 ] && pass "second instance ended at once" || fail "second instance exit code $EXIT_CODE"
+else
+  fail "second instance still runs after 15 s"
+  stop_pid "$PROGRAM_PID"
+fi
 count=$(xdotool search --onlyvisible --name "^$TITLE\$" | wc -l)
 [ "$count" -eq 1 ] && pass "still one main window" || fail "$count main windows"
 
@@ -421,8 +432,7 @@ check_saved_files "$DIR" "F10"
 
 # --- 2. SIGTERM saves the same way ---------------------------------------
 DIR=$(game_folder run2)
-(cd "$DIR" && exec "$GAME") &
-GAME_PID=$!
+start_game "SIGTERM run" "$DIR"
 if wait_window "$TITLE" 20 >/dev/null; then
   # The termination signals are routed before the window shows.
   kill -TERM "$GAME_PID"
@@ -436,12 +446,10 @@ stop_game
 
 # --- 3. a copy that crashed does not block the next start -----------------
 DIR=$(game_folder run4)
-(cd "$DIR" && exec "$GAME") &
-GAME_PID=$!
+start_game "killed copy" "$DIR"
 if wait_window "$TITLE" 20 >/dev/null; then
-  kill -KILL "$GAME_PID"; wait "$GAME_PID" 2>/dev/null
-  (cd "$DIR" && exec "$GAME") &
-  GAME_PID=$!
+  kill -KILL "$GAME_PID"; reap "$GAME_PID"
+  start_game "start after the killed copy" "$DIR"
   if wait_window "$TITLE" 20 >/dev/null; then
     pass "starts again after a crashed copy"
   else
@@ -455,8 +463,7 @@ stop_game
 
 # --- 4. a missing man.ldt ------------------------------------------------
 DIR=$(game_folder run3 without man.ldt)
-(cd "$DIR" && exec "$GAME") &
-GAME_PID=$!
+start_game "without man.ldt" "$DIR"
 if MID=$(wait_window "$TITLE" 20); then
   # The message box waits for its OK; nothing is written meanwhile.
   sleep 0.5

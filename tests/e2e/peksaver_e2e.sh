@@ -7,7 +7,8 @@
 # window ignores input and ends when that window goes; XSCREENSAVER_WINDOW and
 # -window-id draw into a daemon's window until SIGTERM or SIGINT; a bad
 # preview id is refused. The saver's input trace (PEK_TRACE=1) says which
-# events reached it. With PEK_E2E_SHOTS=<folder> the screenshots are kept.
+# events reached it; a failing test prints each start's exit status and the
+# last lines it wrote. With PEK_E2E_SHOTS=<folder> the screenshots are kept.
 # Usage: peksaver_e2e.sh <peksaver> <pek_test_host_window>
 set -uo pipefail
 
@@ -33,11 +34,11 @@ stop_host() {
   HOST_PID=""
 }
 cleanup() {
+  local status=$?
   trap - EXIT INT TERM HUP
   stop_saver
   stop_host
-  [ -n "$XVFB_PID" ] && stop_pid "$XVFB_PID"
-  rm -rf "$WORK"
+  cleanup_session "$status"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
@@ -58,6 +59,7 @@ start_saver() {
   # Not holding the test window's input open (fd 5): it ends when the test closes it.
   "$SAVER" "$@" >"$WORK/out.$RUN" 2>"$WORK/err.$RUN" 5>&- &
   SAVER_PID=$!
+  note_program "$SAVER_PID" "peksaver $*" "$WORK/err.$RUN"
 }
 saver_window() { xdotool search --onlyvisible --class '^TPek_Scr_Form1$' 2>/dev/null | head -1; }
 has_saver_window() { [ -n "$(saver_window)" ]; }
@@ -207,6 +209,7 @@ start_host() {
   rm -f "$WORK/host.in" "$WORK/host.id" && mkfifo "$WORK/host.in"
   "$HOSTWIN" "$@" <"$WORK/host.in" >"$WORK/host.id" 2>&1 &
   HOST_PID=$!
+  note_program "$HOST_PID" "test window $*" "$WORK/host.id"
   exec 5>"$WORK/host.in"
   wait_for 10 test -s "$WORK/host.id"
   HOST_ID=$(head -1 "$WORK/host.id")

@@ -5,6 +5,8 @@
 # folder), ends it with F10 and checks that pek.cfg and the six tables went
 # to the XDG folders; then runs the build's own program from a folder holding
 # the data files and checks that it keeps everything beside itself there.
+# Each start writes its tick trace (PEK_TRACE) to a file of its own; a failing
+# test prints each start's exit status and last trace lines.
 # Usage: installed_game_e2e.sh <build folder> [screenshot.png]
 set -uo pipefail
 
@@ -16,9 +18,10 @@ require_tools Xvfb xdotool import identify timeout cmake
 WORK=$(mktemp -d)
 GAME_PID=""
 cleanup() {
+  local status=$?
   trap - EXIT INT TERM HUP
   [ -n "$GAME_PID" ] && stop_pid "$GAME_PID"
-  cleanup_session
+  cleanup_session "$status"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
@@ -52,8 +55,8 @@ check_saved() {
 play_and_quit() {
   local program=$1 dir=$2 wid
   shift 2
-  (cd "$dir" && exec env "$@" "$program") &
-  GAME_PID=$!
+  start_program "$program in $dir" "$dir" PEK_TRACE=1 "$@" "$program"
+  GAME_PID=$PROGRAM_PID
   if ! wid=$(wait_window "$TITLE" 20); then
     fail "no main window for $program"
     stop_pid "$GAME_PID"; GAME_PID=""
