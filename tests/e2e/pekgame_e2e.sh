@@ -96,6 +96,7 @@ pointer_free() {
 }
 entry_has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$entry" ]; }
 entry_open() { [ -n "$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null)" ]; }
+game_has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$WID" ]; }
 
 # Rubs the mouse for about half a second: each move lands away from the
 # window centre, where the game puts the pointer back every 33 ms.
@@ -305,8 +306,12 @@ if [ "$MODE" = challenge ]; then
     esac
   done
   grep -m1 'scene=16 ' "$TRACE" | sed 's/.*\(ChallengePoints=.*\)/final result with \1/'
-  [ "$seen" = "$expected" ] && pass "the run went through every event in order" ||
-    fail "the scenes of the run were$seen, expected$expected"
+  # The scenes the run went through, from the trace's every tick since the
+  # first one of the title card: the loop above looks now and then and, on a
+  # busy machine, can miss a scene that a press ended within a moment.
+  run_scenes=$(sed -n '/^tick=[0-9]* scene=2 /,$ s/^tick=[0-9]* scene=\(-\{0,1\}[0-9]*\) .*/ \1/p' "$TRACE" | uniq | tr -d '\n')
+  [ "$run_scenes" = "$expected" ] && pass "the run went through every event in order" ||
+    fail "the scenes of the run were$run_scenes, expected$expected"
   xdotool key F10
   if wait_exit "$GAME_PID" 15; then
     GAME_PID=""
@@ -348,7 +353,9 @@ if [ "$MODE" = name-entry ]; then
     xdotool type --delay 60 "Pek1"
     xdotool key Return
     wait_for 10 eval '! entry_open' && pass "Enter closed the entry" || fail "entry still open"
-    # The game window has the keyboard back: F10 ends it.
+    # The game window gets the keyboard back (the program gives it back once
+    # the dialog is gone, a moment after it disappears): F10 ends it.
+    wait_for 10 game_has_focus || fail "the game window did not get the keyboard back after the name entry"
     xdotool key F10
     if wait_exit "$GAME_PID" 15; then
       GAME_PID=""
