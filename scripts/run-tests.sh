@@ -6,8 +6,8 @@
 #
 # The default tests mostly wait for the programs they drive, so the sanitizer
 # build and its tests and the fuzz targets' build run meanwhile, in the
-# background at a lower priority (their output follows the default tests');
-# the fuzz targets run last, with the cores to themselves. ccache, when
+# background (their output follows the default tests'); the fuzz targets run
+# last, with the cores to themselves. ccache, when
 # installed, keeps every build's objects for the next run. Exits non-zero if
 # anything failed, after running everything it could.
 set -euo pipefail
@@ -30,15 +30,15 @@ background_log=build-sanitize/run-tests.log
 (
   set -e
   t=$SECONDS
-  nice -n 10 cmake --preset sanitize
-  nice -n 10 cmake --build --preset sanitize -j "$jobs"
+  cmake --preset sanitize
+  cmake --build --preset sanitize -j "$jobs"
   echo "took: sanitizer build $((SECONDS - t))"
   t=$SECONDS
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 nice -n 10 ctest --preset sanitize -j "$jobs" ||
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize -j "$jobs" ||
     echo "FAILED: sanitizer tests"
   echo "took: sanitizer tests $((SECONDS - t))"
   t=$SECONDS
-  nice -n 10 scripts/run-fuzz.sh --build-only
+  scripts/run-fuzz.sh --build-only
   echo "took: fuzz build $((SECONDS - t))"
 ) >"$background_log" 2>&1 &
 background=$!
