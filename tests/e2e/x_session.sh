@@ -136,10 +136,9 @@ stop_pid() {
 }
 # Waits for a program of ours that has ended, noting how ($2 before it).
 reap() {
+  [ -n "${PROGRAM_END[$1]:-}" ] && return 0
   local status=0
   wait "$1" 2>/dev/null || status=$?
-  # 127: not a child of this shell, or already waited for.
-  [ "$status" -eq 127 ] && [ -n "${PROGRAM_END[$1]:-}" ] && return 0
   note_end "$1" "$status" "${2:-}"
 }
 
@@ -206,9 +205,14 @@ screen_has_picture() {
 # test's exit status) or a failure counted, reports what the programs said
 # before WORK goes.
 cleanup_session() {
-  local status=${1:-0} pid
+  local status=${1:-0} pid running
   [ -n "$LIMIT_PID" ] && kill "$LIMIT_PID" 2>/dev/null
-  for pid in "${PROGRAM_PIDS[@]}"; do stop_pid "$pid"; done
+  # Only the shell's running jobs are signalled: the pid of a program that
+  # ended may belong to another process by now.
+  running=" $(jobs -rp | tr '\n' ' ') "
+  for pid in "${PROGRAM_PIDS[@]}"; do
+    if [[ $running == *" $pid "* ]]; then stop_pid "$pid"; else reap "$pid"; fi
+  done
   if [ "$status" -ne 0 ] || [ "$failures" -gt 0 ]; then
     report_programs
   fi
