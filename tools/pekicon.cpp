@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "png_writer.h"
+#include "program/startup.h"
 #include "render/backbuffer.h"
 #include "render/pen.h"
 #include "render/shapes.h"
 #include "render/strokes.h"
-#include "shell/startup.h"
 
 namespace pek {
 namespace {

@@ -13,16 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "events/event.h"
-#include "game/game_startup.h"
 #include "headless/headless_host.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
+#include "loop/trace.h"
 #include "pekshot_input.h"
 #include "png_writer.h"
+#include "program/events.h"
+#include "program/game_start.h"
+#include "program/saver_start.h"
 #include "render/backbuffer.h"
 #include "saver/builtin_data.h"
 #include "saver/saver.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
 
 namespace pek {
 namespace {
@@ -44,12 +46,17 @@ present, nothing is written except the requested pictures).
                    drawn right after the start routine, before any tick, as
                    the game paints its window before the clock first runs.
                    Repeatable.
-  --input FILE     one line per tick: "TRAVEL BUTTON", TRAVEL >= 0 being the
-                   mouse travel of that tick's sample (seen only while the
-                   cursor is captured) and BUTTON 0 or 1 (a change becomes a
-                   press or release just before that tick). Empty lines and
-                   lines starting with # are skipped. After the last line the
-                   travel is 0 and the button stays as it was.
+  --input FILE     one line per tick: "TRAVEL BUTTON" or "TRAVEL BUTTON KEYS",
+                   TRAVEL >= 0 being the mouse travel of that tick's sample
+                   (seen only while the cursor is captured), BUTTON 0 or 1 (a
+                   change becomes a press or release just before that tick)
+                   and KEYS the alternate keys pressed just before that tick,
+                   in order: L (Left), R (Right), Z and X, e.g. "0 0 LR"; each
+                   press of the other side than the last pressed adds 896 to
+                   the travel (the first press only picks a side).
+                   Empty lines and lines starting with # are skipped. After
+                   the last line the travel is 0 and the button stays as it
+                   was.
   --name TEXT      what the headless name entry answers (UTF-8, default empty)
   --trace          after each tick and its frame, print one line:
                    "tick=N scene=ID phase=P" (P: the running event's Phase, 0
@@ -96,9 +103,7 @@ Options ParseOptions(int argc, char** argv) {
             std::cout << Usage;
             std::exit(0);
         } else if (arg == "--list-starts") {
-            int count = 0;
-            const NamedStart* starts = StartRoutines(&count);
-            for (int k = 0; k < count; ++k) std::cout << starts[k].Name << "\n";
+            for (const NamedStart& start : StartRoutines()) std::cout << start.Name << "\n";
             std::exit(0);
         } else if (arg == "--seed") {
             if (!ParseNumber(value(i), 0, std::numeric_limits<u32>::max(), &n)) Fail("--seed needs 0 .. 4294967295");
@@ -158,27 +163,26 @@ std::vector<TickInput> ReadInputFile(const std::string& path) {
 }
 
 SceneRoutine FindStart(const std::string& name) {
-    int count = 0;
-    const NamedStart* starts = StartRoutines(&count);
-    for (int i = 0; i < count; ++i)
-        if (name == starts[i].Name) return starts[i].Start;
+    if (const SceneRoutine start = FindStartRoutine(name)) return start;
     std::string known;
-    for (int i = 0; i < count; ++i) known += std::string(i ? ", " : "") + starts[i].Name;
+    for (const NamedStart& start : StartRoutines()) known += std::string(known.empty() ? "" : ", ") + start.Name;
     Fail("unknown start routine " + name + "; known: " + known);
 }
 
 // The input of one tick, delivered the way the window would: a press or
-// release first, then a mouse move that the captured sample reads as exactly
-// this travel.
+// release first, then the alternate keys, then a mouse move that the captured
+// sample reads as exactly this travel (and the keys' on top).
 void ApplyTickInput(const TickInput& in, bool& buttonDown) {
     if (in.Button != buttonDown) {
         if (in.Button)
-            FormMouseDown();
+            MouseButtonDown();
         else
-            FormMouseUp();
+            MouseButtonUp();
         buttonDown = in.Button;
     }
-    FormMouseMove(WrapSub(Input.ClientWidth / 2, in.Travel), Input.ClientHeight / 2);
+    static_assert(AlternateKeyTravel == 896, "the --help text names the travel of a key press");
+    for (const char key : in.Keys) KeyDown(key == 'L' ? KeyLeft : key == 'R' ? KeyRight : key == 'Z' ? KeyZ : KeyX, 0);
+    MouseMovedTo(WrapSub(Input.ClientWidth / 2, in.Travel), Input.ClientHeight / 2);
 }
 
 // One line of the trace: the tick, the scene and the running event's Phase,
@@ -189,8 +193,8 @@ std::string TraceLine(long tick, bool saver) {
                        " phase=" + std::to_string(CurrentEventPhase());
     if (!saver) return line + TraceRunningState();
     StateTrace fields;
-    if (const EventRoutines* event = CurrentEvent(); event && event->Trace) event->Trace(fields);
-    SaverTrace(fields);
+    if (const EventExport* event = CurrentEvent()) fields.Fields(event->Trace);
+    fields.Fields(SaverTraceFields);
     return line + fields.Text;
 }
 
@@ -233,7 +237,7 @@ int Run(const Options& o) {
         const std::size_t line = static_cast<std::size_t>(tick - 1);
         ApplyTickInput(line < script.size() ? script[line] : TickInput{0, buttonDown}, buttonDown);
         host.Now += TickMs;
-        AppIdle();
+        RunDueTicks();
         PaintFrame();
         WritePngs(o, tick);
         if (o.Trace) std::cout << TraceLine(tick, o.Saver) << "\n";

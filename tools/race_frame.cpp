@@ -2,10 +2,10 @@
 // each tick a mouse sample of 3000 pixels of travel.
 #include "race_frame.h"
 
-#include "events/kak/kak.h"
-#include "game/game_startup.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
+#include "program/events.h"
+#include "program/game_start.h"
 
 namespace pek {
 
@@ -17,7 +17,7 @@ RaceRun::RaceRun(i32 clientWidth, i32 clientHeight, u32 seed) {
     start.Seed = seed;
     Ok_ = StartUpLoad(start).Ok;
     if (!Ok_) return;
-    KakStartPlay();
+    StartEvent(EventKak);
     StartClock();
 }
 
@@ -26,11 +26,11 @@ RaceRun::~RaceRun() { UseHeadless(nullptr); }
 void RaceRun::Tick(i32 ticks) {
     for (i32 i = 0; i < ticks; ++i) {
         ++Ticks_;
-        if (Ticks_ % 45 == 0) FormMouseDown();
-        if (Ticks_ % 45 == 1) FormMouseUp();
-        FormMouseMove(WrapSub(Input.ClientWidth / 2, 3000), Input.ClientHeight / 2);
+        if (Ticks_ % 45 == 0) MouseButtonDown();
+        if (Ticks_ % 45 == 1) MouseButtonUp();
+        MouseMovedTo(WrapSub(Input.ClientWidth / 2, 3000), Input.ClientHeight / 2);
         Host_.Now += TickMs;
-        AppIdle();
+        RunDueTicks();
     }
 }
 

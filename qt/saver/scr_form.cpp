@@ -16,13 +16,13 @@
 #include <QWindow>
 
 #include "base/random.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
+#include "program/saver_start.h"
 #include "qt/saver/x11_window.h"
 #include "qt/shell/clock.h"
 #include "render/backbuffer.h"
 #include "saver/builtin_data.h"
-#include "saver/saver.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
 
 namespace pek {
 
@@ -43,7 +43,7 @@ void TraceInput(const char* what) {
 TPek_Scr_Form1::TPek_Scr_Form1(SaverPlacement placement, std::uint32_t host)
     : QWidget(nullptr), Placement_(placement), HostWindow_(host) {
     setObjectName(QStringLiteral("Pek_Scr_Form1"));
-    setWindowTitle(QString::fromUtf8("ぺけたくんハイ!"));
+    setWindowTitle(tr("ぺけたくんハイ!"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
@@ -135,24 +135,19 @@ void TPek_Scr_Form1::Invalidate() {
     if (!Destroyed_) Frames_->Invalidate();
 }
 
-int TPek_Scr_Form1::MsToNextTick() {
-    const i32 elapsed = WrapSub(static_cast<i32>(TickCount()), Input.LastTick);
-    if (elapsed < 0) return TickMs;
-    return TickMs - elapsed % TickMs;
-}
+int TPek_Scr_Form1::MsToNextTick() { return pek::MsToNextTick(TickCount()); }
 
 // How far, in milliseconds with fractions, the clock is past the moment the
 // next tick fell due.
 double TPek_Scr_Form1::MsPastTickDue() const {
     const qint64 ns = ClockTime_.nsecsElapsed();
-    const i32 wholeMs = static_cast<i32>(static_cast<std::uint32_t>(ns / 1000000));
-    return WrapSub(wholeMs, Input.LastTick) + static_cast<double>(ns % 1000000) / 1e6 - TickMs;
+    return pek::MsPastTickDue(static_cast<std::uint32_t>(ns / 1000000)) + static_cast<double>(ns % 1000000) / 1e6;
 }
 
 int TPek_Scr_Form1::RunIdle() {
     const double late = MsPastTickDue();
     const auto start = StatsClock::now();
-    const int ticks = AppIdle();
+    const int ticks = RunDueTicks();
     if (ticks > 0) Stats_.AddTicks(MsSince(start), late);
     return ticks;
 }
@@ -163,8 +158,7 @@ void TPek_Scr_Form1::paintEvent(QPaintEvent* event) {
 
 // The back buffer follows the client area; unlike the game nothing is kept.
 void TPek_Scr_Form1::resizeEvent(QResizeEvent*) {
-    SetInputClientSize(width(), height());
-    CreateBackBuffer(width(), height());
+    ResizeClient(width(), height());
     Frames_->Invalidate();
 }
 

@@ -11,10 +11,10 @@
 #include <QImage>
 #include <QWidget>
 
+#include "platform/host.h"
 #include "qt/shell/blit.h"
 #include "qt/shell/frame_presenter.h"
 #include "qt/shell/frame_stats.h"
-#include "shell/host.h"
 
 class QTimer;
 
@@ -60,8 +60,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;     // FormPaint
     void resizeEvent(QResizeEvent* event) override;   // FormResize
-    void keyPressEvent(QKeyEvent* event) override;    // FormKeyDown
-    void mouseMoveEvent(QMouseEvent* event) override; // FormMouseMove
+    void keyPressEvent(QKeyEvent* event) override;    // KeyDown
+    void mouseMoveEvent(QMouseEvent* event) override; // MouseMovedTo
     void mouseReleaseEvent(QMouseEvent* event) override;  // FormClick
     void closeEvent(QCloseEvent* event) override;     // FormDestroy
 

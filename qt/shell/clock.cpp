@@ -1,5 +1,5 @@
 // FrameClock: re-arms itself for the next tick boundary before and after each
-// AppIdle call; the early arming keeps the clock alive while AppIdle sits in a
+// RunDueTicks call; the early arming keeps the clock alive while RunDueTicks sits in a
 // nested loop (the modal name entry).
 #include "qt/shell/clock.h"
 
@@ -37,7 +37,7 @@ void FrameClock::Arm(int ms) {
 
 void FrameClock::Fire() {
     if (!Running_) return;
-    // Armed first: if AppIdle opens a nested loop, the clock keeps firing in it.
+    // Armed first: if RunDueTicks opens a nested loop, the clock keeps firing in it.
     Arm(MsToNextTick_());
     ++IdleCalls_;
     TicksRun_ += Idle_();

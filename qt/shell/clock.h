@@ -1,5 +1,5 @@
 // The frame clock of the game and saver windows: a precise single-shot timer
-// armed for the next 33 ms boundary calls AppIdle, so the program sleeps
+// armed for the next 33 ms boundary calls RunDueTicks, so the program sleeps
 // between ticks. Timers fire in nested event loops too (modal dialogs, message
 // boxes), so ticks go on while those are open.
 #pragma once
@@ -14,9 +14,9 @@ namespace pek {
 class FrameClock : public QObject {
     Q_OBJECT
 public:
-    // `idle` runs the ticks due (AppIdle) and returns how many ran;
+    // `idle` runs the ticks due (RunDueTicks) and returns how many ran;
     // `msToNextTick` says how long until the next 33 ms boundary from now
-    // (counting boundaries that AppIdle is about to run as passed).
+    // (counting boundaries that RunDueTicks is about to run as passed).
     FrameClock(std::function<int()> idle, std::function<int()> msToNextTick, QObject* parent = nullptr);
 
     void Start();

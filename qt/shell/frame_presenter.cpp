@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
+#include "loop/scenes.h"
 #include "render/backbuffer.h"
-#include "shell/scenes.h"
 
 namespace pek {
 

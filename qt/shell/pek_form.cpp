@@ -2,8 +2,10 @@
 // commands, and the client area's paint, resize, mouse and key handlers.
 #include "qt/shell/pek_form.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -18,22 +20,25 @@
 #include <QTimer>
 
 #include "base/random.h"
-#include "game/game_startup.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
+#include "program/events.h"
+#include "program/game_start.h"
+#include "program/settings.h"
 #include "qt/about/pek_ver.h"
 #include "qt/scores/pek_hiscore.h"
 #include "qt/shell/clock.h"
 #include "qt/shell/help_viewer.h"
 #include "qt/shell/icon.h"
 #include "qt/shell/keys.h"
+#include "qt/shell/language_choice.h"
 #include "qt/shell/message_box.h"
 #include "qt/shell/own_windows.h"
 #include "qt/shell/placement.h"
 #include "qt/shell/qt_host.h"
-#include "render/backbuffer.h"
+#include "qt/shell/tick_trace.h"
+#include "qt/shell/translations.h"
 #include "scores/hiscore_dialog.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
-#include "shell/settings.h"
 
 namespace pek {
 
@@ -68,40 +73,47 @@ void PekView::paintEvent(QPaintEvent* event) { Form_->FormPaint(event->region())
 
 void PekView::resizeEvent(QResizeEvent*) { Form_->FormResize(width(), height()); }
 
-void PekView::mousePressEvent(QMouseEvent*) { FormMouseDown(); }
+void PekView::mousePressEvent(QMouseEvent*) { MouseButtonDown(); }
 
-void PekView::mouseReleaseEvent(QMouseEvent*) { FormMouseUp(); }
+void PekView::mouseReleaseEvent(QMouseEvent*) { MouseButtonUp(); }
 
 void PekView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    FormMouseMove(at.x(), at.y());
+    MouseMovedTo(at.x(), at.y());
 }
 
 void PekView::keyPressEvent(QKeyEvent* event) {
     const TranslatedKey key = TranslateKey(*event);
-    FormKeyDown(key.Key, key.Shift);
+    KeyDown(key.Key, key.Shift);
     Form_->SyncPauseMark();
-    if (key.Key != KeySpace) QWidget::keyPressEvent(event);
+    if (key.Key == KeyOther) QWidget::keyPressEvent(event);
 }
 
 void PekView::keyReleaseEvent(QKeyEvent* event) {
     // Only real releases: a held key's auto-repeat arrives as more presses.
     if (event->isAutoRepeat()) return;
     const TranslatedKey key = TranslateKey(*event);
-    FormKeyUp(key.Key, key.Shift);
-    if (key.Key != KeySpace) QWidget::keyReleaseEvent(event);
+    KeyUp(key.Key, key.Shift);
+    if (key.Key == KeyOther) QWidget::keyReleaseEvent(event);
 }
 
 // --- main window ---------------------------------------------------------
 
 TPek_Main_Form::TPek_Main_Form(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Pek_Main_Form"));
-    setWindowTitle(QString::fromUtf8("ぺけたくんハイ!"));
+    Places_ = CurrentFilePlaces();
+    // The language before any text: the player's stored choice, else the system's.
+    Translations_ = std::make_unique<Translations>(ShippedFileFolders());
+    RemoveStaleLanguageChoiceSaves(Places_.SettingsFolder);
+    LanguageChoice_ = LoadLanguageChoice(Places_.SettingsFolder);
+    Translations_->Use(StartLanguage(LanguageChoice_, SystemLanguages(), Translations_->Catalogued()));
     setWindowIcon(PekIcon());
     View_ = new PekView(this);
     setCentralWidget(View_);
     Frames_ = std::make_unique<FramePresenter>(*View_, Stats_);
-    Menu_ = BuildMainMenu(menuBar());
+    Menu_ = BuildMainMenu(menuBar(), Translations_->Languages());
+    Retranslate();
+    SyncLanguageMark();
     ConnectMenu();
     Host_ = std::make_unique<QtHost>(this);
     SetHost(Host_.get());
@@ -122,9 +134,6 @@ TForm3* TPek_Main_Form::HighScoreDialog() {
     if (!Form3_) {
         Form3_ = new TForm3(this);
         Form3_->SetAnchor(View_);
-        // Its window exists from now on, so that its frame is known when it
-        // is first placed.
-        Form3_->winId();
     }
     return Form3_;
 }
@@ -148,7 +157,6 @@ TPek_Main_Form::~TPek_Main_Form() {
 
 void TPek_Main_Form::FormCreate() {
     const QTime now = QTime::currentTime();
-    Places_ = CurrentFilePlaces();
     const GameStartUpResult started = StartUpLoad(
         {
             .ClientWidth = DesignClientWidth,
@@ -158,12 +166,10 @@ void TPek_Main_Form::FormCreate() {
         },
         UserFoldersOf(Places_));
     if (!started.Ok) {
-        StartUpMessage_ = QString::fromStdString(started.Message);
-        Host_->ShowMessage(started.Message);
+        StartUpMessage_ = tr("ﾌｧｲﾙ %1 が見つかりません").arg(QFile::decodeName(started.MissingFile.c_str()));
+        Host_->ShowMessage(StartUpMessage_);
         return;
     }
-    SetScene(SceneTitle);
-    Scenes.Paused = false;  // the ポーズ item starts unchecked
     SyncPauseMark();
     StartedUp_ = true;
     Frames_->SetDrawing(true);
@@ -186,77 +192,109 @@ void TPek_Main_Form::closeEvent(QCloseEvent* event) {
 void TPek_Main_Form::FormDestroy() {
     ShutDownDone_ = true;
     Clock_->Stop();
-    Settings.Left = pos().x();
-    Settings.Top = pos().y();
+    StoreWindowPlace(pos().x(), pos().y());
     Failures_.clear();
     for (const std::string& file : ShutDownSave(UserFoldersOf(Places_))) Failures_ << QString::fromStdString(file);
-    for (const QString& file : Failures_)
-        ReportError(QString::fromUtf8("ﾌｧｲﾙ %1 に書き込めません").arg(file));
+    // The language choice once the player made one (the folders exist now).
+    if (LanguageChosen_ && !SaveLanguageChoice(Places_.SettingsFolder, LanguageChoice_))
+        Failures_ << LanguageChoicePath(Places_.SettingsFolder);
+    for (const QString& file : Failures_) ReportError(tr("ﾌｧｲﾙ %1 に書き込めません").arg(file));
     ReleaseMouse();
 }
 
 int TPek_Main_Form::RunIdle() {
     const double late = Host_->MsPastTickDue();
     const auto start = StatsClock::now();
-    const int ticks = AppIdle();
+    if (InputPoll_) InputPoll_(isActiveWindow());
+    const int ticks = RunDueTicks();
     if (ticks > 0) Stats_.AddTicks(MsSince(start), late);
     SyncPauseMark();
     return ticks;
 }
 
-void TPek_Main_Form::ReportError(const QString& text) { Host_->ShowMessage(text.toStdString()); }
+void TPek_Main_Form::ReportError(const QString& text) { Host_->ShowMessage(text); }
 
 // Each high-score file that start-up found damaged, once, with where it was kept.
 void TPek_Main_Form::ReportDamagedFiles(const std::vector<DamagedFile>& files) {
     for (const DamagedFile& f : files) {
         const QString name = QString::fromStdString(f.Name);
         if (f.KeptAs.empty())
-            ReportError(QString::fromUtf8("ﾌｧｲﾙ %1 が壊れています").arg(name));
+            ReportError(tr("ﾌｧｲﾙ %1 が壊れています").arg(name));
         else
-            ReportError(QString::fromUtf8("ﾌｧｲﾙ %1 が壊れています (%2 に残しました)")
-                            .arg(name, QString::fromStdString(f.KeptAs)));
+            ReportError(tr("ﾌｧｲﾙ %1 が壊れています (%2 に残しました)").arg(name, QString::fromStdString(f.KeptAs)));
     }
 }
 
 void TPek_Main_Form::ConnectMenu() {
     const MainMenuItems& m = Menu_;
-    connect(m.KS1, &QAction::triggered, this, &TPek_Main_Form::KS1Click);
-    connect(m.P1, &QAction::triggered, this, &TPek_Main_Form::P1Click);
-    connect(m.K1, &QAction::triggered, this, &TPek_Main_Form::K1Click);
-    connect(m.K2, &QAction::triggered, this, &TPek_Main_Form::K2Click);
-    connect(m.K6, &QAction::triggered, this, &TPek_Main_Form::K6Click);
-    connect(m.K8, &QAction::triggered, this, &TPek_Main_Form::K8Click);
-    connect(m.K10, &QAction::triggered, this, &TPek_Main_Form::K10Click);
-    connect(m.Exit1, &QAction::triggered, this, &TPek_Main_Form::Exit1Click);
+    connect(m.KS1, &QAction::triggered, this, &TPek_Main_Form::StartChallengeRun);
+    connect(m.P1, &QAction::triggered, this, &TPek_Main_Form::TogglePause);
+    // The events' items in the order of the core's event table.
+    const QAction* plays[EventCount] = {m.K1, m.K2, m.K6, m.K8, m.K10};
+    for (int index = 0; index < EventCount; ++index)
+        connect(plays[index], &QAction::triggered, this, [this, index] { StartEvent(index); });
+    connect(m.Exit1, &QAction::triggered, this, &TPek_Main_Form::Quit);
     const std::pair<QAction*, HighScoreKind> tables[] = {
         {m.K12, HighScoreKind::Ttl}, {m.K3, HighScoreKind::Kak}, {m.K4, HighScoreKind::Tob},
         {m.K7, HighScoreKind::Ook},  {m.K9, HighScoreKind::Hng}, {m.K11, HighScoreKind::Gfi}};
     for (const auto& [action, kind] : tables)
-        connect(action, &QAction::triggered, this, [kind = kind] { ShowHighScores(kind); });
-    connect(m.K5, &QAction::triggered, this, &TPek_Main_Form::K5Click);
-    connect(m.N400x3001, &QAction::triggered, this, &TPek_Main_Form::N400x3001Click);
-    connect(m.N640x4801, &QAction::triggered, this, &TPek_Main_Form::N640x4801Click);
-    connect(m.N800x6001, &QAction::triggered, this, &TPek_Main_Form::N800x6001Click);
-    connect(m.SearchforHelpOn1, &QAction::triggered, this, &TPek_Main_Form::SearchforHelpOn1Click);
-    connect(m.About1, &QAction::triggered, this, &TPek_Main_Form::About1Click);
+        connect(action, &QAction::triggered, this, [kind = kind] { ShowHighScores(ScoreTableOf(kind)); });
+    connect(m.K5, &QAction::triggered, this, &TPek_Main_Form::AskToResetHighScores);
+    const std::pair<QAction*, QSize> sizes[] = {
+        {m.N400x3001, QSize(400, 300)}, {m.N640x4801, QSize(640, 480)}, {m.N800x6001, QSize(800, 600)}};
+    for (const auto& [action, size] : sizes)
+        connect(action, &QAction::triggered, this, [this, size = size] { ChooseClientSize(size.width(), size.height()); });
+    connect(m.SearchforHelpOn1, &QAction::triggered, this, &TPek_Main_Form::ShowHelp);
+    connect(m.About1, &QAction::triggered, this, &TPek_Main_Form::ShowAbout);
+    connect(m.Languages, &QActionGroup::triggered, this,
+            [this](QAction* item) { PickLanguage(item->data().toString()); });
     // Function keys reach the window even while the menu bar is not in use.
     addActions({m.KS1, m.P1, m.K1, m.K2, m.K6, m.K8, m.K10, m.Exit1, m.SearchforHelpOn1});
-    SyncEventItems();
     // A menu opened from the keyboard takes the pointer grab with it; put the
     // game's confinement back once it closes.
-    for (QMenu* menu : {m.File1, m.KH1, m.O1, m.N3, m.Help1})
+    for (QMenu* menu : {m.File1, m.KH1, m.O1, m.N3, m.Language1, m.Help1})
         connect(menu, &QMenu::aboutToHide, this, [this] {
             QTimer::singleShot(0, this, [this] { Host_->RenewCapture(); });
         });
 }
 
-void TPek_Main_Form::SyncEventItems() {
-    const SceneTable& table = ActiveSceneTable();
-    const std::pair<QAction*, EventIndex> plays[] = {{Menu_.K1, EventKak}, {Menu_.K2, EventTob},
-                                                     {Menu_.K6, EventOok}, {Menu_.K8, EventHng},
-                                                     {Menu_.K10, EventGfi}};
-    for (const auto& [action, event] : plays) action->setEnabled(table.Events[event].StartPlay != nullptr);
-    Menu_.KS1->setEnabled(table.Events[EventKak].StartTitleCard != nullptr);
+QString TPek_Main_Form::Language() const { return Translations_->Current(); }
+
+// Every text of the window in the language installed now; with PEK_TRACE the
+// menu bar's captions go to the trace.
+void TPek_Main_Form::Retranslate() {
+    setWindowTitle(tr("ぺけたくんハイ!"));
+    RetranslateMainMenu(Menu_);
+    if (!TraceRequested()) return;
+    const QString note = QStringLiteral("language=") + Language() + QStringLiteral(" menus=") + MenuBarCaptions(Menu_);
+    if (note != TracedMenus_) TraceNote(note.toStdString());
+    TracedMenus_ = note;
+}
+
+void TPek_Main_Form::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+}
+
+void TPek_Main_Form::PickLanguage(const QString& choice) {
+    LanguageChoice_ = choice;
+    LanguageChosen_ = true;
+    const QString language = StartLanguage(choice, SystemLanguages(), Translations_->Catalogued());
+    if (language != Language()) {
+        Translations_->Use(language);
+        // At once, not only when the posted language events arrive.
+        Retranslate();
+        if (Help_) Help_->FollowLanguage(language);
+    }
+    SyncLanguageMark();
+}
+
+// The check mark on the choice: the system's language, or the language chosen.
+void TPek_Main_Form::SyncLanguageMark() {
+    QAction* mark = Menu_.LanguageSystem1;
+    for (QAction* item : Menu_.LanguageItems)
+        if (!LanguageChoice_.isEmpty() && item->data().toString() == LanguageChoice_) mark = item;
+    mark->setChecked(true);
 }
 
 void TPek_Main_Form::SyncPauseMark() {
@@ -269,7 +307,7 @@ void TPek_Main_Form::OnApplicationState(Qt::ApplicationState state) {
 }
 
 void TPek_Main_Form::Deactivated() {
-    AppDeact();
+    PauseWhenLeft();
     SyncPauseMark();
 }
 
@@ -286,19 +324,26 @@ void TPek_Main_Form::AfterCommand() {
     GiveKeysToGame();
 }
 
-void TPek_Main_Form::KS1Click() { pek::KS1Click(); AfterCommand(); }
-void TPek_Main_Form::K1Click() { pek::K1Click(); AfterCommand(); }
-void TPek_Main_Form::K2Click() { pek::K2Click(); AfterCommand(); }
-void TPek_Main_Form::K6Click() { pek::K6Click(); AfterCommand(); }
-void TPek_Main_Form::K8Click() { pek::K8Click(); AfterCommand(); }
-void TPek_Main_Form::K10Click() { pek::K10Click(); AfterCommand(); }
-void TPek_Main_Form::P1Click() { pek::P1Click(); AfterCommand(); }
+void TPek_Main_Form::StartChallengeRun() {
+    pek::StartChallengeRun();
+    AfterCommand();
+}
 
-void TPek_Main_Form::Exit1Click() { close(); }
+void TPek_Main_Form::StartEvent(int index) {
+    pek::StartEvent(index);
+    AfterCommand();
+}
 
-void TPek_Main_Form::K5Click() {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8("ぺけたくんハイ!"),
-                    QString::fromUtf8("ﾊｲｽｺｱを初期化します"), QMessageBox::Ok | QMessageBox::Cancel, this);
+void TPek_Main_Form::TogglePause() {
+    pek::TogglePause();
+    AfterCommand();
+}
+
+void TPek_Main_Form::Quit() { close(); }
+
+void TPek_Main_Form::AskToResetHighScores() {
+    QMessageBox box(QMessageBox::Warning, tr("ぺけたくんハイ!"), tr("ﾊｲｽｺｱを初期化します"),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("ResetQuestion"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -307,30 +352,17 @@ void TPek_Main_Form::K5Click() {
     TakeKeyboardBack();
 }
 
-void TPek_Main_Form::N400x3001Click() {
-    Settings.ClientWidth = 400;
-    Settings.ClientHeight = 300;
-    SetClientSize(400, 300);
+void TPek_Main_Form::ChooseClientSize(int width, int height) {
+    StoreClientSize(width, height);
+    SetClientSize(width, height);
 }
 
-void TPek_Main_Form::N640x4801Click() {
-    Settings.ClientWidth = 640;
-    Settings.ClientHeight = 480;
-    SetClientSize(640, 480);
+void TPek_Main_Form::ShowHelp() {
+    if (!Help()->ShowContents(Language()))
+        ReportError(tr("ﾍﾙﾌﾟﾌｧｲﾙ %1 が見つかりません").arg(HelpFileNameFor(Language())));
 }
 
-void TPek_Main_Form::N800x6001Click() {
-    Settings.ClientWidth = 800;
-    Settings.ClientHeight = 600;
-    SetClientSize(800, 600);
-}
-
-void TPek_Main_Form::SearchforHelpOn1Click() {
-    if (!Help()->ShowContents())
-        ReportError(QString::fromUtf8("ﾍﾙﾌﾟﾌｧｲﾙ %1 が見つかりません").arg(QString::fromLatin1(HelpFileName)));
-}
-
-void TPek_Main_Form::About1Click() {
+void TPek_Main_Form::ShowAbout() {
     VerForm()->exec();
     TakeKeyboardBack();
 }
@@ -383,10 +415,8 @@ void TPek_Main_Form::PlaceWindow(int left, int top) {
 }
 
 void TPek_Main_Form::FormResize(int width, int height) {
-    Settings.ClientWidth = width;
-    Settings.ClientHeight = height;
-    SetInputClientSize(width, height);
-    CreateBackBuffer(width, height);
+    StoreClientSize(width, height);
+    ResizeClient(width, height);
     Frames_->Invalidate();
 }
 

@@ -3,14 +3,15 @@
 // Created once by the program entry (qt/main_game.cpp); it also creates the
 // high-score dialog Form3 and the About box VerForm and installs the host.
 #pragma once
+#include <functional>
 #include <memory>
 
 #include <QImage>
 #include <QMainWindow>
 #include <QStringList>
 
+#include "program/game_start.h"
 #include "qt/shell/blit.h"
-#include "game/game_startup.h"
 #include "qt/shell/file_places.h"
 #include "qt/shell/frame_presenter.h"
 #include "qt/shell/frame_stats.h"
@@ -21,6 +22,7 @@ namespace pek {
 class FrameClock;
 class HelpViewer;
 class QtHost;
+class Translations;
 class TForm3;
 class TVerForm;
 class TPek_Main_Form;
@@ -55,8 +57,20 @@ public:
     bool StartedUp() const { return StartedUp_; }
     QString StartUpMessage() const { return StartUpMessage_; }
 
+    // The language of the texts: chosen at the start from pek.lang or the
+    // system, changed by the language menu.
+    Translations& Texts() { return *Translations_; }
+    QString Language() const;
+    // The player's choice in the language menu: a language code, or empty for
+    // the system's language. Kept in pek.lang when the window closes.
+    QString LanguageChoice() const { return LanguageChoice_; }
+    void PickLanguage(const QString& choice);
+
     PekView* View() const { return View_; }
     const MainMenuItems& Menu() const { return Menu_; }
+    // Input from beside the window (game controllers), gathered before each
+    // batch of ticks; `playerHere` tells whether the window has the player.
+    void SetInputPoll(std::function<void(bool playerHere)> poll) { InputPoll_ = std::move(poll); }
     FrameClock* Clock() const { return Clock_; }
     // The dialogs are made at their first use, not before the first frame.
     TForm3* HighScoreDialog();
@@ -70,8 +84,6 @@ public:
     void SetClientSize(int width, int height);
     void PlaceWindow(int left, int top);
     void SyncPauseMark();  // the ポーズ check mark follows the core's pause state
-    // The start commands of events that are not in the game yet are greyed out.
-    void SyncEventItems();
     // After a dialog of ours closed: the game window gets the keyboard again
     // (without a window manager nobody else would give it back).
     void TakeKeyboardBack();
@@ -91,30 +103,27 @@ signals:
     void ShutDown();  // FormDestroy has run; the program ends
 
 public slots:
-    void KS1Click();
-    void P1Click();
-    void K1Click();
-    void K2Click();
-    void K6Click();
-    void K8Click();
-    void K10Click();
-    void Exit1Click();
-    void K5Click();
-    void N400x3001Click();
-    void N640x4801Click();
-    void N800x6001Click();
-    void SearchforHelpOn1Click();
-    void About1Click();
+    void StartChallengeRun();      // 開始, F2
+    void TogglePause();            // ポーズ, F3
+    void StartEvent(int index);    // F5 .. F9: the event of the core's table at `index`
+    void Quit();                   // 終了, F10
+    void AskToResetHighScores();   // ﾊｲｽｺｱの初期化
+    void ChooseClientSize(int width, int height);  // the window size commands
+    void ShowHelp();               // 目次, F1
+    void ShowAbout();              // ﾊﾞｰｼﾞｮﾝ情報
 
 protected:
     void closeEvent(QCloseEvent* event) override;  // FormDestroy
+    void changeEvent(QEvent* event) override;      // a new language
 
 private:
     void FormCreate();
     void FormDestroy();
     void ConnectMenu();
+    void Retranslate();
+    void SyncLanguageMark();
     void OnApplicationState(Qt::ApplicationState state);
-    void Deactivated();     // AppDeact: another window took the player away
+    void Deactivated();     // another window took the player away
     void GiveKeysToGame();  // the client area has the keyboard focus
     void AfterCommand();
     void ReportError(const QString& text);
@@ -132,6 +141,7 @@ private:
     TVerForm* VerForm_ = nullptr;
     HelpViewer* Help_ = nullptr;
     FrameStats Stats_{FrameStats::Requested()};
+    std::function<void(bool)> InputPoll_;
     std::unique_ptr<FramePresenter> Frames_;
     bool FramePainted_ = false;
     bool StartedUp_ = false;
@@ -139,6 +149,10 @@ private:
     QString StartUpMessage_;
     QStringList Failures_;
     FilePlaces Places_;  // where the data and the user's files lie
+    std::unique_ptr<Translations> Translations_;
+    QString LanguageChoice_;
+    bool LanguageChosen_ = false;  // the player used the language menu in this run
+    QString TracedMenus_;          // the menu bar as the trace last showed it
 };
 
 }  // namespace pek

@@ -2,13 +2,14 @@
 // the X pointer grab.
 #include "qt/shell/qt_host.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
+#include "loop/input.h"
 #include "qt/scores/pek_hiscore.h"
 #include "qt/shell/cursor.h"
 #include "qt/shell/message_box.h"
 #include "qt/shell/pek_form.h"
-#include "shell/input.h"
 
 namespace pek {
 
@@ -16,17 +17,11 @@ QtHost::QtHost(TPek_Main_Form* form) { State_.Form = form; State_.Clock.start();
 
 std::uint32_t QtHost::TickCount() { return static_cast<std::uint32_t>(State_.Clock.elapsed()); }
 
-int QtHost::MsToNextTick() {
-    const i32 elapsed = WrapSub(static_cast<i32>(TickCount()), Input.LastTick);
-    if (elapsed < 0) return TickMs;
-    return TickMs - elapsed % TickMs;
-}
+int QtHost::MsToNextTick() { return pek::MsToNextTick(TickCount()); }
 
 double QtHost::MsPastTickDue() const {
     const qint64 ns = State_.Clock.nsecsElapsed();
-    const i32 wholeMs = static_cast<i32>(static_cast<std::uint32_t>(ns / 1000000));
-    const double sinceLast = WrapSub(wholeMs, Input.LastTick) + static_cast<double>(ns % 1000000) / 1e6;
-    return sinceLast - TickMs;
+    return pek::MsPastTickDue(static_cast<std::uint32_t>(ns / 1000000)) + static_cast<double>(ns % 1000000) / 1e6;
 }
 
 void QtHost::CaptureCursor() {
@@ -47,9 +42,9 @@ void QtHost::CentreCursor() { WarpToCentre(State_.Form->View()); }
 
 void QtHost::Invalidate() { State_.Form->Frames().Invalidate(); }
 
-void QtHost::ShowMessage(const std::string& text) {
+void QtHost::ShowMessage(const QString& text) {
     QWidget* parent = State_.Form->isVisible() ? State_.Form : nullptr;
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8("ぺけたくんハイ!"), QString::fromStdString(text),
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("QtHost", "ぺけたくんハイ!"), text,
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     FitTitle(box);

@@ -3,9 +3,9 @@
 // also the window's error message box.
 #pragma once
 #include <QElapsedTimer>
+#include <QString>
 
-#include "scores/score_dialog.h"
-#include "shell/host.h"
+#include "platform/host.h"
 
 class QWidget;
 
@@ -26,8 +26,8 @@ public:
     void HideTable() override;
     void ShowTable(const HighScoreView& view) override;
 
-    // An error message box with only an OK button (UTF-8 text); returns when closed.
-    void ShowMessage(const std::string& text);
+    // An error message box with only an OK button; returns when closed.
+    void ShowMessage(const QString& text);
 
     // Milliseconds until the next 33 ms boundary of the core's clock.
     int MsToNextTick();

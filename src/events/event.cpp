@@ -8,8 +8,6 @@
 #include "render/pen.h"
 #include "scores/hiscore_dialog.h"
 #include "text/texts.h"
-#include "title/challenge.h"
-#include "title/title.h"
 
 namespace pek {
 
@@ -32,15 +30,13 @@ void AttractEndTest(i32 mode, bool attractEnds) {
     if (EventClip.Active) {
         if (mode < WrapNeg(EventClip.ScenePeriod)) EndClip();
     } else if (attractEnds) {
-        EnterTitle();
+        ReturnToTitle();
     }
 }
 
 bool InClip() { return EventClip.Active; }
 
-void EndClip() {
-    if (EventClip.End) EventClip.End();
-}
+void EndClip() { ReturnToTitle(); }
 
 bool ClipHidesResult(bool fixedEnd) {
     if (!EventClip.Active) return false;
@@ -144,42 +140,19 @@ void PostSpeedReadout(i32& shownSpeed, i32 speed, const SpeedReadoutStyle& style
     PostBanner(style.Unit, 540, 420, 50, 1);
 }
 
-void PostNumberBanner(i32 value, i32 rightX, i32 y, i32 size, i32 life) {
-    const std::string text = DecimalText(value);
-    const i32 digits = static_cast<i32>(text.size());
-    PostBanner(text, WrapSub(rightX, WrapMul(size, digits)), y, size, life);
-}
-
 void PostRecordBanner() { PostBanner("ｷﾛｸ"_sj, 32, 100, 64, 170); }
 
 // --- results and the hand-over ----------------------------------------------
-
-void AwardChallengePoints(EventIndex e, std::string_view shortName, i32 points, i32 rightX) {
-    if (!Scenes.ChallengeMode) return;
-    Challenge.Points[static_cast<std::size_t>(e)] = points;
-    PostBanner(shortName, 0, 428, 42, 250);
-    PostNumberBanner(points, rightX, 420, 50, 250);
-    PostBanner("ﾃﾝ"_sj, rightX, 428, 42, 250);
-}
 
 bool ResultEnds(i32 t, i32 minimum, i32 maximum, bool pressed) {
     const bool ends = (t > minimum && pressed) || t > maximum;
     return ends && !NameEntry.NameEntryOpen && !EventClip.Active;
 }
 
-SceneRoutine ChallengeSuccessor(EventIndex e) {
-    const SceneTable& table = ActiveSceneTable();
-    const int next = static_cast<int>(e) + 1;
-    if (next < EventCount) return table.Events[next].StartTitleCard;
-    return table.StartFinalResult;
-}
-
-void LeaveEvent(EventIndex e) {
-    const SceneRoutine next = Scenes.ChallengeMode ? ChallengeSuccessor(e) : nullptr;
-    if (next)
-        next();
-    else
-        EnterTitle();
+void OfferResult(const EventExport& event, i32 mode, i32 points, i32 score) {
+    if (mode != 0) return;
+    AwardChallengePoints(event, points);
+    EnterHighScore(*event.ScoreTable, score);
 }
 
 // --- the course ---------------------------------------------------------------
@@ -245,35 +218,6 @@ void FadeWorld() {
     EventWorld.FadeLevel = EventWorld.FadeLevel > 4 ? EventWorld.FadeLevel - 4 : 0;
 }
 
-// --- the state in a trace ---------------------------------------------------------
-
-void StateTrace::Field(std::string_view name, i32 value) {
-    Text += ' ';
-    Text += name;
-    Text += '=';
-    Text += std::to_string(value);
-}
-
-void StateTrace::Field(std::string_view name, bool value) { Field(name, value ? 1 : 0); }
-
-void StateTrace::Fields(std::string_view name, std::span<const i32> values) {
-    Text += ' ';
-    Text += name;
-    Text += '=';
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i) Text += ',';
-        Text += std::to_string(values[i]);
-    }
-}
-
-std::string TraceRunningState() {
-    StateTrace trace;
-    if (const EventRoutines* event = CurrentEvent(); event && event->Trace) event->Trace(trace);
-    trace.Field("ChallengeMode", Scenes.ChallengeMode);
-    trace.Fields("ChallengePoints", Challenge.Points);
-    return trace.Text;
-}
-
 // --- three attempts ---------------------------------------------------------------
 
 // Sj<>, not ""_sj: the view must outlive this call.
@@ -307,11 +251,6 @@ i32 PostSeriesResult(const AttemptSeries& series, PostAttemptScore post) {
     post(series.Scores[AttemptCount], AttemptCount - 1);
     PostBanner("ﾕｱﾍﾞｽﾄ"_sj, 256, 32 * (best - 1), 32, 960);
     return series.Scores[static_cast<std::size_t>(best)];
-}
-
-void TraceSeries(StateTrace& trace, const AttemptSeries& series) {
-    trace.Field("Attempt", series.Attempt);
-    trace.Fields("AttemptScores", std::span<const i32>(series.Scores).subspan(1));
 }
 
 }  // namespace pek

@@ -1,8 +1,8 @@
-// The event kit: the contract of an event and what every event is built from.
-// An event (events/<code>/) has one state record with Phase and Mode, a course
-// builder, start routines for play, attract play, title card and instructions,
-// an update that runs once per tick and a draw once per frame; it lists them
-// in the game's scene table. Everything here is shared by the five events.
+// The event kit: what every event is built from. An event (events/<code>/) has
+// one state record with Phase and Mode, a course builder, start routines for
+// play, attract play, title card and instructions, an update that runs once
+// per tick and a draw once per frame, and exports them in one record
+// (loop/event_export.h). Everything here is shared by the five events.
 //
 // The order of random draws is behaviour: these helpers never draw; an event
 // draws its numbers itself, in its own order, and passes the values in.
@@ -15,9 +15,12 @@
 
 #include "base/int32.h"
 #include "base/random.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
+#include "loop/challenge.h"
+#include "loop/event_export.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
 #include "text/sjis.h"
+#include "text/texts.h"
 
 namespace pek {
 
@@ -28,8 +31,9 @@ extern EventWorldState EventWorld;
 
 // The screen saver's clips: each event's attract play, cut after ScenePeriod
 // ticks, without any result, driven by the robot's clip rules and seen
-// through a camera that flies in. Only the saver sets Active (once, at its
-// start); while it is clear every hook below does what the game always did.
+// through a camera that flies in; a clip ends at the saver's title (the scene
+// table's title). Only the saver sets Active (once, at its start); while it
+// is clear every hook below does what the game always did.
 struct FlyCamera {
     i32 Zoom = 65536;      // factor on top of the event's Zoom; 65536 = 1.0
     i32 ZoomStep = 0;      // per tick
@@ -42,7 +46,6 @@ struct EventClipState {
     // the title draws anew on each entry and scales when it hands over.
     i32 ScenePeriod = 0;
     FlyCamera Fly;
-    SceneRoutine End = nullptr;   // where a clip ends: the saver's title
 };
 extern EventClipState EventClip;
 
@@ -53,17 +56,6 @@ constexpr i32 AttractTicks = 640;     // life of the attract banners
 constexpr i32 RunningPhase = 48;      // the Phase that follows the caption or countdown
 constexpr i32 TitleCardLastTick = 165;
 constexpr i32 AttemptCount = 3;       // attempts of a three-attempt event
-
-// A program text with static storage, so that tables of string_views can
-// point into it: Sj<"ｵｳ"> is the Shift-JIS byte string of "ｵｳ".
-template <sjis_detail::Literal L>
-inline constexpr auto Sj = operator""_sj<L>();
-
-// One entry of a text table, chosen by RandInt(table size).
-template <std::size_t N>
-std::string_view RandomText(const std::array<std::string_view, N>& table) {
-    return table[static_cast<std::size_t>(RandInt(static_cast<i32>(N)))];
-}
 
 // --- one tick's input -------------------------------------------------------
 
@@ -194,32 +186,22 @@ inline constexpr SpeedReadoutStyle RunningSpeedReadout{Sj<"ﾏｲﾆﾁ">, 14, S
 // at x 520 in size 64, and the unit at (540, 420).
 void PostSpeedReadout(i32& shownSpeed, i32 speed, const SpeedReadoutStyle& style = RunningSpeedReadout);
 
-// A decimal banner whose last digit ends at rightX: it starts at
-// rightX - size x digits (glyph cells are as wide as the size).
-void PostNumberBanner(i32 value, i32 rightX, i32 y, i32 size, i32 life);
-
 // The "ｷﾛｸ" (record) banner that opens every result.
 void PostRecordBanner();
 
-// --- results and the hand-over ----------------------------------------------
-
-// The challenge run's points of event `e`: stored and shown (short name at
-// (0, 428), the points right-aligned at rightX, "ﾃﾝ" after them) in challenge
-// mode; nothing otherwise.
-void AwardChallengePoints(EventIndex e, std::string_view shortName, i32 points, i32 rightX);
+// --- results -------------------------------------------------------------------
 
 // Whether a result ends this tick, `t` ticks into it: on a press after
 // `minimum`, by itself after `maximum`; never while the name entry is open,
-// and never in a clip (which ends by its cut or at its fixed end).
+// and never in a clip (which ends by its cut or at its fixed end). The
+// challenge run's points and the hand-over at an event's end are the loop's
+// (AwardChallengePoints and LeaveEvent, loop/challenge.h).
 bool ResultEnds(i32 t, i32 minimum, i32 maximum, bool pressed);
 
-// The end of event `e`: in challenge mode the next step of the run (the next
-// event's title card, after the last event the final result), otherwise the
-// title. A next step that does not exist yet ends the run at the title.
-void LeaveEvent(EventIndex e);
-
-// The step of the challenge run after event `e`, from the active scene table.
-SceneRoutine ChallengeSuccessor(EventIndex e);
+// A result that counts: in play (Mode 0) the challenge run's points of
+// `event` and the score offered to its table. The name entry may open; its
+// nested ticks run the event's update again meanwhile.
+void OfferResult(const EventExport& event, i32 mode, i32 points, i32 score);
 
 // --- the course ---------------------------------------------------------------
 
@@ -248,23 +230,6 @@ void EndWorldDraw();
 // One step of the end-of-play fade: FadeLevel -= 4, not below 0.
 void FadeWorld();
 
-// --- the state in a trace ---------------------------------------------------------
-
-// An event's state record as "Name=value" pairs, each after a space, for the
-// headless frame tool's trace; the event's Trace routine in the scene table
-// writes its fields in the order of its record.
-struct StateTrace {
-    std::string Text;
-    void Field(std::string_view name, i32 value);
-    void Field(std::string_view name, bool value);  // 0 or 1
-    void Fields(std::string_view name, std::span<const i32> values);  // comma-separated
-};
-
-// What the traces of pekshot and of the game (PEK_TRACE) print after their
-// own fields: the running event's record (none when no event runs), then
-// "ChallengeMode=0|1 ChallengePoints=kak,tob,ook,hng,gfi".
-std::string TraceRunningState();
-
 // --- three attempts ---------------------------------------------------------------
 
 // The attempts of a three-attempt event: which one runs and what each scored.
@@ -291,7 +256,9 @@ i32 BestAttempt(const AttemptSeries& series);
 // The series' result: the third score in its row and "ﾕｱﾍﾞｽﾄ" beside the best.
 // Returns the best score.
 i32 PostSeriesResult(const AttemptSeries& series, PostAttemptScore post);
-// The series' fields in a trace: Attempt and AttemptScores (attempts 1..3).
-void TraceSeries(StateTrace& trace, const AttemptSeries& series);
+// The series' scores of attempts 1..3, for a trace field.
+constexpr std::span<const i32> AttemptScores(const AttemptSeries& series) {
+    return std::span<const i32>(series.Scores).subspan(1);
+}
 
 }  // namespace pek

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scores/score_dialog.h"
-#include "shell/host.h"
+#include "platform/host.h"
 
 namespace pek {
 

@@ -1,18 +1,17 @@
-// The screen saver's core: its start, its title of drifting texts (scene 0),
-// the clips of the five events between two titles, and its scene table. The
-// saver window (qt/saver/) and pekshot --saver start it with SaverStartUp and
-// then run the dispatcher's ticks and frames as the game does.
+// The screen saver's core: its title of drifting texts (scene 0) and the
+// clips of the events between two titles. Its start (program/saver_start.h)
+// puts the saver's scene table in place; the saver window (qt/saver/) and
+// pekshot --saver then run the dispatcher's ticks and frames as the game does.
 #pragma once
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "base/int32.h"
-#include "shell/startup.h"
+#include "loop/event_export.h"
+#include "loop/trace.h"
 
 namespace pek {
-
-struct StateTrace;
-struct SceneTable;
 
 // One drifting text of the title: offsets from the anchor (100, 200) in
 // 1/256 logical pixel and their change per tick.
@@ -34,34 +33,20 @@ extern SaverState Saver;
 // The logo of the saver's title: the hero's name and the glyphs "h" and "i".
 std::string_view SaverLogo();
 
-// The saver's scene table: its title and, for each event, the clip's update
-// (the event's update with the fly camera's step) and the event's own draw.
-extern const SceneTable SaverScenes;
-
-// The core's start with the built-in tables (`start.FillDrawingTables` must
-// be set: the programs pass UnpackBuiltInData), then the clips switched on,
-// the saver's scene table in use and the first title. Only start-up fails,
-// and only when no table filler is given.
-StartUpResult SaverStartUp(const CoreStart& start);
-
 // Scene 0 anew: texts cleared, a ScenePeriod of 16..63 ticks and 2..8 items.
 // Called at start-up and wherever a clip ends, also during a pre-roll.
 void SaverEnterTitle();
 // One tick of the title: every item posted as a banner of life 1 and moved;
-// past ScenePeriod the period is scaled by 1 to just under 2 and a random
-// event's clip starts.
+// past ScenePeriod the period is scaled by 1 to just under 2 and the clip of
+// an event of the scene table, picked at random, starts.
 void SaverTitleUpdate();
 
-// Clip starts, each: the event's clip start, a random pre-roll of silent
-// updates, the fly camera drawn, Mode -1, the attempt's values, FadeLevel 255
-// and the event's attract scene.
-void SaverStartKak();
-void SaverStartTob();
-void SaverStartOok();
-void SaverStartHng();
-void SaverStartGfi();
+// A clip of `event`: its clip start, a random pre-roll of silent updates, the
+// fly camera drawn, Mode -1, the attempt's values, FadeLevel 255 and the
+// event's attract scene.
+void StartClip(const EventExport& event);
 
-// The saver's title tick, ScenePeriod and fly camera for pekshot's trace.
-void SaverTrace(StateTrace& trace);
+// The saver's title tick, ScenePeriod and fly camera, for pekshot's trace.
+extern const std::span<const TraceField> SaverTraceFields;
 
 }  // namespace pek

@@ -2,30 +2,14 @@
 // random moment by a silent pre-roll and seen through a camera that flies in
 // from a random distance and direction. The event's own rules and drawing run
 // them (with the kit's clip hooks, events/event.h); the saver's title starts
-// them and the dispatcher runs their updates from the saver's scene table.
+// them, and the dispatcher runs their updates with the fly camera's step
+// after each (the saver's scene table).
 #include "events/event.h"
-#include "events/gfi/gfi.h"
-#include "events/hng/hng.h"
-#include "events/kak/kak.h"
-#include "events/ook/ook.h"
-#include "events/tob/tob.h"
 #include "saver/saver.h"
-#include "saver/saver_clips.h"
-#include "shell/scenes.h"
 
 namespace pek {
 
 namespace {
-
-// What a clip start needs of one event.
-struct ClipEvent {
-    SceneRoutine Begin;          // the event's clip start (course, reset, running phase)
-    SceneRoutine Update;         // the clip update
-    i32* Mode;
-    i32 PreRollBase, PreRollRange;  // k = base + RandInt(range)
-    SceneRoutine RestartAttempt;    // the values of a fresh attempt; may be null
-    i32 Scene;
-};
 
 // One T of the fly camera: a quarter to three quarters of ScenePeriod.
 i32 FlyTicks() { return (32 + RandInt(64)) * EventClip.ScenePeriod / 128; }
@@ -42,56 +26,22 @@ void DrawFlyCamera() {
     f.StepY = SafeDiv(WrapNeg(f.OffsetY), FlyTicks());
 }
 
-void StartClip(const ClipEvent& e) {
-    e.Begin();
-    // The pre-roll: the play runs silently, its end checks included; a cut or
-    // fixed end in it enters the title, and the pre-roll goes on regardless.
-    const i32 k = e.PreRollBase + RandInt(e.PreRollRange);
-    for (i32 i = 0; i < k; ++i) e.Update();
-    DrawFlyCamera();
-    *e.Mode = -1;  // the countdown starts afresh for the visible part
-    if (e.RestartAttempt) e.RestartAttempt();
-    EventWorld.FadeLevel = 255;
-    SetScene(e.Scene);
-}
-
 }  // namespace
 
-void SaverKakUpdate() {
-    KakUpdate();
-    StepFlyCamera();
-}
-void SaverTobUpdate() {
-    TobUpdate();
-    StepFlyCamera();
-}
-void SaverOokUpdate() {
-    OokUpdate();
-    StepFlyCamera();
-}
-void SaverHngUpdate() {
-    HngUpdate();
-    StepFlyCamera();
-}
-void SaverGfiUpdate() {
-    GfiUpdate();
-    StepFlyCamera();
-}
-
-void SaverStartKak() {
-    StartClip({KakBeginClip, SaverKakUpdate, &KakState.Mode, 1, 256, nullptr, SceneKakAttract});
-}
-void SaverStartTob() {
-    StartClip({TobBeginClip, SaverTobUpdate, &TobState.Mode, 81, 100, TobRestartClipAttempt, SceneTobAttract});
-}
-void SaverStartOok() {
-    StartClip({OokBeginClip, SaverOokUpdate, &OokState.Mode, 1, 128, nullptr, SceneOokAttract});
-}
-void SaverStartHng() {
-    StartClip({HngBeginClip, SaverHngUpdate, &HngState.Mode, 61, 120, HngRestartClipAttempt, SceneHngAttract});
-}
-void SaverStartGfi() {
-    StartClip({GfiBeginClip, SaverGfiUpdate, &GfiState.Mode, 41, 160, GfiRestartClipAttempt, SceneGfiAttract});
+void StartClip(const EventExport& event) {
+    event.BeginClip();
+    // The pre-roll: the play runs silently, its end checks included; a cut or
+    // fixed end in it enters the title, and the pre-roll goes on regardless.
+    const i32 k = event.PreRoll.Base + RandInt(event.PreRoll.Range);
+    for (i32 i = 0; i < k; ++i) {
+        event.Update();
+        StepFlyCamera();
+    }
+    DrawFlyCamera();
+    *event.Mode = -1;  // the countdown starts afresh for the visible part
+    if (event.RestartClipAttempt) event.RestartClipAttempt();
+    EventWorld.FadeLevel = 255;
+    SetScene(event.AttractId);
 }
 
 }  // namespace pek

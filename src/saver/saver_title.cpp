@@ -5,8 +5,8 @@
 // the title has no draw of its own, only banners.
 #include "base/random.h"
 #include "events/event.h"
+#include "loop/scenes.h"
 #include "saver/saver.h"
-#include "shell/scenes.h"
 #include "text/texts.h"
 #include "title/title.h"
 
@@ -57,9 +57,27 @@ void SaverTitleUpdate() {
     if (Saver.SaverTitleTick <= EventClip.ScenePeriod) return;
     // The clip lasts 1 to just under 2 times as long as this title did.
     EventClip.ScenePeriod = (256 + RandInt(256)) * EventClip.ScenePeriod / 256;
-    // RandInt(5) picks the event (0 kak, 1 tob, 2 ook, 3 hng, 4 gfi); the
-    // scene table lists its clip start where the event exists.
-    if (const SceneRoutine start = AttractStarter(RandInt(EventCount))) start();
+    // RandInt(5) picks the event of the table (0 kak, 1 tob, 2 ook, 3 hng, 4 gfi).
+    const auto& events = ActiveSceneTable().Events;
+    if (events.empty()) return;
+    StartClip(*events[static_cast<std::size_t>(RandInt(static_cast<i32>(events.size())))]);
 }
+
+namespace {
+
+constexpr TraceField SaverFields[] = {
+    TraceNumber("SaverTitleTick", Saver.SaverTitleTick),
+    TraceNumber("ScenePeriod", EventClip.ScenePeriod),
+    TraceNumber("FlyZoom", EventClip.Fly.Zoom),
+    TraceNumber("FlyZoomStep", EventClip.Fly.ZoomStep),
+    TraceNumber("FlyOffsetX", EventClip.Fly.OffsetX),
+    TraceNumber("FlyOffsetY", EventClip.Fly.OffsetY),
+    TraceNumber("FlyStepX", EventClip.Fly.StepX),
+    TraceNumber("FlyStepY", EventClip.Fly.StepY),
+};
+
+}  // namespace
+
+const std::span<const TraceField> SaverTraceFields = SaverFields;
 
 }  // namespace pek

@@ -1,6 +1,6 @@
-// The six high-score tables: kinds, defaults, score texts, the 780-byte files
-// and the CP932 <-> UTF-8 name conversion. Used by start-up, shutdown, the menu
-// and EnterHighScore (hiscore_dialog.cpp).
+// The six high-score tables: defaults, score texts, the 780-byte files and the
+// CP932 <-> UTF-8 name conversion. Used by start-up, shutdown, the menu and
+// EnterHighScore (hiscore_dialog.cpp).
 #include "scores/hiscore.h"
 
 #include <iconv.h>
@@ -24,29 +24,13 @@ constexpr std::size_t RecordSize = 260;
 constexpr std::size_t NameBytes = 255;
 constexpr std::size_t FileSize = 3 * RecordSize;
 
-struct KindInfo {
-    const char* FileName;
-    bool LowerIsBetter;
-    i32 DefaultScore;
-    const char* Title;  // UTF-8
-};
-
-constexpr KindInfo Kinds[HighScoreKindCount] = {
-    {"kak.hsc", true, 99999, "かけぬけろどうげんざか"},
-    {"tob.hsc", false, 0, "すーぱーとびばこ"},
-    {"ook.hsc", true, 99999, "おおおかさばき"},
-    {"hng.hsc", false, -99999, "ひとなげ"},
-    {"gfi.hsc", false, 0, "ぎゃくふぁいやー"},
-    {"ttl.hsc", false, 0, "べすとおぶぺけた"},
-};
-
-const KindInfo& InfoOf(HighScoreKind kind) { return Kinds[static_cast<int>(kind)]; }
-
-std::string PathOf(HighScoreKind kind, const std::string& dir) {
+std::string PathOf(const ScoreTableInfo& table, const std::string& dir) {
     std::string path = dir;
     if (!path.empty() && path.back() != '/') path.push_back('/');
-    return path + InfoOf(kind).FileName;
+    return path + table.FileName;
 }
+
+bool& KeepFileOf(HighScoreKind kind) { return HighScores.KeepFile[static_cast<std::size_t>(kind)]; }
 
 // Seconds, "ﾋﾞｮｳ", milliseconds in three digits; a negative time keeps its
 // sign in front ("-0ﾋﾞｮｳ500"), and UAbs keeps INT32_MIN defined.
@@ -143,64 +127,58 @@ void DecodeRecords(HighScoreTable& table, const std::string& bytes) {
 
 }  // namespace
 
-HighScoreTable& TableOf(HighScoreKind kind) { return HighScores.Tables[static_cast<int>(kind)]; }
-const char* HighScoreFileName(HighScoreKind kind) { return InfoOf(kind).FileName; }
-bool LowerIsBetter(HighScoreKind kind) { return InfoOf(kind).LowerIsBetter; }
-i32 DefaultScore(HighScoreKind kind) { return InfoOf(kind).DefaultScore; }
-const char* HighScoreTitle(HighScoreKind kind) { return InfoOf(kind).Title; }
+HighScoreTable& TableOf(HighScoreKind kind) { return HighScores.Tables[static_cast<std::size_t>(kind)]; }
 
-std::string ScoreText(HighScoreKind kind, i32 score) {
-    switch (kind) {
-        case HighScoreKind::Kak:
-        case HighScoreKind::Ook:
+std::string ScoreText(ScoreUnit unit, i32 score) {
+    switch (unit) {
+        case ScoreUnit::Time:
             return TimeText(score);
-        case HighScoreKind::Tob:
+        case ScoreUnit::Tiers:
             return std::to_string(score) + "ﾀﾞﾝ"_sj.str();
-        case HighScoreKind::Hng:
-        case HighScoreKind::Gfi:
+        case ScoreUnit::Millimetres:
             return std::to_string(score) + "ﾐﾘ"_sj.str();
-        case HighScoreKind::Ttl:
+        case ScoreUnit::Points:
             break;
     }
     return std::to_string(score) + "ﾃﾝ"_sj.str();
 }
 
-void ResetHighScores(HighScoreKind kind) {
-    for (HighScoreEntry& entry : TableOf(kind)) {
-        entry.Score = DefaultScore(kind);
+void ResetHighScores(const ScoreTableInfo& table) {
+    for (HighScoreEntry& entry : TableOf(table.Kind)) {
+        entry.Score = table.DefaultScore;
         entry.Name = "---";
     }
 }
 
-HighScoreLoad LoadHighScores(HighScoreKind kind, const std::string& dir, bool moveAside) {
-    const std::string path = PathOf(kind, dir);
-    ResetHighScores(kind);
-    HighScores.KeepFile[static_cast<int>(kind)] = false;
+HighScoreLoad LoadHighScores(const ScoreTableInfo& table, const std::string& dir, bool moveAside) {
+    const std::string path = PathOf(table, dir);
+    ResetHighScores(table);
+    KeepFileOf(table.Kind) = false;
     std::string bytes;
     const FileRead read = ReadSmallFile(path, FileSize, bytes);
-    DecodeRecords(TableOf(kind), bytes);
+    DecodeRecords(TableOf(table.Kind), bytes);
     const bool whole = read == FileRead::Ok && bytes.size() == FileSize;
     if (whole || read == FileRead::Missing || (read == FileRead::Ok && bytes.empty())) return {};
     // Cut short, or not a file at all: what it held is kept in the table, and
     // the file itself beside it, before the next save writes a new one.
     HighScoreLoad load{true, moveAside ? MoveAside(path, ".damaged") : std::string()};
-    HighScores.KeepFile[static_cast<int>(kind)] = load.KeptAs.empty();
+    KeepFileOf(table.Kind) = load.KeptAs.empty();
     return load;
 }
 
-bool SaveHighScores(HighScoreKind kind, const std::string& dir) {
-    if (HighScores.KeepFile[static_cast<int>(kind)]) return false;
+bool SaveHighScores(const ScoreTableInfo& table, const std::string& dir) {
+    if (KeepFileOf(table.Kind)) return false;
     unsigned char bytes[FileSize] = {};
-    const HighScoreTable& table = TableOf(kind);
+    const HighScoreTable& entries = TableOf(table.Kind);
     for (std::size_t i = 0; i < 3; ++i) {
         unsigned char* record = bytes + i * RecordSize;
-        WriteLe32(record, table[i].Score);
-        const std::size_t length = std::min(table[i].Name.size(), NameBytes);
+        WriteLe32(record, entries[i].Score);
+        const std::size_t length = std::min(entries[i].Name.size(), NameBytes);
         record[4] = static_cast<unsigned char>(length);
-        std::memcpy(record + 5, table[i].Name.data(), length);
+        std::memcpy(record + 5, entries[i].Name.data(), length);
     }
 
-    return ReplaceFileContents(PathOf(kind, dir), bytes, FileSize);
+    return ReplaceFileContents(PathOf(table, dir), bytes, FileSize);
 }
 
 std::string NameToUtf8(const std::string& cp932) {

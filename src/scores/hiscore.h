@@ -1,19 +1,29 @@
 // The six high-score tables (three entries, best first) and their 780-byte
-// files, one per event and one for the challenge run.
+// files, one per event and one for the challenge run. What a table is (its
+// file, its order, its unit, its title) is said by its owner: each event in
+// its export, the challenge run in title/challenge.h; program/events.h finds
+// them by kind and lists them in file order.
 #pragma once
 #include <array>
 #include <string>
 
 #include "base/int32.h"
+#include "platform/host.h"
 
 namespace pek {
 
 enum class HighScoreKind : int { Kak = 0, Tob, Ook, Hng, Gfi, Ttl };
 constexpr int HighScoreKindCount = 6;
-// Start-up loads and shutdown saves in this order.
-constexpr HighScoreKind HighScoreFileOrder[6] = {HighScoreKind::Kak, HighScoreKind::Hng,
-                                                 HighScoreKind::Tob, HighScoreKind::Ook,
-                                                 HighScoreKind::Gfi, HighScoreKind::Ttl};
+
+// One table as its owner describes it.
+struct ScoreTableInfo {
+    HighScoreKind Kind;
+    const char* FileName;  // "kak.hsc" ...
+    bool LowerIsBetter;
+    i32 DefaultScore;
+    ScoreUnit Unit;
+    const char* Title;     // UTF-8: "かけぬけろどうげんざか" ...
+};
 
 struct HighScoreEntry {
     i32 Score = 0;
@@ -29,15 +39,11 @@ struct HighScoreState {
 extern HighScoreState HighScores;
 
 HighScoreTable& TableOf(HighScoreKind kind);
-const char* HighScoreFileName(HighScoreKind kind);  // "kak.hsc" ...
-bool LowerIsBetter(HighScoreKind kind);
-i32 DefaultScore(HighScoreKind kind);
 // Score text in the program's single-byte Shift-JIS: "12ﾋﾞｮｳ345", "-99999ﾐﾘ".
-std::string ScoreText(HighScoreKind kind, i32 score);
-// The table's title in UTF-8: "かけぬけろどうげんざか" ...
-const char* HighScoreTitle(HighScoreKind kind);
+std::string ScoreText(ScoreUnit unit, i32 score);
 
-void ResetHighScores(HighScoreKind kind);
+// Every entry at the table's default score, named "---".
+void ResetHighScores(const ScoreTableInfo& table);
 // What LoadHighScores found besides the table.
 struct HighScoreLoad {
     // The file held something that is not a whole table: fewer than 780
@@ -53,11 +59,11 @@ struct HighScoreLoad {
 // file that is no regular file, is reported as damaged and moved aside
 // (unless `moveAside` is false: then it stays, and the save leaves it alone).
 // `dir` prefixes the bare file name (empty: the working folder).
-HighScoreLoad LoadHighScores(HighScoreKind kind, const std::string& dir = "", bool moveAside = true);
+HighScoreLoad LoadHighScores(const ScoreTableInfo& table, const std::string& dir = "", bool moveAside = true);
 // Writes a temporary file and replaces the old one only when it is complete.
 // False (and the old file untouched) on failure, and for a damaged file that
 // could not be moved aside.
-bool SaveHighScores(HighScoreKind kind, const std::string& dir = "");
+bool SaveHighScores(const ScoreTableInfo& table, const std::string& dir = "");
 
 // Player names: CP932 bytes in the files, UTF-8 in the window system.
 std::string NameToUtf8(const std::string& cp932);

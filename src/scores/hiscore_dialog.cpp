@@ -1,6 +1,6 @@
 // Entering a result into a high-score table and showing a table: the core side
 // of the high-score dialog. Called by the events' and the challenge run's
-// results (EnterHighScore) and by the menu (ShowHighScores, ResetAllHighScores).
+// results (EnterHighScore) and by the menu (ShowHighScores).
 #include "scores/hiscore_dialog.h"
 
 #include "text/sjis.h"
@@ -11,27 +11,29 @@ NameEntryState NameEntry;
 
 namespace {
 
-bool IsBetter(HighScoreKind kind, i32 score, i32 than) {
-    return LowerIsBetter(kind) ? score < than : score > than;
+bool IsBetter(const ScoreTableInfo& table, i32 score, i32 than) {
+    return table.LowerIsBetter ? score < than : score > than;
 }
 
 // Strictly better than entry i: an equal score ranks below the older entry.
-int RankOf(HighScoreKind kind, i32 score) {
-    const HighScoreTable& table = TableOf(kind);
+int RankOf(const ScoreTableInfo& table, i32 score) {
+    const HighScoreTable& entries = TableOf(table.Kind);
     for (int i = 0; i < 3; ++i)
-        if (IsBetter(kind, score, table[i].Score)) return i + 1;
+        if (IsBetter(table, score, entries[i].Score)) return i + 1;
     return 0;
 }
 
 }  // namespace
 
-HighScoreView ViewOf(HighScoreKind kind) {
+HighScoreView ViewOf(const ScoreTableInfo& table) {
     HighScoreView view;
-    view.Title = HighScoreTitle(kind);
-    const HighScoreTable& table = TableOf(kind);
+    view.Title = table.Title;
+    view.Unit = table.Unit;
+    const HighScoreTable& entries = TableOf(table.Kind);
     for (int row = 0; row < 3; ++row) {
-        view.ScoreText[row] = SjisTextToUtf8(ScoreText(kind, table[row].Score));
-        view.Name[row] = NameToUtf8(table[row].Name);
+        view.Score[row] = entries[row].Score;
+        view.ScoreText[row] = SjisTextToUtf8(ScoreText(table.Unit, entries[row].Score));
+        view.Name[row] = NameToUtf8(entries[row].Name);
     }
     return view;
 }
@@ -49,22 +51,18 @@ std::string AskHighScoreName(HighScoreView view, int row, const std::string& sco
     return name;
 }
 
-int EnterHighScore(HighScoreKind kind, i32 score) {
-    const int rank = RankOf(kind, score);
+int EnterHighScore(const ScoreTableInfo& table, i32 score) {
+    const int rank = RankOf(table, score);
     if (rank == 0) return 0;
-    HighScoreTable& table = TableOf(kind);
-    for (int j = 2; j >= rank; --j) table[j] = table[j - 1];
-    table[rank - 1].Score = score;
+    HighScoreTable& entries = TableOf(table.Kind);
+    for (int j = 2; j >= rank; --j) entries[j] = entries[j - 1];
+    entries[rank - 1].Score = score;
     const std::string name =
-        AskHighScoreName(ViewOf(kind), rank, SjisTextToUtf8(ScoreText(kind, score)));
-    TableOf(kind)[rank - 1].Name = NameFromUtf8(name);
+        AskHighScoreName(ViewOf(table), rank, SjisTextToUtf8(ScoreText(table.Unit, score)));
+    TableOf(table.Kind)[rank - 1].Name = NameFromUtf8(name);
     return rank;
 }
 
-void ShowHighScores(HighScoreKind kind) { CurrentScoreDialog().ShowTable(ViewOf(kind)); }
-
-void ResetAllHighScores() {
-    for (const HighScoreKind kind : HighScoreFileOrder) ResetHighScores(kind);
-}
+void ShowHighScores(const ScoreTableInfo& table) { CurrentScoreDialog().ShowTable(ViewOf(table)); }
 
 }  // namespace pek

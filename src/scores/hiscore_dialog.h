@@ -1,8 +1,8 @@
 // Entering a result into a table (rank test, shifting, asking the name through
-// the host's modal dialog) and showing a table from the menu.
+// the platform's modal dialog) and showing a table from the menu.
 #pragma once
+#include "platform/host.h"
 #include "scores/hiscore.h"
-#include "scores/score_dialog.h"
 
 namespace pek {
 
@@ -12,14 +12,12 @@ struct NameEntryState {
 extern NameEntryState NameEntry;
 
 // Returns the rank 1..3 the score took, 0 when it did not rank.
-int EnterHighScore(HighScoreKind kind, i32 score);
+int EnterHighScore(const ScoreTableInfo& table, i32 score);
 // The core side of the modal name entry for `row` (1..3): closes a shown
 // table, shows `view` with that row holding scoreText (UTF-8) and an empty
 // name, and returns the typed name (UTF-8). NameEntryOpen is set meanwhile.
 std::string AskHighScoreName(HighScoreView view, int row, const std::string& scoreText);
-HighScoreView ViewOf(HighScoreKind kind);
-void ShowHighScores(HighScoreKind kind);
-// The menu's reset, after the player confirmed: all six tables in file order.
-void ResetAllHighScores();
+HighScoreView ViewOf(const ScoreTableInfo& table);
+void ShowHighScores(const ScoreTableInfo& table);
 
 }  // namespace pek

@@ -64,6 +64,11 @@ consteval auto operator""_sj() {
     return out;
 }
 
+// A program text with static storage, so that tables of string_views can
+// point into it: Sj<"ｵｳ"> is the Shift-JIS byte string of "ｵｳ".
+template <sjis_detail::Literal L>
+inline constexpr auto Sj = operator""_sj<L>();
+
 // Run-time conversion for tools and tests (same rules); characters outside
 // the set become '?'.
 std::string Utf8ToSjisText(std::string_view utf8);

@@ -110,4 +110,10 @@ std::string ThreeDigits(i32 value) {
                        static_cast<char>('0' + rest % 10u)};
 }
 
+void PostNumberBanner(i32 value, i32 rightX, i32 y, i32 size, i32 life) {
+    const std::string text = DecimalText(value);
+    const i32 digits = static_cast<i32>(text.size());
+    PostBanner(text, WrapSub(rightX, WrapMul(size, digits)), y, size, life);
+}
+
 }  // namespace pek

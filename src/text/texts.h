@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/random.h"
 #include "render/ldt.h"
 
 namespace pek {
@@ -46,5 +47,15 @@ std::string DecimalText(i32 value);
 // A negative value gives the last three digits of its magnitude, without a
 // sign (-1234 gives "234"): the sign belongs to the part written before it.
 std::string ThreeDigits(i32 value);
+
+// A decimal banner whose last digit ends at rightX: it starts at
+// rightX - size x digits (glyph cells are as wide as the size).
+void PostNumberBanner(i32 value, i32 rightX, i32 y, i32 size, i32 life);
+
+// One entry of a text table, chosen by RandInt(table size).
+template <std::size_t N>
+std::string_view RandomText(const std::array<std::string_view, N>& table) {
+    return table[static_cast<std::size_t>(RandInt(static_cast<i32>(N)))];
+}
 
 }  // namespace pek

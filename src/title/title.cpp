@@ -6,10 +6,10 @@
 #include <string>
 
 #include "base/random.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
 #include "render/angles.h"
 #include "render/backbuffer.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
 #include "text/sjis.h"
 #include "text/texts.h"
 
@@ -115,9 +115,7 @@ void ShakeLogo() {
 // The next event's attract play, in turn: tob first after program start.
 void AdvanceAttractCycle() {
     Title.AttractCounter = WrapAdd(Title.AttractCounter, 1);
-    const i32 remainder = Title.AttractCounter % 5;
-    if (remainder < 0) return;  // only after the counter has wrapped
-    if (const SceneRoutine start = AttractStarter(remainder)) start();
+    StartAttractPlay(Title.AttractCounter);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The challenge run's final result (scene 16): its rows, total, sum line and
 // ttl entry, and when it leaves; and the run's start and abandonment.
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "event_fixture.h"
@@ -12,25 +13,26 @@
 namespace pek {
 namespace {
 
-class FinalResult : public EventFixture {
+class FinalResultScreen : public EventFixture {
 protected:
-    void StartWith(std::array<i32, 5> points) {
-        Challenge.Points = points;
+    void StartWith(std::array<i32, EventCount> points) {
+        Challenge = ChallengeState{};
+        std::copy(points.begin(), points.end(), Challenge.Points.begin());
         Scenes.ChallengeMode = true;
         StartFinalResult();
     }
     // Ticks until FinalResultTick reaches t.
     void TickTo(i32 t, Button button = Button::Up) {
-        while (Challenge.FinalResultTick < t && CurrentScene() == SceneFinalResult) Tick(0, button);
+        while (FinalResult.Tick < t && CurrentScene() == SceneFinalResult) Tick(0, button);
     }
     static int RowsShown() {
         int rows = 0;
-        for (std::string_view name : ChallengeEventNames) rows += HasBanner(name);
+        for (const EventExport* event : GameEvents) rows += HasBanner(event->ShortName);
         return rows;
     }
 };
 
-TEST_F(FinalResult, RowsComeOneByOneEverySixteenTicks) {
+TEST_F(FinalResultScreen, RowsComeOneByOneEverySixteenTicks) {
     StartWith({20000, 3529, 150, 0, 12});
     struct Case {
         i32 T;
@@ -56,9 +58,9 @@ TEST_F(FinalResult, RowsComeOneByOneEverySixteenTicks) {
     EXPECT_EQ(twoDigits->Y, 320 - 8);
 }
 
-TEST_F(FinalResult, TheTotalAppearsAt112AndGoesToTheTtlTable) {
+TEST_F(FinalResultScreen, TheTotalAppearsAt112AndGoesToTheTtlTable) {
     struct Case {
-        std::array<i32, 5> Points;
+        std::array<i32, EventCount> Points;
         const char* Total;  // UTF-8 digits
         i32 Score;
     };
@@ -68,7 +70,7 @@ TEST_F(FinalResult, TheTotalAppearsAt112AndGoesToTheTtlTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Total);
-        ResetHighScores(HighScoreKind::Ttl);
+        ResetHighScores(ScoreTableOf(HighScoreKind::Ttl));
         host.NameAnswer = "ぺけ";
         StartWith(c.Points);
         TickTo(111);
@@ -84,20 +86,20 @@ TEST_F(FinalResult, TheTotalAppearsAt112AndGoesToTheTtlTable) {
     }
 }
 
-TEST_F(FinalResult, ATotalOfZeroIsOfferedButDoesNotRankInTheDefaultTable) {
-    ResetHighScores(HighScoreKind::Ttl);
+TEST_F(FinalResultScreen, ATotalOfZeroIsOfferedButDoesNotRankInTheDefaultTable) {
+    ResetHighScores(ScoreTableOf(HighScoreKind::Ttl));
     StartWith({0, 0, 0, 0, 0});
     TickTo(112);
     EXPECT_TRUE(host.AskedViews.empty()) << "0 does not beat the default 0s";
 
-    ResetHighScores(HighScoreKind::Ttl);
+    ResetHighScores(ScoreTableOf(HighScoreKind::Ttl));
     TableOf(HighScoreKind::Ttl)[2].Score = -1;
     StartWith({0, 0, 0, 0, 0});
     TickTo(112);
     EXPECT_EQ(host.AskedViews.size(), 1u) << "but it is offered: it ranks above a -1";
 }
 
-TEST_F(FinalResult, ItLeavesOnAPressAfter112OrBy350) {
+TEST_F(FinalResultScreen, ItLeavesOnAPressAfter112OrBy350) {
     struct Case {
         i32 PressAt;   // 0: never
         i32 LeftAt;    // the tick at which the title follows
@@ -117,8 +119,8 @@ TEST_F(FinalResult, ItLeavesOnAPressAfter112OrBy350) {
     }
 }
 
-TEST_F(FinalResult, NeverLeavesWhileTheNameEntryIsOpenThenOnTheFirstPress) {
-    ResetHighScores(HighScoreKind::Ttl);
+TEST_F(FinalResultScreen, NeverLeavesWhileTheNameEntryIsOpenThenOnTheFirstPress) {
+    ResetHighScores(ScoreTableOf(HighScoreKind::Ttl));
     int nested = 0;
     host.WhileNameEntryOpen = [&] {
         // The player takes 300 ticks over the name and presses meanwhile.
@@ -131,12 +133,12 @@ TEST_F(FinalResult, NeverLeavesWhileTheNameEntryIsOpenThenOnTheFirstPress) {
     StartWith({100, 100, 100, 100, 100});
     TickTo(112);
     EXPECT_EQ(nested, 300);
-    EXPECT_EQ(Challenge.FinalResultTick, 412) << "the counter went on inside the entry";
+    EXPECT_EQ(FinalResult.Tick, 412) << "the counter went on inside the entry";
     // Past 350 by now: it leaves at once, in the tick that opened the entry.
     EXPECT_EQ(CurrentScene(), SceneTitle);
 }
 
-TEST_F(FinalResult, TheSumLineStandsFrom96To350) {
+TEST_F(FinalResultScreen, TheSumLineStandsFrom96To350) {
     StartWith({1, 2, 3, 4, 5});
     const auto lineDrawn = [] {
         const i32 y = 365 * BackBuffer.Height / 480;
@@ -158,54 +160,50 @@ TEST_F(FinalResult, TheSumLineStandsFrom96To350) {
     }
 }
 
-TEST_F(FinalResult, StartChallengeIsTheMenusCommand) {
+TEST_F(FinalResultScreen, StartChallengeIsTheMenusCommand) {
     Scenes.Paused = true;
-    StartChallenge();
+    StartChallengeRun();
     EXPECT_FALSE(Scenes.Paused);
     EXPECT_TRUE(Scenes.ChallengeMode);
-    EXPECT_EQ(CurrentScene(), SceneKakTitleCard);
+    EXPECT_EQ(CurrentScene(), GameEvents[EventKak]->PlayId + 1) << "the first event's title card";
     EXPECT_TRUE(host.CursorCaptured);
 }
 
-TEST_F(FinalResult, ASingleEventFromTheMenuAbandonsTheRunAndPauseKeepsIt) {
-    StartChallenge();
-    P1Click();
-    P1Click();
+TEST_F(FinalResultScreen, ASingleEventFromTheMenuAbandonsTheRunAndPauseKeepsIt) {
+    StartChallengeRun();
+    TogglePause();
+    TogglePause();
     EXPECT_TRUE(Scenes.ChallengeMode) << "pause and resume keep the run";
-    K2Click();
+    StartEvent(EventTob);
     EXPECT_FALSE(Scenes.ChallengeMode);
-    EXPECT_EQ(CurrentScene(), SceneTobPlay);
+    EXPECT_EQ(CurrentScene(), GameEvents[EventTob]->PlayId);
 }
 
 // A whole run, rubbing all the time and pressing now and then: every event's
 // title card, instructions and play in the run's order, then the final result
 // with the sum of the five points.
-TEST_F(FinalResult, AWholeRunGoesThroughTheFiveEventsInOrderToTheFinalResult) {
-    ResetHighScores(HighScoreKind::Ttl);
+TEST_F(FinalResultScreen, AWholeRunGoesThroughTheFiveEventsInOrderToTheFinalResult) {
+    ResetHighScores(ScoreTableOf(HighScoreKind::Ttl));
     host.NameAnswer = "ぺけ";
-    StartChallenge();
+    StartChallengeRun();
     std::vector<i32> scenes{CurrentScene()};
     i32 total = -1;
     for (int t = 1; t <= 20000 && CurrentScene() != SceneTitle; ++t) {
         Tick(3000 + (t * 37) % 1500, t % 12 < 2 ? Button::Hold : Button::Up);
         if (CurrentScene() != scenes.back()) scenes.push_back(CurrentScene());
-        if (CurrentScene() == SceneFinalResult && Challenge.FinalResultTick == 112) {
+        if (CurrentScene() == SceneFinalResult && FinalResult.Tick == 112) {
             total = 0;
-            for (const i32 points : Challenge.Points) {
+            for (const i32 points : std::span<const i32>(Challenge.Points).first(EventCount)) {
                 EXPECT_GE(points, 0);
                 EXPECT_LE(points, 20000);
                 total += points;
             }
         }
     }
-    const std::vector<i32> order = {
-        SceneKakTitleCard, SceneKakInstructions, SceneKakPlay,
-        SceneTobTitleCard, SceneTobInstructions, SceneTobPlay,
-        SceneOokTitleCard, SceneOokInstructions, SceneOokPlay,
-        SceneHngTitleCard, SceneHngInstructions, SceneHngPlay,
-        SceneGfiTitleCard, SceneGfiInstructions, SceneGfiPlay,
-        SceneFinalResult, SceneTitle,
-    };
+    std::vector<i32> order;  // each event's title card, instructions and play, in the table's order
+    for (const EventExport* event : GameEvents)
+        order.insert(order.end(), {event->PlayId + 1, event->PlayId + 2, event->PlayId});
+    order.insert(order.end(), {SceneFinalResult, SceneTitle});
     EXPECT_EQ(scenes, order);
     ASSERT_GE(total, 0) << "the total was never shown";
     EXPECT_GT(total, 0);

@@ -1,8 +1,10 @@
 // The events' test fixture: a full reset through the core's start routine
 // (fixed seed, a small back buffer, the drawing data the build made), ticks
-// fed through the real input path (the window's handlers and AppIdle's
+// fed through the real input path (the window's handlers and RunDueTicks's
 // sampling, one tick per idle call, a frame after each), and lookups of the
-// texts on screen.
+// texts on screen. Tick and Ticks are public: each event's fixture header
+// drives its play with free functions taking the fixture, which the event's
+// own tests and the event table's tests (event_table_test.cpp) share.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,11 +12,12 @@
 
 #include "events/event.h"
 #include "headless/headless_host.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
+#include "program/events.h"
+#include "program/startup.h"
 #include "render/chain.h"
 #include "scores/hiscore_dialog.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
-#include "shell/startup.h"
 #include "text/texts.h"
 #include "title/challenge.h"
 #include "title/title.h"
@@ -43,45 +46,22 @@ protected:
         UseHeadless(nullptr);
     }
 
+public:
     // One tick and the frame after it: the button and the mouse as the window
     // reports them, then the clock's idle call after 33 ms. Travel reaches the
     // scene only while the cursor is captured, as in the program.
     void Tick(i32 travel = 0, Button button = Button::Up) {
         SetButton(button);
-        FormMouseMove(WrapSub(Input.ClientWidth / 2, travel), Input.ClientHeight / 2);
+        MouseMovedTo(WrapSub(Input.ClientWidth / 2, travel), Input.ClientHeight / 2);
         host.Now += TickMs;
-        ASSERT_EQ(AppIdle(), 1);
+        ASSERT_EQ(RunDueTicks(), 1);
         PaintFrame();
     }
     void Ticks(int count, i32 travel = 0, Button button = Button::Up) {
         for (int i = 0; i < count; ++i) Tick(travel, button);
     }
 
-    // Each start routine, found by its name as pekshot finds it, reaches its
-    // scene, and a few ticks later the trace reports the event's Phase.
-    struct NamedScene {
-        const char* Name;
-        i32 Scene;
-    };
-    template <std::size_t N>
-    void ExpectStartsByName(const NamedScene (&cases)[N], const i32& phase) {
-        int count = 0;
-        const NamedStart* starts = StartRoutines(&count);
-        for (const NamedScene& c : cases) {
-            SCOPED_TRACE(c.Name);
-            SceneRoutine start = nullptr;
-            for (int i = 0; i < count; ++i)
-                if (std::string_view(starts[i].Name) == c.Name) start = starts[i].Start;
-            ASSERT_NE(start, nullptr);
-            EnterTitle();
-            start();
-            EXPECT_EQ(CurrentScene(), c.Scene);
-            Ticks(5);
-            EXPECT_NE(phase, 0);
-            EXPECT_EQ(CurrentEventPhase(), phase);
-        }
-    }
-
+protected:
     // A level course without link shapes.
     static void LevelCourse() {
         for (Link& link : Chain.Links) link = Link{};
@@ -112,12 +92,12 @@ private:
 
     void SetButton(Button button) {
         if (button == Button::Up) {
-            if (buttonDown_) FormMouseUp();
+            if (buttonDown_) MouseButtonUp();
             buttonDown_ = false;
             return;
         }
-        if (button == Button::Press && buttonDown_) FormMouseUp();
-        if (button == Button::Press || !buttonDown_) FormMouseDown();
+        if (button == Button::Press && buttonDown_) MouseButtonUp();
+        if (button == Button::Press || !buttonDown_) MouseButtonDown();
         buttonDown_ = true;
     }
 };

@@ -5,20 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "event_fixture.h"
-#include "events/gfi/gfi.h"
-#include "events/hng/hng.h"
-#include "events/kak/kak.h"
-#include "events/ook/ook.h"
-#include "events/tob/tob.h"
+#include "events/gfi/gfi_local.h"
+#include "events/hng/hng_local.h"
+#include "events/kak/kak_local.h"
+#include "events/ook/ook_local.h"
+#include "events/tob/tob_local.h"
+#include "program/saver_start.h"
 #include "render/pen.h"
 #include "render/shapes.h"
 #include "saver/builtin_data.h"
 #include "saver/saver.h"
-#include "saver/saver_clips.h"
 #include "text/glyphs.h"
 #include "text_test_support.h"
 
@@ -89,11 +90,14 @@ TEST_F(SaverTest, StartsFromItsBuiltInTablesAsTheGameLoadsItsFiles) {
     ASSERT_EQ(LoadGlyphFont(dir + "/hira.ldt"), LoadResult::Ok);
     ASSERT_EQ(LoadLinkShapes(dir + "/dlch.ldt"), LoadResult::Ok);
     ASSERT_EQ(LoadShapes(dir + "/man.ldt"), LoadResult::Ok);
+    // The first `records` records of two tables, point by point.
     auto same = [](const auto& a, const auto& b, std::size_t records) {
-        for (std::size_t r = 0; r < records; ++r)
-            for (std::size_t p = 0; p < a[r].size(); ++p)
-                if (a[r][p].X != b[r][p].X || a[r][p].Y != b[r][p].Y) return false;
-        return true;
+        if (records > a.size() || records > b.size()) return false;
+        const auto samePoints = [](const auto& ra, const auto& rb) {
+            return std::equal(ra.begin(), ra.end(), rb.begin(), rb.end(),
+                              [](const Point& p, const Point& q) { return p.X == q.X && p.Y == q.Y; });
+        };
+        return std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(records), b.begin(), samePoints);
     };
     EXPECT_TRUE(same(glyphs, GlyphTable.Glyphs, GlyphCount));
     EXPECT_TRUE(same(links, Chain.LinkShapes, LinkShapeCount));
@@ -132,19 +136,18 @@ TEST_F(SaverTest, FirstTitleHasTwoToEightTextsAndRunsItsPeriodPlusOneUpdates) {
     EXPECT_EQ(longest, 63);
 }
 
-std::vector<int> StartedClips;
-template <int Event>
-void RecordClip() {
-    StartedClips.push_back(Event);
-}
-
 TEST_F(SaverTest, HandOverScalesThePeriodAndPicksTheClipByRandInt5) {
+    // The saver's own events with a pre-roll of one update, too short to be
+    // cut: the period the title handed over stays to be seen.
+    std::array<EventExport, EventCount> events{};
+    std::array<const EventExport*, EventCount> list{};
+    for (std::size_t k = 0; k < EventCount; ++k) {
+        events[k] = *GameEvents[k];
+        events[k].PreRoll = {.Base = 1, .Range = 1};
+        list[k] = &events[k];
+    }
     SceneTable table = SaverScenes;
-    table.Events[EventKak].StartAttract = RecordClip<EventKak>;
-    table.Events[EventTob].StartAttract = RecordClip<EventTob>;
-    table.Events[EventOok].StartAttract = RecordClip<EventOok>;
-    table.Events[EventHng].StartAttract = RecordClip<EventHng>;
-    table.Events[EventGfi].StartAttract = RecordClip<EventGfi>;
+    table.Events = list;
     UseSceneTable(&table);
     // The scale: (256 + RandInt(256)) x ScenePeriod div 256.
     struct Scale {
@@ -153,31 +156,31 @@ TEST_F(SaverTest, HandOverScalesThePeriodAndPicksTheClipByRandInt5) {
     const Scale scales[] = {{63, 255, 125}, {16, 0, 16}, {40, 128, 60}, {17, 255, 33}, {63, 1, 63}};
     for (const Scale& c : scales) {
         SCOPED_TRACE(c.Period * 1000 + c.Draw);
+        SaverEnterTitle();
         Saver.TitleItems[0].Size = -1;
         Saver.SaverTitleTick = c.Period;
         EventClip.ScenePeriod = c.Period;
         SeedRandom(SeedBefore(NextGiving(256, c.Draw)));
-        StartedClips.clear();
         SaverTitleUpdate();
+        EXPECT_NE(CurrentEvent(), nullptr) << "a clip started";
         EXPECT_EQ(EventClip.ScenePeriod, c.Want);
-        EXPECT_EQ(StartedClips.size(), 1u);
     }
     // The pick: the draw after the scale, RandInt(5) = 0 kak .. 4 gfi.
     for (int event = EventKak; event < EventCount; ++event) {
         SCOPED_TRACE(event);
+        SaverEnterTitle();
         Saver.TitleItems[0].Size = -1;
         Saver.SaverTitleTick = 30;
         EventClip.ScenePeriod = 30;
         SeedRandom(SeedBefore(SeedBefore(NextGiving(5, event))));
-        StartedClips.clear();
         SaverTitleUpdate();
-        EXPECT_EQ(StartedClips, std::vector<int>{event});
+        EXPECT_EQ(CurrentEvent(), &events[static_cast<std::size_t>(event)]);
     }
     // One tick short of the period the title goes on.
+    SaverEnterTitle();
     Saver.SaverTitleTick = 29;
-    StartedClips.clear();
+    EventClip.ScenePeriod = 30;
     SaverTitleUpdate();
-    EXPECT_TRUE(StartedClips.empty());
     EXPECT_EQ(CurrentScene(), SceneTitle);
 }
 
@@ -225,36 +228,23 @@ TEST_F(SaverTest, SloganItemsShowTheSloganWithoutFrameMarks) {
     EXPECT_GT(slogans, 5);
 }
 
-// What a clip start needs of each event in these tests.
-struct ClipCase {
-    const char* Code;
-    SceneRoutine Start, Begin, Update;
-    i32 Scene;
-    i32* Mode;
-    const i32* Phase;
-    std::string_view Name;
-};
-const ClipCase Clips[] = {
-    {"kak", SaverStartKak, KakBeginClip, SaverKakUpdate, SceneKakAttract, &KakState.Mode, &KakState.Phase, KakName},
-    {"tob", SaverStartTob, TobBeginClip, SaverTobUpdate, SceneTobAttract, &TobState.Mode, &TobState.Phase, TobName},
-    {"ook", SaverStartOok, OokBeginClip, SaverOokUpdate, SceneOokAttract, &OokState.Mode, &OokState.Phase, OokName},
-    {"hng", SaverStartHng, HngBeginClip, SaverHngUpdate, SceneHngAttract, &HngState.Mode, &HngState.Phase, HngName},
-    {"gfi", SaverStartGfi, GfiBeginClip, SaverGfiUpdate, SceneGfiAttract, &GfiState.Mode, &GfiState.Phase, GfiName},
-};
+// Every event's clip, from the event table.
+const auto& Clips = GameEvents;
 
 TEST_F(SaverTest, AClipStartsRunningWithAFreshCountdownAndAFlyCameraInRange) {
-    for (const ClipCase& c : Clips) {
+    for (const EventExport* clip : Clips) {
+        const EventExport& c = *clip;
         for (u32 seed = 1; seed <= 20; ++seed) {
             SCOPED_TRACE(std::string(c.Code) + " seed " + std::to_string(seed));
             SeedRandom(seed);
             SaverEnterTitle();
-            c.Start();
-            EXPECT_EQ(CurrentScene(), c.Scene);
+            StartClip(c);
+            EXPECT_EQ(CurrentScene(), c.AttractId);
             EXPECT_EQ(*c.Mode, -1);
             EXPECT_GE(*c.Phase, RunningPhase);
             EXPECT_EQ(EventWorld.FadeLevel, 255);
             EXPECT_FALSE(HasBanner("ｴﾌ2ｦｵｼﾃﾈ"_sj));
-            EXPECT_FALSE(HasBanner(c.Name));
+            EXPECT_FALSE(HasBanner(c.Title));
             const FlyCamera& f = EventClip.Fly;
             EXPECT_GE(f.Zoom, 16384);
             EXPECT_LT(f.Zoom, 16384 + 98304);
@@ -276,21 +266,22 @@ TEST_F(SaverTest, AClipStartsRunningWithAFreshCountdownAndAFlyCameraInRange) {
 }
 
 TEST_F(SaverTest, TheVisibleClipIsCutInItsUpdateNumberScenePeriod) {
-    for (const ClipCase& c : Clips) {
+    for (const EventExport* clip : Clips) {
+        const EventExport& c = *clip;
         for (u32 seed = 1; seed <= 10; ++seed) {
             SCOPED_TRACE(std::string(c.Code) + " seed " + std::to_string(seed));
             SeedRandom(seed);
             SaverEnterTitle();
-            c.Start();
+            StartClip(c);
             const i32 period = EventClip.ScenePeriod;
             int updates = 0;
-            while (CurrentScene() == c.Scene && updates < 300) {
+            while (CurrentScene() == c.AttractId && updates < 300) {
                 UpdateScene();
                 ++updates;
             }
             EXPECT_EQ(CurrentScene(), SceneTitle);
             // kak and ook have no end but the cut; the others may end sooner at their record phase.
-            if (c.Scene == SceneKakAttract || c.Scene == SceneOokAttract)
+            if (c.AttractId == SceneKakAttract || c.AttractId == SceneOokAttract)
                 EXPECT_EQ(updates, period);
             else
                 EXPECT_LE(updates, period);
@@ -303,7 +294,7 @@ TEST_F(SaverTest, ATobPreRollLongerThanThePeriodEntersTheTitleAndShowsItsNewPeri
         SCOPED_TRACE(seed);
         SeedRandom(seed);
         EventClip.ScenePeriod = 70;  // shorter than the shortest tob pre-roll (81)
-        SaverStartTob();
+        StartClip(TobEvent);
         EXPECT_EQ(CurrentScene(), SceneTobAttract);
         EXPECT_GE(EventClip.ScenePeriod, 16);  // drawn anew by the title, unscaled
         EXPECT_LE(EventClip.ScenePeriod, 63);
@@ -319,18 +310,20 @@ void RecordEnd() {
 }
 
 TEST_F(SaverTest, ALaterClipPreRollsFromTheModeTheLastOneLeft) {
-    EventClip.End = RecordEnd;
+    SceneTable table = SaverScenes;
+    table.EnterTitle = RecordEnd;
+    UseSceneTable(&table);
     // The first clip starts from Mode 0 and, with a period longer than any
     // pre-roll, is not cut in it.
     KakState.Mode = 0;
     EventClip.ScenePeriod = 300;
     EndModes.clear();
-    SaverStartKak();
+    StartClip(KakEvent);
     EXPECT_TRUE(EndModes.empty());
     // A later one starts from far below the period: every pre-roll tick cuts.
     KakState.Mode = -400;
     EventClip.ScenePeriod = 50;
-    SaverStartKak();
+    StartClip(KakEvent);
     ASSERT_FALSE(EndModes.empty());
     for (std::size_t i = 0; i < EndModes.size(); ++i) EXPECT_EQ(EndModes[i], -401 - static_cast<i32>(i));
     EXPECT_EQ(CurrentScene(), SceneKakAttract);
@@ -340,9 +333,9 @@ TEST_F(SaverTest, AClipUpdateIsDrivenByItsRobotEvenWithModeZero) {
     // The field that gains 1 a tick from the robot and the power from the player.
     const i32* gains[] = {&KakState.Speed, &TobState.Speed, &OokState.Drive, &HngState.SwingSpeed, &GfiState.Speed};
     for (std::size_t i = 0; i < std::size(Clips); ++i) {
-        const ClipCase& c = Clips[i];
+        const EventExport& c = *Clips[i];
         SCOPED_TRACE(c.Code);
-        RunningClip(c.Begin, c.Scene);
+        RunningClip(c.BeginClip, c.AttractId);
         *c.Mode = 0;
         CaptureMouse();
         const i32 before = *gains[i];
@@ -545,7 +538,7 @@ TEST_F(SaverTest, ALongRunShowsNoHintNameCaptionReadoutOrResult) {
         }
     }
     // Every clip ran, each between two titles.
-    for (const ClipCase& c : Clips) EXPECT_NE(std::find(scenes.begin(), scenes.end(), c.Scene), scenes.end()) << c.Code;
+    for (const EventExport* c : Clips) EXPECT_NE(std::find(scenes.begin(), scenes.end(), c->AttractId), scenes.end()) << c->Code;
     for (std::size_t i = 1; i < scenes.size(); ++i) EXPECT_TRUE(scenes[i] == SceneTitle || scenes[i - 1] == SceneTitle);
 }
 

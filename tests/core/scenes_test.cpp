@@ -3,10 +3,14 @@
 // menu's start commands.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "program/events.h"
+#include "program/game_start.h"
 #include "text/sjis.h"
 #include "text_test_support.h"
 
@@ -31,24 +35,34 @@ void RecordStart() {
     SetScene(Scene);
 }
 
+// The scene ids of the recording table, as the game numbers its events:
+// play P, title card P + 1, instructions P + 2, and the attract play.
+enum RecordedEvent : int { Kak = 0, Tob, Ook, Hng, Gfi, Events };
+constexpr i32 PlayIds[Events] = {1, 7, 10, 4, 13};
+constexpr i32 AttractIds[Events] = {-2, -4, -5, -3, -6};
+constexpr i32 Play(int k) { return PlayIds[k]; }
+constexpr i32 Card(int k) { return PlayIds[k] + 1; }
+constexpr i32 Instructions(int k) { return PlayIds[k] + 2; }
+constexpr i32 Attract(int k) { return AttractIds[k]; }
+
 // Routine codes: 1 title update, 2 and 3 final result update and draw; event
 // k (0 kak .. 4 gfi) uses 100 * (k + 1) plus 1 update, 2 draw, 3 and 4 title
 // card, 5 and 6 instructions, 7 start play, 8 start attract, 9 start title card.
-template <int K, i32 Play>
-EventRoutines RecordingEvent(const char* code, i32 attract) {
+template <int K>
+EventExport RecordingEvent(const char* code, i32* phase) {
     constexpr int base = 100 * (K + 1);
-    return EventRoutines{
-        .Code = code, .PlayId = Play, .AttractId = attract,
-        .StartPlay = RecordStart<base + 7, Play>, .StartAttract = Record<base + 8>,
-        .StartTitleCard = RecordStart<base + 9, Play + 1>, .StartInstructions = nullptr,
+    return EventExport{
+        .Code = code, .PlayId = Play(K), .AttractId = Attract(K),
+        .StartPlay = RecordStart<base + 7, Play(K)>, .StartAttract = Record<base + 8>,
+        .StartTitleCard = RecordStart<base + 9, Card(K)>, .StartInstructions = Record<base + 10>,
         .Update = Record<base + 1>, .Draw = Record<base + 2>,
         .TitleCardUpdate = Record<base + 3>, .TitleCardDraw = Record<base + 4>,
         .InstructionsUpdate = Record<base + 5>, .InstructionsDraw = Record<base + 6>,
-        .Phase = nullptr,
+        .Phase = phase,
     };
 }
 
-i32 Phases[EventCount] = {11, 22, 33, 44, 55};
+i32 Phases[Events] = {11, 22, 33, 44, 55};
 
 class SceneTest : public ::testing::Test {
 protected:
@@ -57,23 +71,27 @@ protected:
         saved = GlyphTable;
         DiagonalFont();
         Calls.clear();
+        events[Kak] = RecordingEvent<Kak>("Kak", &Phases[Kak]);
+        events[Tob] = RecordingEvent<Tob>("Tob", &Phases[Tob]);
+        events[Ook] = RecordingEvent<Ook>("Ook", &Phases[Ook]);
+        events[Hng] = RecordingEvent<Hng>("Hng", &Phases[Hng]);
+        events[Gfi] = RecordingEvent<Gfi>("Gfi", &Phases[Gfi]);
+        for (int k = 0; k < Events; ++k) list[k] = &events[k];
         table.TitleUpdate = Record<1>;
         table.FinalResultUpdate = Record<2>;
         table.FinalResultDraw = Record<3>;
-        table.Events[EventKak] = RecordingEvent<EventKak, SceneKakPlay>("Kak", SceneKakAttract);
-        table.Events[EventTob] = RecordingEvent<EventTob, SceneTobPlay>("Tob", SceneTobAttract);
-        table.Events[EventOok] = RecordingEvent<EventOok, SceneOokPlay>("Ook", SceneOokAttract);
-        table.Events[EventHng] = RecordingEvent<EventHng, SceneHngPlay>("Hng", SceneHngAttract);
-        table.Events[EventGfi] = RecordingEvent<EventGfi, SceneGfiPlay>("Gfi", SceneGfiAttract);
-        for (int k = 0; k < EventCount; ++k) table.Events[k].Phase = &Phases[k];
-        UseSceneTable(&table);
+        table.Events = list;
+        previous = UseSceneTable(&table);
     }
     void TearDown() override {
-        UseSceneTable(nullptr);
+        UseSceneTable(previous);
         GlyphTable = saved;
     }
 
+    std::array<EventExport, Events> events{};
+    std::array<const EventExport*, Events> list{};
     SceneTable table{};
+    const SceneTable* previous = nullptr;
     GlyphTableState saved;
 };
 
@@ -87,16 +105,11 @@ TEST_F(SceneTest, EachIdRunsItsOwnRoutines) {
     };
     const Case cases[] = {
         {SceneTitle, 1, 0},       {ScenePaused, 0, 0},     {SceneFinalResult, 2, 3},
-        {SceneKakPlay, 101, 102}, {SceneKakAttract, 101, 102}, {SceneKakTitleCard, 103, 104},
-        {SceneKakInstructions, 105, 106},
-        {SceneHngPlay, 401, 402}, {SceneHngAttract, 401, 402}, {SceneHngTitleCard, 403, 404},
-        {SceneHngInstructions, 405, 406},
-        {SceneTobPlay, 201, 202}, {SceneTobAttract, 201, 202}, {SceneTobTitleCard, 203, 204},
-        {SceneTobInstructions, 205, 206},
-        {SceneOokPlay, 301, 302}, {SceneOokAttract, 301, 302}, {SceneOokTitleCard, 303, 304},
-        {SceneOokInstructions, 305, 306},
-        {SceneGfiPlay, 501, 502}, {SceneGfiAttract, 501, 502}, {SceneGfiTitleCard, 503, 504},
-        {SceneGfiInstructions, 505, 506},
+        {Play(Kak), 101, 102}, {Attract(Kak), 101, 102}, {Card(Kak), 103, 104}, {Instructions(Kak), 105, 106},
+        {Play(Hng), 401, 402}, {Attract(Hng), 401, 402}, {Card(Hng), 403, 404}, {Instructions(Hng), 405, 406},
+        {Play(Tob), 201, 202}, {Attract(Tob), 201, 202}, {Card(Tob), 203, 204}, {Instructions(Tob), 205, 206},
+        {Play(Ook), 301, 302}, {Attract(Ook), 301, 302}, {Card(Ook), 303, 304}, {Instructions(Ook), 305, 306},
+        {Play(Gfi), 501, 502}, {Attract(Gfi), 501, 502}, {Card(Gfi), 503, 504}, {Instructions(Gfi), 505, 506},
         {17, 0, 0}, {-7, 0, 0}, {INT32_MIN, 0, 0}, {INT32_MAX, 0, 0},
     };
     for (const Case& c : cases) {
@@ -113,17 +126,33 @@ TEST_F(SceneTest, EachIdRunsItsOwnRoutines) {
 }
 
 TEST_F(SceneTest, TheGameTableRunsTheTitleAndNothingForUnknownIds) {
-    UseSceneTable(nullptr);
+    UseSceneTable(&GameScenes);
     EXPECT_EQ(SceneUpdateRoutine(SceneTitle), &TitleUpdate);
     EXPECT_EQ(SceneDrawRoutine(SceneTitle), nullptr);
     for (const i32 id : {i32{ScenePaused}, 17, -7, 100}) {
         EXPECT_EQ(SceneUpdateRoutine(id), nullptr) << id;
         EXPECT_EQ(SceneDrawRoutine(id), nullptr) << id;
     }
-    for (int k = 0; k < EventCount; ++k) {
-        const EventRoutines& e = GameScenes.Events[k];
+    for (int k = 0; k < Events; ++k) {
+        const EventExport& e = *GameEvents[static_cast<std::size_t>(k)];
+        EXPECT_EQ(e.PlayId, PlayIds[k]) << e.Code;
+        EXPECT_EQ(e.AttractId, AttractIds[k]) << e.Code;
         EXPECT_EQ(e.AttractId, -2 - (e.PlayId - 1) / 3) << e.Code;
     }
+}
+
+TEST_F(SceneTest, WithoutATableNothingRuns) {
+    UseSceneTable(nullptr);
+    for (const i32 id : {i32{SceneTitle}, i32{SceneFinalResult}, Play(Kak), Attract(Gfi)}) {
+        EXPECT_EQ(SceneUpdateRoutine(id), nullptr) << id;
+        EXPECT_EQ(SceneDrawRoutine(id), nullptr) << id;
+    }
+    StartEvent(0);
+    StartChallengeRun();
+    StartAttractPlay(3);
+    ReturnToTitle();
+    EXPECT_EQ(CurrentScene(), SceneTitle);
+    EXPECT_TRUE(Calls.empty());
 }
 
 TEST_F(SceneTest, AnUnknownSceneShowsOnlyTextsAndChangesNothing) {
@@ -143,11 +172,11 @@ TEST_F(SceneTest, AnUnknownSceneShowsOnlyTextsAndChangesNothing) {
 TEST_F(SceneTest, TextsAgeBeforeTheUpdateAndAreDrawnOverTheScene) {
     static int lifeSeenByUpdate;
     lifeSeenByUpdate = -1;
-    table.Events[EventTob].Update = [] { lifeSeenByUpdate = TextQueues.Banners[1].Life; };
-    table.Events[EventTob].Draw = [] {
+    events[Tob].Update = [] { lifeSeenByUpdate = TextQueues.Banners[1].Life; };
+    events[Tob].Draw = [] {
         std::fill(BackBuffer.Bits.begin(), BackBuffer.Bits.end(), std::uint8_t{7});
     };
-    SetScene(SceneTobPlay);
+    SetScene(Play(Tob));
     PostBanner("ｱ"_sj, 20, 40, 64, 2);
     UpdateScene();
     EXPECT_EQ(lifeSeenByUpdate, 1);
@@ -158,22 +187,22 @@ TEST_F(SceneTest, TextsAgeBeforeTheUpdateAndAreDrawnOverTheScene) {
 }
 
 TEST_F(SceneTest, SetSceneReturnsThePreviousId) {
-    EXPECT_EQ(SetScene(SceneTobPlay), SceneTitle);
-    EXPECT_EQ(SetScene(-4), SceneTobPlay);
+    EXPECT_EQ(SetScene(Play(Tob)), SceneTitle);
+    EXPECT_EQ(SetScene(-4), Play(Tob));
     EXPECT_EQ(CurrentScene(), -4);
     EXPECT_TRUE(Calls.empty()) << "no routine runs on a scene change";
 }
 
 TEST_F(SceneTest, LosingTheFocusPausesAnEventAndF3Resumes) {
-    table.Events[EventTob].StartPlay();
+    events[Tob].StartPlay();
     ASSERT_TRUE(Input.Captured);
     PostFloatingText("ｱ"_sj, 0, 0, 40, 0);
     PostBanner("ｲ"_sj, 0, 0, 40, 50);
 
-    AppDeact();
+    PauseWhenLeft();
     EXPECT_TRUE(IsPaused());
     EXPECT_EQ(CurrentScene(), ScenePaused);
-    EXPECT_EQ(Scenes.SavedScene, SceneTobPlay);
+    EXPECT_EQ(Scenes.SavedScene, Play(Tob));
     EXPECT_FALSE(Input.Captured);
     EXPECT_EQ(TextQueues.Floating[0].Age, 0);
     EXPECT_EQ(LiveBannerCount(), 2) << "only the two pause banners";
@@ -193,28 +222,28 @@ TEST_F(SceneTest, LosingTheFocusPausesAnEventAndF3Resumes) {
     Calls.clear();
     for (int i = 0; i < 5; ++i) UpdateScene();
     EXPECT_TRUE(Calls.empty()) << "nothing updates while paused";
-    AppDeact();  // switching back and away again
-    EXPECT_EQ(Scenes.SavedScene, SceneTobPlay);
+    PauseWhenLeft();  // switching back and away again
+    EXPECT_EQ(Scenes.SavedScene, Play(Tob));
     EXPECT_TRUE(IsPaused());
 
-    P1Click();
+    TogglePause();
     EXPECT_FALSE(IsPaused());
-    EXPECT_EQ(CurrentScene(), SceneTobPlay);
+    EXPECT_EQ(CurrentScene(), Play(Tob));
     EXPECT_TRUE(Input.Captured);
     EXPECT_EQ(LiveBannerCount(), 0) << "the pause banners are gone, the old texts too";
 }
 
 TEST_F(SceneTest, AutomaticPauseOnlyForEventScenes) {
     const std::pair<i32, bool> cases[] = {
-        {SceneTitle, false}, {SceneKakAttract, false}, {SceneGfiAttract, false},
-        {SceneKakPlay, true}, {SceneOokTitleCard, true}, {SceneHngInstructions, true},
+        {SceneTitle, false}, {Attract(Kak), false}, {Attract(Gfi), false},
+        {Play(Kak), true}, {Card(Ook), true}, {Instructions(Hng), true},
         {SceneFinalResult, true},
     };
     for (const auto& [id, pauses] : cases) {
         SCOPED_TRACE(::testing::Message() << "scene " << id);
         Scenes = SceneState{};
         SetScene(id);
-        AppDeact();
+        PauseWhenLeft();
         EXPECT_EQ(IsPaused(), pauses);
         EXPECT_EQ(CurrentScene(), pauses ? ScenePaused : id);
     }
@@ -222,18 +251,18 @@ TEST_F(SceneTest, AutomaticPauseOnlyForEventScenes) {
 
 TEST_F(SceneTest, ResumeRecapturesTheCursorOnlyForIdsAboveZero) {
     const std::pair<i32, bool> cases[] = {
-        {SceneTitle, false}, {SceneHngAttract, false}, {17, true},
-        {SceneKakTitleCard, true}, {SceneFinalResult, true},
+        {SceneTitle, false}, {Attract(Hng), false}, {17, true},
+        {Card(Kak), true}, {SceneFinalResult, true},
     };
     for (const auto& [id, captures] : cases) {
         SCOPED_TRACE(::testing::Message() << "scene " << id);
         Scenes = SceneState{};
         ReleaseMouse();
         SetScene(id);
-        P1Click();
+        TogglePause();
         EXPECT_TRUE(IsPaused());
         EXPECT_EQ(CurrentScene(), ScenePaused);
-        P1Click();
+        TogglePause();
         EXPECT_FALSE(IsPaused());
         EXPECT_EQ(CurrentScene(), id);
         EXPECT_EQ(Input.Captured, captures);
@@ -248,92 +277,84 @@ TEST_F(SceneTest, StartCommandsSetTheChallengeFlagAndCallTheirStartRoutine) {
         i32 Scene;
     };
     const Case cases[] = {
-        {KS1Click, true, 109, SceneKakTitleCard}, {K1Click, false, 107, SceneKakPlay},
-        {K2Click, false, 207, SceneTobPlay},      {K6Click, false, 307, SceneOokPlay},
-        {K8Click, false, 407, SceneHngPlay},      {K10Click, false, 507, SceneGfiPlay},
+        {StartChallengeRun, true, 109, Card(Kak)},
+        {[] { StartEvent(Kak); }, false, 107, Play(Kak)},
+        {[] { StartEvent(Tob); }, false, 207, Play(Tob)},
+        {[] { StartEvent(Ook); }, false, 307, Play(Ook)},
+        {[] { StartEvent(Hng); }, false, 407, Play(Hng)},
+        {[] { StartEvent(Gfi); }, false, 507, Play(Gfi)},
+        {[] { StartEvent(Events); }, false, 0, SceneTitle},  // no such event: nothing happens
+        {[] { StartEvent(-1); }, false, 0, SceneTitle},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "start routine " << c.Started);
-        Scenes.ChallengeMode = !c.Challenge;
+        SetScene(SceneTitle);
+        Scenes.ChallengeMode = c.Started ? !c.Challenge : false;
         Calls.clear();
         c.Command();
-        EXPECT_EQ(Calls, std::vector<int>{c.Started});
+        EXPECT_EQ(Calls, c.Started ? std::vector<int>{c.Started} : std::vector<int>{});
         EXPECT_EQ(Scenes.ChallengeMode, c.Challenge);
         EXPECT_EQ(CurrentScene(), c.Scene);
     }
 }
 
 TEST_F(SceneTest, AStartCommandDuringAPauseStartsAtOnce) {
-    KS1Click();
+    StartChallengeRun();
     ASSERT_TRUE(Scenes.ChallengeMode);
-    P1Click();
+    TogglePause();
     ASSERT_TRUE(IsPaused());
 
-    K1Click();  // F5: kak alone
+    StartEvent(Kak);  // F5: kak alone
     EXPECT_FALSE(IsPaused());
     EXPECT_FALSE(Scenes.ChallengeMode) << "the challenge run is abandoned";
-    EXPECT_EQ(CurrentScene(), SceneKakPlay);
+    EXPECT_EQ(CurrentScene(), Play(Kak));
     EXPECT_EQ(LiveBannerCount(), 0) << "the start routine cleared the pause banners";
 
-    P1Click();
+    TogglePause();
     EXPECT_TRUE(IsPaused()) << "the next F3 pauses again";
-    EXPECT_EQ(Scenes.SavedScene, SceneKakPlay);
+    EXPECT_EQ(Scenes.SavedScene, Play(Kak));
 }
 
-TEST_F(SceneTest, AStartCommandWithoutItsRoutineOnlyUnpausesAndSetsTheFlag) {
-    table.Events[EventTob].StartPlay = nullptr;
-    SetScene(SceneOokPlay);
-    Scenes.ChallengeMode = true;
-    P1Click();
-    K2Click();
-    EXPECT_FALSE(IsPaused());
-    EXPECT_FALSE(Scenes.ChallengeMode);
-    EXPECT_EQ(CurrentScene(), ScenePaused);
-    EXPECT_EQ(LiveBannerCount(), 2);
-    // F3 then pauses again without losing the scene to return to.
-    P1Click();
-    EXPECT_TRUE(IsPaused());
-    P1Click();
-    EXPECT_EQ(CurrentScene(), SceneOokPlay);
-}
-
-TEST_F(SceneTest, AttractStartersAndPhasesByEvent) {
-    const int starters[] = {108, 208, 308, 408, 508};  // kak, tob, ook, hng, gfi
-    for (i32 r = 0; r < EventCount; ++r) {
+TEST_F(SceneTest, AttractPlaysByCounterAndPhasesByEvent) {
+    struct Case {
+        i32 Counter;
+        int Started;  // 0: none
+    };
+    // The counter mod the table's five events: 0 kak, 1 tob, 2 ook, 3 hng, 4 gfi;
+    // a counter that has wrapped to below zero starts nothing.
+    const Case cases[] = {{0, 108}, {1, 208}, {2, 308}, {3, 408}, {4, 508}, {5, 108}, {9, 508},
+                          {INT32_MAX, 308}, {-1, 0}, {-5, 108}, {INT32_MIN, 0}};
+    for (const Case& c : cases) {
         Calls.clear();
-        ASSERT_NE(AttractStarter(r), nullptr);
-        AttractStarter(r)();
-        EXPECT_EQ(Calls, std::vector<int>{starters[r]});
+        StartAttractPlay(c.Counter);
+        EXPECT_EQ(Calls, c.Started ? std::vector<int>{c.Started} : std::vector<int>{}) << c.Counter;
     }
-    for (const i32 r : {-1, 5, INT32_MIN}) EXPECT_EQ(AttractStarter(r), nullptr) << r;
 
     const std::pair<i32, i32> phases[] = {
-        {SceneKakPlay, 11}, {SceneKakAttract, 11}, {SceneTobTitleCard, 22}, {SceneOokInstructions, 33},
-        {SceneHngPlay, 44}, {SceneGfiAttract, 55}, {SceneTitle, 0}, {ScenePaused, 0},
+        {Play(Kak), 11}, {Attract(Kak), 11}, {Card(Tob), 22}, {Instructions(Ook), 33},
+        {Play(Hng), 44}, {Attract(Gfi), 55}, {SceneTitle, 0}, {ScenePaused, 0},
         {SceneFinalResult, 0}, {17, 0},
     };
     for (const auto& [id, phase] : phases) {
         SetScene(id);
         EXPECT_EQ(CurrentEventPhase(), phase) << "scene " << id;
     }
-    table.Events[EventTob].Phase = nullptr;
-    SetScene(SceneTobPlay);
-    EXPECT_EQ(CurrentEventPhase(), 0) << "an event without a Phase yet";
 }
 
-TEST(SceneStartRoutines, ListsEveryExistingStartRoutineOnceByName) {
-    int count = 0;
-    const NamedStart* list = StartRoutines(&count);
-    ASSERT_GT(count, 0);
+TEST(SceneStartRoutines, ListsEveryStartRoutineOnceByName) {
+    const std::span<const NamedStart> list = StartRoutines();
+    EXPECT_EQ(list.size(), 3u + 4u * EventCount) << "title, challenge, final result and four per event";
     std::set<std::string> names;
-    bool title = false;
-    for (int i = 0; i < count; ++i) {
-        ASSERT_NE(list[i].Name, nullptr);
-        EXPECT_NE(list[i].Start, nullptr) << list[i].Name;
-        EXPECT_TRUE(names.insert(list[i].Name).second) << "twice: " << list[i].Name;
-        if (std::string(list[i].Name) == "EnterTitle") title = list[i].Start == &EnterTitle;
+    for (const NamedStart& start : list) {
+        ASSERT_NE(start.Name, nullptr);
+        EXPECT_NE(start.Start, nullptr) << start.Name;
+        EXPECT_TRUE(names.insert(start.Name).second) << "twice: " << start.Name;
+        EXPECT_EQ(FindStartRoutine(start.Name), start.Start) << start.Name;
     }
-    EXPECT_TRUE(title);
+    EXPECT_EQ(FindStartRoutine("EnterTitle"), &EnterTitle);
+    EXPECT_EQ(FindStartRoutine("StartChallenge"), &StartChallengeRun);
+    EXPECT_EQ(FindStartRoutine("HngStartInstructions"), GameEvents[EventHng]->StartInstructions);
+    EXPECT_EQ(FindStartRoutine("NoSuchStart"), nullptr);
 }
 
 }  // namespace

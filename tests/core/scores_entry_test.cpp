@@ -7,6 +7,7 @@
 #include <string>
 
 #include "headless/headless_host.h"
+#include "program/events.h"
 #include "scores/hiscore_dialog.h"
 #include "text/sjis.h"
 
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         UseHeadless(&Host);
         NameEntry = {};
-        for (int k = 0; k < HighScoreKindCount; ++k) ResetHighScores(static_cast<HighScoreKind>(k));
+        ResetAllHighScores();
     }
     void TearDown() override {
         UseHeadless(nullptr);
@@ -64,13 +65,13 @@ TEST_F(ScoresEntry, RankOrderEqualScoresAndShifting) {
         {HighScoreKind::Gfi, fresh, -1, 0, {0, 0, 0}, {"---", "---", "---"}},
     };
     for (const Case& c : cases) {
-        ResetHighScores(c.kind);
+        ResetHighScores(ScoreTableOf(c.kind));
         if (c.before) TableOf(c.kind) = {{{(*c.before)[0], "A"}, {(*c.before)[1], "B"}, {(*c.before)[2], "C"}}};
         Host.NameAnswer = "N";
         Host.AskedRows.clear();
-        SCOPED_TRACE(std::string(HighScoreFileName(c.kind)) + " " + std::to_string(c.score));
+        SCOPED_TRACE(std::string(ScoreTableOf(c.kind).FileName) + " " + std::to_string(c.score));
 
-        EXPECT_EQ(EnterHighScore(c.kind, c.score), c.rank);
+        EXPECT_EQ(EnterHighScore(ScoreTableOf(c.kind), c.score), c.rank);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(TableOf(c.kind)[i].Score, c.after[i]) << "entry " << i + 1;
             EXPECT_EQ(TableOf(c.kind)[i].Name, c.names[i]) << "entry " << i + 1;
@@ -86,7 +87,7 @@ TEST_F(ScoresEntry, RankOrderEqualScoresAndShifting) {
 TEST_F(ScoresEntry, NameEntryShowsTheTableWithTheNewRowEmpty) {
     TableOf(HighScoreKind::Kak) = {{{10000, NameFromUtf8("ぺけた")}, {20000, "bob"}, {30000, ""}}};
     Host.NameAnswer = "ﾍﾟｹﾀｸﾝ";
-    ASSERT_EQ(EnterHighScore(HighScoreKind::Kak, 3007), 1);
+    ASSERT_EQ(EnterHighScore(ScoreTableOf(HighScoreKind::Kak), 3007), 1);
 
     ASSERT_EQ(Host.AskedViews.size(), 1u);
     const HighScoreView& view = Host.AskedViews[0];
@@ -97,6 +98,10 @@ TEST_F(ScoresEntry, NameEntryShowsTheTableWithTheNewRowEmpty) {
     EXPECT_EQ(view.Name[1], "ぺけた");
     EXPECT_EQ(view.ScoreText[2], "20ﾋﾞｮｳ000");
     EXPECT_EQ(view.Name[2], "bob");
+    EXPECT_EQ(view.Unit, ScoreUnit::Time);
+    EXPECT_EQ(view.Score[0], 3007);
+    EXPECT_EQ(view.Score[1], 10000);
+    EXPECT_EQ(view.Score[2], 20000);
     EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Name, "\xcd\xdf\xb9\xc0\xb8\xdd");
 }
 
@@ -112,7 +117,7 @@ TEST_F(ScoresEntry, StoredNameIsConvertedAndCut) {
     for (const Case& c : cases) {
         TableOf(HighScoreKind::Tob) = {{{9, "old1"}, {8, "old2"}, {7, "old3"}}};
         Host.NameAnswer = c.typed;
-        ASSERT_EQ(EnterHighScore(HighScoreKind::Tob, 8), 3);
+        ASSERT_EQ(EnterHighScore(ScoreTableOf(HighScoreKind::Tob), 8), 3);
         EXPECT_EQ(TableOf(HighScoreKind::Tob)[2].Name, c.stored);
         EXPECT_EQ(TableOf(HighScoreKind::Tob)[1].Name, "old2");
     }
@@ -122,7 +127,7 @@ TEST_F(ScoresEntry, StoredNameIsConvertedAndCut) {
 // shown table already closed and the new score (not yet its name) in place.
 TEST_F(ScoresEntry, NameEntryOpenExactlyWhileAsking) {
     TableOf(HighScoreKind::Hng) = {{{500, "A"}, {400, "B"}, {300, "C"}}};
-    ShowHighScores(HighScoreKind::Hng);
+    ShowHighScores(ScoreTableOf(HighScoreKind::Hng));
     ASSERT_EQ(Host.ShownTables.size(), 1u);
     ASSERT_EQ(Host.HideTableCalls, 0);
 
@@ -137,28 +142,31 @@ TEST_F(ScoresEntry, NameEntryOpenExactlyWhileAsking) {
     };
     Host.NameAnswer = "new";
     EXPECT_FALSE(NameEntry.NameEntryOpen);
-    EXPECT_EQ(EnterHighScore(HighScoreKind::Hng, 450), 2);
+    EXPECT_EQ(EnterHighScore(ScoreTableOf(HighScoreKind::Hng), 450), 2);
     EXPECT_EQ(nestedTicks, 1);
     EXPECT_FALSE(NameEntry.NameEntryOpen);
     EXPECT_EQ(TableOf(HighScoreKind::Hng)[1].Name, "new");
 
     // A result that does not rank opens nothing and closes nothing.
-    EXPECT_EQ(EnterHighScore(HighScoreKind::Hng, 0), 0);
+    EXPECT_EQ(EnterHighScore(ScoreTableOf(HighScoreKind::Hng), 0), 0);
     EXPECT_EQ(nestedTicks, 1);
     EXPECT_EQ(Host.HideTableCalls, 1);
 }
 
 TEST_F(ScoresEntry, ShowHighScoresShowsTheTableAsItIs) {
     TableOf(HighScoreKind::Gfi) = {{{1200, "\x82\xd8"}, {-5, ""}, {0, "ｱ"_sj.str()}}};
-    ShowHighScores(HighScoreKind::Gfi);
+    ShowHighScores(ScoreTableOf(HighScoreKind::Gfi));
     ASSERT_EQ(Host.ShownTables.size(), 1u);
     const HighScoreView& view = Host.ShownTables[0];
     EXPECT_EQ(view.Title, "ぎゃくふぁいやー");
     const char* texts[3] = {"1200ﾐﾘ", "-5ﾐﾘ", "0ﾐﾘ"};
     const char* names[3] = {"ぺ", "", "ｱ"};
+    const i32 scores[3] = {1200, -5, 0};
+    EXPECT_EQ(view.Unit, ScoreUnit::Millimetres);
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(view.ScoreText[row], texts[row]);
         EXPECT_EQ(view.Name[row], names[row]);
+        EXPECT_EQ(view.Score[row], scores[row]);
     }
     EXPECT_TRUE(Host.AskedViews.empty());
     EXPECT_EQ(Host.HideTableCalls, 0);
@@ -169,12 +177,12 @@ TEST_F(ScoresEntry, ResetAllRestoresEveryTable) {
     ResetAllHighScores();
     for (const HighScoreKind kind : HighScoreFileOrder) {
         for (const HighScoreEntry& entry : TableOf(kind)) {
-            EXPECT_EQ(entry.Score, DefaultScore(kind));
+            EXPECT_EQ(entry.Score, ScoreTableOf(kind).DefaultScore);
             EXPECT_EQ(entry.Name, "---");
         }
     }
     // The reset shows at once: a fresh ook table reads its default everywhere.
-    ShowHighScores(HighScoreKind::Ook);
+    ShowHighScores(ScoreTableOf(HighScoreKind::Ook));
     EXPECT_EQ(Host.ShownTables.back().ScoreText[2], "99ﾋﾞｮｳ999");
     EXPECT_EQ(Host.ShownTables.back().Name[0], "---");
 }

@@ -15,6 +15,7 @@
 
 #include "base/le32.h"
 #include "file_fixtures.h"
+#include "program/events.h"
 #include "scores/hiscore.h"
 #include "text/sjis.h"
 
@@ -67,7 +68,7 @@ protected:
     }
     void ExpectDefaults(HighScoreKind kind) {
         for (const HighScoreEntry& entry : TableOf(kind)) {
-            EXPECT_EQ(entry.Score, DefaultScore(kind));
+            EXPECT_EQ(entry.Score, ScoreTableOf(kind).DefaultScore);
             EXPECT_EQ(entry.Name, "---");
         }
     }
@@ -84,12 +85,12 @@ TEST_F(ScoresFile, SaveAndLoadKeepEveryScoreAndName) {
     const HighScoreTable stored = {{{INT32_MIN, longName}, {-1500, ""}, {INT32_MAX, "ﾍﾟｹﾀ"_sj.str()}}};
     for (const HighScoreKind kind : HighScoreFileOrder) {
         TableOf(kind) = stored;
-        ASSERT_TRUE(SaveHighScores(kind, Dir.string()));
+        ASSERT_TRUE(SaveHighScores(ScoreTableOf(kind), Dir.string()));
         TableOf(kind) = {};
-        LoadHighScores(kind, Dir.string());
+        LoadHighScores(ScoreTableOf(kind), Dir.string());
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(TableOf(kind)[i].Score, stored[i].Score) << HighScoreFileName(kind) << " entry " << i;
-            EXPECT_EQ(TableOf(kind)[i].Name, stored[i].Name) << HighScoreFileName(kind) << " entry " << i;
+            EXPECT_EQ(TableOf(kind)[i].Score, stored[i].Score) << ScoreTableOf(kind).FileName << " entry " << i;
+            EXPECT_EQ(TableOf(kind)[i].Name, stored[i].Name) << ScoreTableOf(kind).FileName << " entry " << i;
         }
     }
     EXPECT_EQ(FilesIn(Dir), (std::vector<std::string>{"gfi.hsc", "hng.hsc", "kak.hsc", "ook.hsc",
@@ -98,7 +99,7 @@ TEST_F(ScoresFile, SaveAndLoadKeepEveryScoreAndName) {
 
 TEST_F(ScoresFile, SavedFileIsThreeRecordsOf260Bytes) {
     TableOf(HighScoreKind::Hng) = {{{0x01020304, "abc"}, {-2, ""}, {-99999, std::string(255, 'n')}}};
-    ASSERT_TRUE(SaveHighScores(HighScoreKind::Hng, Dir.string()));
+    ASSERT_TRUE(SaveHighScores(ScoreTableOf(HighScoreKind::Hng), Dir.string()));
     const std::string bytes = ReadBytes(Dir / "hng.hsc");
     ASSERT_EQ(bytes.size(), 780u);
     EXPECT_EQ(bytes.substr(0, 260), Record(0x01020304, "abc"));
@@ -118,9 +119,9 @@ TEST_F(ScoresFile, FreshTablesAreDefaults) {
         {HighScoreKind::Hng, "-99999ﾐﾘ"},  {HighScoreKind::Gfi, "0ﾐﾘ"},   {HighScoreKind::Ttl, "0ﾃﾝ"},
     };
     for (const Case& c : cases) {
-        ResetHighScores(c.kind);
+        ResetHighScores(ScoreTableOf(c.kind));
         ExpectDefaults(c.kind);
-        EXPECT_EQ(SjisTextToUtf8(ScoreText(c.kind, TableOf(c.kind)[0].Score)), c.text);
+        EXPECT_EQ(SjisTextToUtf8(ScoreText(ScoreTableOf(c.kind).Unit, TableOf(c.kind)[0].Score)), c.text);
     }
 }
 
@@ -147,16 +148,16 @@ TEST_F(ScoresFile, ShortFilesKeepTheirWholeRecordsAndAreMovedAside) {
         if (c.contents) WriteBytes(Dir / "kak.hsc", *c.contents);
         MarkAllTables();
         for (const HighScoreKind kind : HighScoreFileOrder)
-            if (kind != HighScoreKind::Kak) WriteBytes(Dir / HighScoreFileName(kind), good);
+            if (kind != HighScoreKind::Kak) WriteBytes(Dir / ScoreTableOf(kind).FileName, good);
         HighScoreLoad kak;
         for (const HighScoreKind kind : HighScoreFileOrder) {
-            const HighScoreLoad load = LoadHighScores(kind, Dir.string());
+            const HighScoreLoad load = LoadHighScores(ScoreTableOf(kind), Dir.string());
             if (kind == HighScoreKind::Kak) kak = load;
-            else EXPECT_FALSE(load.Damaged) << HighScoreFileName(kind);
+            else EXPECT_FALSE(load.Damaged) << ScoreTableOf(kind).FileName;
         }
         for (int i = 0; i < 3; ++i) {
             const HighScoreEntry& e = TableOf(HighScoreKind::Kak)[i];
-            EXPECT_EQ(e.Score, i < c.kept ? want[i].Score : DefaultScore(HighScoreKind::Kak)) << "entry " << i;
+            EXPECT_EQ(e.Score, i < c.kept ? want[i].Score : ScoreTableOf(HighScoreKind::Kak).DefaultScore) << "entry " << i;
             EXPECT_EQ(e.Name, i < c.kept ? want[i].Name : "---") << "entry " << i;
         }
         EXPECT_EQ(TableOf(HighScoreKind::Tob)[0].Score, 1234);
@@ -167,7 +168,7 @@ TEST_F(ScoresFile, ShortFilesKeepTheirWholeRecordsAndAreMovedAside) {
             EXPECT_EQ(kak.KeptAs, (Dir / "kak.hsc.damaged").string());
             EXPECT_EQ(ReadBytes(Dir / "kak.hsc.damaged"), *c.contents);
             EXPECT_FALSE(fs::exists(Dir / "kak.hsc"));
-            EXPECT_TRUE(SaveHighScores(HighScoreKind::Kak, Dir.string()));
+            EXPECT_TRUE(SaveHighScores(ScoreTableOf(HighScoreKind::Kak), Dir.string()));
             EXPECT_EQ(fs::file_size(Dir / "kak.hsc"), 780u);
         } else {
             EXPECT_EQ(kak.KeptAs, "");
@@ -192,13 +193,13 @@ TEST_F(ScoresFile, NonRegularFilesAreDamagedAndMovedAside) {
         fs::remove_all(Dir / "ook.hsc.damaged");
         c.make(Dir / "ook.hsc");
         MarkAllTables();
-        const HighScoreLoad load = LoadHighScores(HighScoreKind::Ook, Dir.string());
+        const HighScoreLoad load = LoadHighScores(ScoreTableOf(HighScoreKind::Ook), Dir.string());
         ExpectDefaults(HighScoreKind::Ook);
         ExpectMarked(HighScoreKind::Kak);
         EXPECT_TRUE(load.Damaged);
         EXPECT_EQ(load.KeptAs, (Dir / "ook.hsc.damaged").string());
         EXPECT_FALSE(fs::exists(Dir / "ook.hsc"));
-        EXPECT_TRUE(SaveHighScores(HighScoreKind::Ook, Dir.string()));
+        EXPECT_TRUE(SaveHighScores(ScoreTableOf(HighScoreKind::Ook), Dir.string()));
         EXPECT_TRUE(fs::is_regular_file(Dir / "ook.hsc"));
     }
 }
@@ -207,7 +208,7 @@ TEST_F(ScoresFile, AnEarlierDamagedFileIsNeverOverwritten) {
     WriteBytes(Dir / "gfi.hsc.damaged", "first");
     WriteBytes(Dir / "gfi.hsc.damaged2", "second");
     WriteBytes(Dir / "gfi.hsc", "third");
-    EXPECT_EQ(LoadHighScores(HighScoreKind::Gfi, Dir.string()).KeptAs, (Dir / "gfi.hsc.damaged3").string());
+    EXPECT_EQ(LoadHighScores(ScoreTableOf(HighScoreKind::Gfi), Dir.string()).KeptAs, (Dir / "gfi.hsc.damaged3").string());
     EXPECT_EQ(ReadBytes(Dir / "gfi.hsc.damaged"), "first");
     EXPECT_EQ(ReadBytes(Dir / "gfi.hsc.damaged2"), "second");
     EXPECT_EQ(ReadBytes(Dir / "gfi.hsc.damaged3"), "third");
@@ -220,16 +221,16 @@ TEST_F(ScoresFile, ADamagedFileThatCannotBeMovedIsNotOverwritten) {
         WriteBytes(Dir / ("hng.hsc.damaged" + (n == 1 ? std::string() : std::to_string(n))), "taken");
     const std::string cut = Record(77, "me") + "xyz";
     WriteBytes(Dir / "hng.hsc", cut);
-    const HighScoreLoad load = LoadHighScores(HighScoreKind::Hng, Dir.string());
+    const HighScoreLoad load = LoadHighScores(ScoreTableOf(HighScoreKind::Hng), Dir.string());
     EXPECT_TRUE(load.Damaged);
     EXPECT_EQ(load.KeptAs, "");
     EXPECT_EQ(TableOf(HighScoreKind::Hng)[0].Score, 77);
-    EXPECT_FALSE(SaveHighScores(HighScoreKind::Hng, Dir.string()));
+    EXPECT_FALSE(SaveHighScores(ScoreTableOf(HighScoreKind::Hng), Dir.string()));
     EXPECT_EQ(ReadBytes(Dir / "hng.hsc"), cut);
 
     WriteBytes(Dir / "hng.hsc", Record(1, "a") + Record(2, "b") + Record(3, "c"));
-    EXPECT_FALSE(LoadHighScores(HighScoreKind::Hng, Dir.string()).Damaged);
-    EXPECT_TRUE(SaveHighScores(HighScoreKind::Hng, Dir.string()));
+    EXPECT_FALSE(LoadHighScores(ScoreTableOf(HighScoreKind::Hng), Dir.string()).Damaged);
+    EXPECT_TRUE(SaveHighScores(ScoreTableOf(HighScoreKind::Hng), Dir.string()));
 }
 
 TEST_F(ScoresFile, LoadTakesTheStoredLengthAndIgnoresTrailingBytes) {
@@ -238,7 +239,7 @@ TEST_F(ScoresFile, LoadTakesTheStoredLengthAndIgnoresTrailingBytes) {
     const std::string name255 = std::string(254, 'a') + "\x82";
     WriteBytes(Dir / "gfi.hsc", Record(-5, "ab", '#') + Record(0, "", '#') + Record(77, name255) +
                                     std::string(300, '\x7F'));
-    LoadHighScores(HighScoreKind::Gfi, Dir.string());
+    LoadHighScores(ScoreTableOf(HighScoreKind::Gfi), Dir.string());
     const HighScoreTable& table = TableOf(HighScoreKind::Gfi);
     EXPECT_EQ(table[0].Score, -5);
     EXPECT_EQ(table[0].Name, "ab");
@@ -250,34 +251,34 @@ TEST_F(ScoresFile, LoadTakesTheStoredLengthAndIgnoresTrailingBytes) {
 TEST_F(ScoresFile, EmptyFolderMeansTheWorkingFolder) {
     const fs::path before = fs::current_path();
     fs::current_path(Dir);
-    ResetHighScores(HighScoreKind::Tob);
+    ResetHighScores(ScoreTableOf(HighScoreKind::Tob));
     TableOf(HighScoreKind::Tob)[0].Score = 42;
-    const bool saved = SaveHighScores(HighScoreKind::Tob);
-    ResetHighScores(HighScoreKind::Tob);
-    LoadHighScores(HighScoreKind::Tob);
+    const bool saved = SaveHighScores(ScoreTableOf(HighScoreKind::Tob));
+    ResetHighScores(ScoreTableOf(HighScoreKind::Tob));
+    LoadHighScores(ScoreTableOf(HighScoreKind::Tob));
     fs::current_path(before);
     EXPECT_TRUE(saved);
     EXPECT_EQ(TableOf(HighScoreKind::Tob)[0].Score, 42);
     EXPECT_EQ(FilesIn(Dir), std::vector<std::string>{"tob.hsc"});
     // A folder written with a trailing slash names the same file.
     TableOf(HighScoreKind::Tob)[0].Score = 43;
-    EXPECT_TRUE(SaveHighScores(HighScoreKind::Tob, Dir.string() + "/"));
+    EXPECT_TRUE(SaveHighScores(ScoreTableOf(HighScoreKind::Tob), Dir.string() + "/"));
     EXPECT_EQ(ReadBytes(Dir / "tob.hsc").substr(0, 1), "\x2B");
 }
 
 TEST_F(ScoresFile, SaveIntoAFolderThatCannotExistFails) {
     WriteBytes(Dir / "plain", "not a folder");
-    ResetHighScores(HighScoreKind::Kak);
-    EXPECT_FALSE(SaveHighScores(HighScoreKind::Kak, (Dir / "plain").string()));
-    EXPECT_FALSE(SaveHighScores(HighScoreKind::Kak, (Dir / "plain" / "sub").string()));
-    EXPECT_FALSE(SaveHighScores(HighScoreKind::Kak, (Dir / "missing").string()));
+    ResetHighScores(ScoreTableOf(HighScoreKind::Kak));
+    EXPECT_FALSE(SaveHighScores(ScoreTableOf(HighScoreKind::Kak), (Dir / "plain").string()));
+    EXPECT_FALSE(SaveHighScores(ScoreTableOf(HighScoreKind::Kak), (Dir / "plain" / "sub").string()));
+    EXPECT_FALSE(SaveHighScores(ScoreTableOf(HighScoreKind::Kak), (Dir / "missing").string()));
     EXPECT_EQ(FilesIn(Dir), std::vector<std::string>{"plain"});
 }
 
 TEST_F(ScoresFile, SaveThatCannotReplaceTheFileFailsAndCleansUp) {
     fs::create_directory(Dir / "kak.hsc");
-    ResetHighScores(HighScoreKind::Kak);
-    EXPECT_FALSE(SaveHighScores(HighScoreKind::Kak, Dir.string()));
+    ResetHighScores(ScoreTableOf(HighScoreKind::Kak));
+    EXPECT_FALSE(SaveHighScores(ScoreTableOf(HighScoreKind::Kak), Dir.string()));
     EXPECT_EQ(FilesIn(Dir), std::vector<std::string>{"kak.hsc"});
     EXPECT_TRUE(fs::is_directory(Dir / "kak.hsc"));
 }
@@ -286,14 +287,14 @@ TEST_F(ScoresFile, SaveThatCannotReplaceTheFileFailsAndCleansUp) {
 // full disk) must leave the previous file whole.
 TEST_F(ScoresFile, SaveThatFailsMidwayLeavesTheOldFileIntact) {
     TableOf(HighScoreKind::Ttl) = {{{300, "old"}, {200, "old"}, {100, "old"}}};
-    ASSERT_TRUE(SaveHighScores(HighScoreKind::Ttl, Dir.string()));
+    ASSERT_TRUE(SaveHighScores(ScoreTableOf(HighScoreKind::Ttl), Dir.string()));
     const std::string good = ReadBytes(Dir / "ttl.hsc");
     TableOf(HighScoreKind::Ttl) = {{{999, "new"}, {998, "new"}, {997, "new"}}};
 
-    EXPECT_FALSE(testing::WithFileSizeLimit(100, [&] { return SaveHighScores(HighScoreKind::Ttl, Dir.string()); }));
+    EXPECT_FALSE(testing::WithFileSizeLimit(100, [&] { return SaveHighScores(ScoreTableOf(HighScoreKind::Ttl), Dir.string()); }));
     EXPECT_EQ(ReadBytes(Dir / "ttl.hsc"), good);
     EXPECT_EQ(FilesIn(Dir), std::vector<std::string>{"ttl.hsc"});
-    LoadHighScores(HighScoreKind::Ttl, Dir.string());
+    LoadHighScores(ScoreTableOf(HighScoreKind::Ttl), Dir.string());
     EXPECT_EQ(TableOf(HighScoreKind::Ttl)[0].Score, 300);
 }
 
@@ -319,7 +320,7 @@ TEST(ScoreText, TimesAndDecimalsWithTheirUnits) {
         {HighScoreKind::Ttl, INT32_MIN, "-2147483648ﾃﾝ"},
     };
     for (const Case& c : cases) {
-        const std::string text = ScoreText(c.kind, c.score);
+        const std::string text = ScoreText(ScoreTableOf(c.kind).Unit, c.score);
         EXPECT_EQ(text, Utf8ToSjisText(c.text)) << c.text;
         for (const char ch : text)  // single-byte Shift-JIS, drawable by the glyph font
             EXPECT_TRUE(static_cast<unsigned char>(ch) < 0x80 || static_cast<unsigned char>(ch) >= 0xA1) << c.text;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "headless/headless_host.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
 #include "text/sjis.h"
 #include "text/texts.h"
 
@@ -51,7 +51,7 @@ protected:
 
     i32 Advance(std::uint32_t ms) {
         host.Now += ms;
-        return AppIdle();
+        return RunDueTicks();
     }
     // One idle call exactly one tick later.
     InputSample OneTick() {
@@ -59,6 +59,37 @@ protected:
         EXPECT_EQ(Advance(TickMs), 1);
         EXPECT_EQ(seen.size(), 1u);
         return seen.empty() ? InputSample{-1, -1} : seen.back();
+    }
+
+    // Plays a script of the window's input and returns what each tick read:
+    // D/U mouse button down/up, S/s Space down/up, L R Z X the alternate keys
+    // down (l r: Left, Right up), F the window lost the player, P F3, | one tick.
+    std::vector<InputSample> Play(const char* script) {
+        std::vector<InputSample> ticks;
+        for (const char* p = script; *p; ++p) {
+            switch (*p) {
+                case 'D': MouseButtonDown(); break;
+                case 'U': MouseButtonUp(); break;
+                case 'S': KeyDown(KeySpace, 0); break;
+                case 's': KeyUp(KeySpace, 0); break;
+                case 'L': KeyDown(KeyLeft, 0); break;
+                case 'R': KeyDown(KeyRight, 0); break;
+                case 'Z': KeyDown(KeyZ, 0); break;
+                case 'X': KeyDown(KeyX, 0); break;
+                case 'l': KeyUp(KeyLeft, 0); break;
+                case 'r': KeyUp(KeyRight, 0); break;
+                case 'F': PauseWhenLeft(); break;
+                case 'P': TogglePause(); break;
+                case '|': ticks.push_back(OneTick()); break;
+                default: ADD_FAILURE() << "no such step: " << *p;
+            }
+        }
+        return ticks;
+    }
+    static std::vector<i32> Buttons(const std::vector<InputSample>& ticks) {
+        std::vector<i32> buttons;
+        for (const InputSample& t : ticks) buttons.push_back(t.Button);
+        return buttons;
     }
     std::vector<i32> TravelsSeen() const {
         std::vector<i32> t;
@@ -95,7 +126,7 @@ TEST_F(ShellInputTest, IdleCallsRunWholeTicksAndCarryTheRemainder) {
 
 TEST_F(ShellInputTest, NoSampleBeforeATickIsDue) {
     CaptureMouse();
-    FormMouseMove(100, 100);
+    MouseMovedTo(100, 100);
     EXPECT_EQ(Advance(32), 0);
     EXPECT_EQ(host.CentreCalls, 0);
     EXPECT_EQ(Input.MouseX, 100);  // not consumed: the next sample still sees it
@@ -104,7 +135,7 @@ TEST_F(ShellInputTest, NoSampleBeforeATickIsDue) {
 
 TEST_F(ShellInputTest, AfterAStallOnlyTheFirstTickSeesTheTravel) {
     CaptureMouse();
-    FormMouseMove(320 - 3, 240 - 4);
+    MouseMovedTo(320 - 3, 240 - 4);
     EXPECT_EQ(Advance(1000), 30);
     std::vector<i32> expected(30, 0);
     expected[0] = 5;
@@ -140,7 +171,7 @@ TEST_F(ShellInputTest, NestedIdleCallsRunEachTickOnce) {
         if (nested) return;
         nested = true;
         host.Now += 66;  // the dialog stays open for a while
-        nestedTicks = AppIdle();
+        nestedTicks = RunDueTicks();
     };
     const std::uint32_t start = host.Now;
     EXPECT_EQ(Advance(70), 1);  // 2 ticks were due; the nested call took the second
@@ -152,13 +183,21 @@ TEST_F(ShellInputTest, NestedIdleCallsRunEachTickOnce) {
 }
 
 TEST_F(ShellInputTest, ActionButtonAsTheTicksSeeIt) {
-    // D/U mouse button down/up, S/s Space key down/up, | one tick.
     struct Case {
         const char* script;
         std::vector<i32> buttons;
     };
     const Case cases[] = {
-        {"DU|", {ActionUp}},                                      // press and release between ticks
+        // A press released before the next tick (a touchpad's tap, a quick
+        // click or tap of Space): pressed in that tick, released in the next.
+        {"DU|", {ActionPressed}},
+        {"DU||", {ActionPressed, ActionUp}},
+        {"Ss||", {ActionPressed, ActionUp}},
+        {"DU|D|", {ActionPressed, ActionPressed}},               // the next tap is a press again
+        {"DUD||", {ActionPressed, ActionHeld}},                  // pressed again: held
+        {"DUDU||", {ActionPressed, ActionUp}},
+        {"D|UD|", {ActionPressed, ActionPressed}},               // released and pressed again between ticks
+        {"D||UD|", {ActionPressed, ActionHeld, ActionPressed}},
         {"D|||U|", {ActionPressed, ActionHeld, ActionHeld, ActionUp}},
         {"D|D|", {ActionPressed, ActionHeld}},                    // a second button while held
         {"S|S|S||s|", {ActionPressed, ActionPressed, ActionPressed, ActionHeld, ActionUp}},  // auto-repeat
@@ -169,25 +208,85 @@ TEST_F(ShellInputTest, ActionButtonAsTheTicksSeeIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         Reset();
-        std::vector<i32> buttons;
-        for (const char* p = c.script; *p; ++p) {
-            switch (*p) {
-                case 'D': FormMouseDown(); break;
-                case 'U': FormMouseUp(); break;
-                case 'S': FormKeyDown(KeySpace, 0); break;
-                case 's': FormKeyUp(KeySpace, 0); break;
-                case '|': buttons.push_back(OneTick().Button); break;
-            }
-        }
-        EXPECT_EQ(buttons, c.buttons);
+        EXPECT_EQ(Buttons(Play(c.script)), c.buttons);
     }
 }
 
+TEST_F(ShellInputTest, AButtonHeldWhenThePlayerLeftReadsUpUntilPressedAgain) {
+    struct Case {
+        const char* script;
+        std::vector<i32> buttons;
+    };
+    const Case cases[] = {
+        {"D||F|U|D|", {ActionPressed, ActionHeld, ActionUp, ActionUp, ActionPressed}},  // released elsewhere
+        {"S||F|P|", {ActionPressed, ActionHeld, ActionUp, ActionUp}},  // Space held, released in another window
+        {"D|P|P|", {ActionPressed, ActionUp, ActionUp}},              // every pause forgets it
+        {"DF|", {ActionUp}},                                          // a press not yet seen is gone too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Reset();
+        EXPECT_EQ(Buttons(Play(c.script)), c.buttons);
+    }
+}
+
+TEST_F(ShellInputTest, AlternateKeysAddTravelForEachPressOfTheOtherSide) {
+    // The travel each tick reads, in presses (auto-repeat is more presses of
+    // the same key).
+    struct Case {
+        const char* script;
+        std::vector<i32> presses;
+    };
+    const Case cases[] = {
+        {"L|R|L|R|", {0, 1, 1, 1}},         // the first press only picks a side
+        {"LR|", {1}},                       // both between two ticks
+        {"LRLR|", {3}},
+        {"LLLL|L|", {0, 0}},                // holding Left: auto-repeat adds nothing
+        {"L|Ll|Ll|R|", {0, 0, 0, 1}},       // the same key twice adds nothing
+        {"ZX|ZX|", {1, 2}},                 // Z and X are a pair too
+        {"LX|ZR|", {1, 2}},                 // Left and Z, Right and X are one side each
+        {"LZ|", {0}},
+        {"||R|L|", {0, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Reset();
+        CaptureMouse();
+        std::vector<i32> presses;
+        for (const InputSample& in : Play(c.script)) {
+            EXPECT_EQ(in.KeyTravel, in.Travel) << "the mouse stands still";
+            EXPECT_EQ(in.Travel % AlternateKeyTravel, 0);
+            presses.push_back(in.Travel / AlternateKeyTravel);
+        }
+        EXPECT_EQ(presses, c.presses);
+        EXPECT_EQ(Input.ActionButton, ActionUp) << "the alternate keys are no action";
+    }
+}
+
+TEST_F(ShellInputTest, KeysAddToTheMouseAndAreDroppedWhileNothingReadsThem) {
+    CaptureMouse();
+    KeyDown(KeyRight, 0);  // picks a side
+    KeyDown(KeyLeft, 0);
+    MouseMovedTo(320 + 300, 240);
+    InputSample in = OneTick();
+    EXPECT_EQ(in.Travel, 300 + AlternateKeyTravel);
+    EXPECT_EQ(in.KeyTravel, AlternateKeyTravel);
+    EXPECT_EQ(OneTick().Travel, 0) << "one press, one tick's travel";
+
+    ReleaseMouse();
+    KeyDown(KeyRight, 0);
+    EXPECT_EQ(OneTick().Travel, 0);
+    CaptureMouse();
+    EXPECT_EQ(OneTick().Travel, 0) << "presses made while free were not kept";
+    KeyDown(KeyLeft, 0);
+    EXPECT_EQ(OneTick().Travel, AlternateKeyTravel) << "the side of the dropped press still counts as the last one";
+}
+
 TEST_F(ShellInputTest, OtherKeysDoNotPressTheButton) {
-    FormKeyDown(KeyOther, 0);
+    KeyDown(KeyOther, 0);
     EXPECT_EQ(OneTick().Button, ActionUp);
-    FormMouseDown();
-    FormKeyUp(KeyOther, 0);
+    MouseButtonDown();
+    KeyUp(KeyOther, 0);
     EXPECT_EQ(OneTick().Button, ActionPressed);
 }
 
@@ -212,7 +311,7 @@ TEST_F(ShellInputTest, TravelIsTheRoundedDistanceFromTheClientCentre) {
         Reset();
         SetInputClientSize(c.width, c.height);
         CaptureMouse();
-        FormMouseMove(c.x, c.y);
+        MouseMovedTo(c.x, c.y);
         EXPECT_EQ(OneTick().Travel, c.travel);
         EXPECT_EQ(Input.MouseX, c.width / 2);
         EXPECT_EQ(Input.MouseY, c.height / 2);
@@ -221,7 +320,7 @@ TEST_F(ShellInputTest, TravelIsTheRoundedDistanceFromTheClientCentre) {
 }
 
 TEST_F(ShellInputTest, NoTravelWithoutCapture) {
-    FormMouseMove(0, 0);
+    MouseMovedTo(0, 0);
     EXPECT_EQ(OneTick().Travel, 0);
     EXPECT_EQ(host.CentreCalls, 0);
     EXPECT_EQ(Input.MouseX, 320);
@@ -229,37 +328,37 @@ TEST_F(ShellInputTest, NoTravelWithoutCapture) {
 }
 
 TEST_F(ShellInputTest, CaptureStartsFromTheCentre) {
-    FormMouseMove(0, 0);  // where the cursor was before the capture
+    MouseMovedTo(0, 0);  // where the cursor was before the capture
     CaptureMouse();
     EXPECT_EQ(OneTick().Travel, 0);
 }
 
 TEST_F(ShellInputTest, ShiftBurstOncePerPress) {
     CaptureMouse();
-    FormKeyDown(KeyOther, ShiftKey);
+    KeyDown(KeyOther, ShiftKey);
     EXPECT_EQ(OneTick().Travel, ShiftBurstTravel);
-    FormKeyDown(KeyOther, ShiftKey);  // auto-repeat of the held Shift
+    KeyDown(KeyOther, ShiftKey);  // auto-repeat of the held Shift
     EXPECT_EQ(OneTick().Travel, 0);
-    FormKeyUp(KeySpace, ShiftKey);  // another key released while Shift is held
-    FormKeyDown(KeyOther, ShiftKey);
+    KeyUp(KeySpace, ShiftKey);  // another key released while Shift is held
+    KeyDown(KeyOther, ShiftKey);
     EXPECT_EQ(OneTick().Travel, 0);
-    FormKeyUp(KeyOther, 0);  // Shift released
-    FormKeyDown(KeyOther, ShiftKey);
-    FormMouseMove(320 - 3, 240 - 4);
+    KeyUp(KeyOther, 0);  // Shift released
+    KeyDown(KeyOther, ShiftKey);
+    MouseMovedTo(320 - 3, 240 - 4);
     EXPECT_EQ(OneTick().Travel, ShiftBurstTravel + 5);
 }
 
 TEST_F(ShellInputTest, ShiftWithAnotherModifierGivesNoBurst) {
     CaptureMouse();
-    FormKeyDown(KeyOther, ShiftKey | CtrlKey);
-    FormKeyDown(KeyOther, ShiftKey | AltKey);
+    KeyDown(KeyOther, ShiftKey | CtrlKey);
+    KeyDown(KeyOther, ShiftKey | AltKey);
     EXPECT_EQ(OneTick().Travel, 0);
-    FormKeyDown(KeyOther, ShiftKey);  // still armed
+    KeyDown(KeyOther, ShiftKey);  // still armed
     EXPECT_EQ(OneTick().Travel, ShiftBurstTravel);
 }
 
 TEST_F(ShellInputTest, BurstWaitsForACapturedSample) {
-    FormKeyDown(KeyOther, ShiftKey);
+    KeyDown(KeyOther, ShiftKey);
     EXPECT_EQ(OneTick().Travel, 0);
     EXPECT_EQ(OneTick().Travel, 0);
     CaptureMouse();
@@ -292,7 +391,7 @@ TEST_F(ShellInputTest, AKeyWithOnlyAltHeldPausesARunningEvent) {
         SCOPED_TRACE(c.shift);
         Reset();
         CaptureMouse();
-        FormKeyDown(KeyOther, c.shift);
+        KeyDown(KeyOther, c.shift);
         EXPECT_EQ(CurrentScene() == ScenePaused, c.pauses);
         EXPECT_EQ(IsPaused(), c.pauses);
         EXPECT_EQ(Input.Captured, !c.pauses);
@@ -301,8 +400,8 @@ TEST_F(ShellInputTest, AKeyWithOnlyAltHeldPausesARunningEvent) {
 
 TEST_F(ShellInputTest, InitInputForgetsTheOldStateAndReleasesTheCursor) {
     CaptureMouse();
-    FormMouseDown();
-    FormKeyDown(KeyOther, ShiftKey);
+    MouseButtonDown();
+    KeyDown(KeyOther, ShiftKey);
     InitInput(800, 600);
     EXPECT_EQ(host.ReleaseCalls, 1);
     EXPECT_FALSE(Input.Captured);

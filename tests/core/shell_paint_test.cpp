@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "loop/scenes.h"
 #include "render/backbuffer.h"
 #include "render/pen.h"
-#include "shell/scenes.h"
 #include "text/glyphs.h"
 #include "text/sjis.h"
 #include "text/texts.h"

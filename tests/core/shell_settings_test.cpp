@@ -12,7 +12,7 @@
 
 #include "base/le32.h"
 #include "file_fixtures.h"
-#include "shell/settings.h"
+#include "program/settings.h"
 
 namespace pek {
 namespace {

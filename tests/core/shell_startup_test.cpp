@@ -12,20 +12,21 @@
 #include <string>
 #include <vector>
 
-#include "file_fixtures.h"
 #include "base/le32.h"
 #include "base/random.h"
+#include "file_fixtures.h"
 #include "headless/headless_host.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
+#include "program/events.h"
+#include "program/game_start.h"
+#include "program/settings.h"
+#include "program/state.h"
 #include "render/chain.h"
 #include "render/pen.h"
 #include "render/shapes.h"
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
-#include "shell/settings.h"
-#include "game/game_startup.h"
-#include "shell/state.h"
 #include "text/glyphs.h"
 #include "text/sjis.h"
 #include "text/texts.h"
@@ -84,7 +85,7 @@ protected:
         fs::current_path(oldDir);
         fs::remove_all(dir);
         Settings = WindowSettings{};
-        for (HighScoreKind kind : HighScoreFileOrder) ResetHighScores(kind);
+        ResetAllHighScores();
         ClearTexts();
         Scenes = SceneState{};
         Input = InputState{};
@@ -101,7 +102,7 @@ protected:
         Settings = {100, 50, 700, 500};
         ASSERT_TRUE(SaveSettings());
         TableOf(HighScoreKind::Kak)[0].Score = 4242;
-        ASSERT_TRUE(SaveHighScores(HighScoreKind::Kak));
+        ASSERT_TRUE(SaveHighScores(ScoreTableOf(HighScoreKind::Kak)));
     }
     void MarkEverythingUnread() {
         Settings = {9, 9, 999, 999};
@@ -138,13 +139,14 @@ TEST_F(ShellStartupTest, AMissingDrawingFileStopsBeforeAnyTableOrSetting) {
         const StartUpResult result = StartUpLoad({.Seed = 1});
         EXPECT_FALSE(result.Ok);
         EXPECT_EQ(result.Message, c.message);
+        EXPECT_EQ(result.MissingFile, c.missing);
 
         EXPECT_EQ(Same(GlyphTable.Glyphs[0][0], GlyphMark), c.glyphsRead);
         EXPECT_EQ(Same(Chain.LinkShapes[0][0], LinkMark), c.linksRead);
         EXPECT_FALSE(Same(ShapeTable.Shapes[0][0], ShapeMark));
         // Everything was reset, and nothing after the drawing files was read.
         EXPECT_FALSE(Same(ShapeTable.Shapes[0][0], Unread));
-        EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, DefaultScore(HighScoreKind::Kak));
+        EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, ScoreTableOf(HighScoreKind::Kak).DefaultScore);
         EXPECT_EQ(Settings.ClientWidth, 640);
     }
 }
@@ -193,7 +195,7 @@ TEST_F(ShellStartupTest, WithoutTableOrSettingsFilesTheDefaultsHold) {
     WriteDrawingFiles();
     MarkEverythingUnread();
     ASSERT_TRUE(StartUpLoad({.Seed = 1}).Ok);
-    EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, DefaultScore(HighScoreKind::Kak));
+    EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, ScoreTableOf(HighScoreKind::Kak).DefaultScore);
     EXPECT_EQ(Settings.Left, 20);
     EXPECT_EQ(Settings.ClientWidth, 640);
 }
@@ -235,7 +237,7 @@ TEST_F(ShellStartupTest, AReadOnlyStartUpLeavesTheFolderAsItWas) {
     EXPECT_EQ(result.Damaged[0].KeptAs, "");
     EXPECT_EQ(TableOf(HighScoreKind::Tob)[2].Name, "---");
     EXPECT_EQ(testing::NamesIn(dir), before);
-    EXPECT_FALSE(SaveHighScores(HighScoreKind::Tob)) << "the damaged file it left is not overwritten";
+    EXPECT_FALSE(SaveHighScores(ScoreTableOf(HighScoreKind::Tob))) << "the damaged file it left is not overwritten";
     EXPECT_EQ(SizeOf("tob.hsc"), 520u);
 }
 
@@ -252,7 +254,7 @@ TEST_F(ShellStartupTest, TheGivenSeedDecidesTheRun) {
 
 TEST_F(ShellStartupTest, InitWindowStateResetsPenCameraAndInput) {
     CaptureMouse();
-    FormKeyDown(KeyOther, ShiftKey);
+    KeyDown(KeyOther, ShiftKey);
     Pen.PenWidth = 9;
     SetCamera(1, 2, 3);
     InitWindowState(400, 300);
@@ -304,7 +306,7 @@ TEST_F(ShellStartupTest, UserFoldersHoldTheTablesAndSettings) {
     Settings = {30, 40, 400, 300};
     ASSERT_TRUE(SaveSettings(folders.SettingsFolder + "/pek.cfg"));
     TableOf(HighScoreKind::Kak)[0].Score = 777;
-    ASSERT_TRUE(SaveHighScores(HighScoreKind::Kak, folders.ScoreFolder));
+    ASSERT_TRUE(SaveHighScores(ScoreTableOf(HighScoreKind::Kak), folders.ScoreFolder));
     MarkEverythingUnread();
 
     ASSERT_TRUE(StartUpLoad({.Seed = 1}, folders).Ok);

@@ -11,11 +11,11 @@
 #include <string_view>
 
 #include "base/random.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
 #include "render/angles.h"
 #include "render/backbuffer.h"
 #include "render/pen.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
 #include "text/glyphs.h"
 #include "text/texts.h"
 #include "title/title.h"

@@ -4,9 +4,12 @@
 
 #include <climits>
 #include <cmath>
+#include <array>
 #include <optional>
 #include <vector>
 
+#include "program/events.h"
+#include "program/game_start.h"
 #include "text/sjis.h"
 #include "text_test_support.h"
 
@@ -23,7 +26,7 @@ template <int Event>
 void RecordAttract() {
     StartedAttracts.push_back(Event);
     ClearTexts();
-    SetScene(ActiveSceneTable().Events[Event].AttractId);
+    SetScene(ActiveSceneTable().Events[Event]->AttractId);
 }
 
 class TitleTest : public ::testing::Test {
@@ -31,15 +34,20 @@ protected:
     void SetUp() override {
         ResetCoreState();
         StartedAttracts.clear();
+        for (std::size_t k = 0; k < EventCount; ++k) {
+            events[k] = *GameEvents[k];
+            list[k] = &events[k];
+        }
+        events[EventKak].StartAttract = RecordAttract<EventKak>;
+        events[EventTob].StartAttract = RecordAttract<EventTob>;
+        events[EventOok].StartAttract = RecordAttract<EventOok>;
+        events[EventHng].StartAttract = RecordAttract<EventHng>;
+        events[EventGfi].StartAttract = RecordAttract<EventGfi>;
         table = GameScenes;
-        table.Events[EventKak].StartAttract = RecordAttract<EventKak>;
-        table.Events[EventTob].StartAttract = RecordAttract<EventTob>;
-        table.Events[EventOok].StartAttract = RecordAttract<EventOok>;
-        table.Events[EventHng].StartAttract = RecordAttract<EventHng>;
-        table.Events[EventGfi].StartAttract = RecordAttract<EventGfi>;
-        UseSceneTable(&table);
+        table.Events = list;
+        previous = UseSceneTable(&table);
     }
-    void TearDown() override { UseSceneTable(nullptr); }
+    void TearDown() override { UseSceneTable(previous); }
 
     // One tick as the clock runs it: the texts age, then the title updates;
     // the live banners are then those of this tick's frame.
@@ -57,7 +65,10 @@ protected:
         return found.front();
     }
 
+    std::array<EventExport, EventCount> events{};
+    std::array<const EventExport*, EventCount> list{};
     SceneTable table{};
+    const SceneTable* previous = nullptr;
 };
 
 constexpr auto Logo = "ﾍﾟｹﾀｸﾝ"_sj;
@@ -230,7 +241,7 @@ TEST_F(TitleTest, TheNoticeShowsOnlyWithoutAPalette) {
 TEST_F(TitleTest, EnterTitleEndsTheChallengeFreesTheCursorAndStartsOver) {
     CaptureMouse();
     Scenes.ChallengeMode = true;
-    SetScene(SceneTobPlay);
+    SetScene(GameEvents[EventTob]->PlayId);
     PostFloatingText("ｱ"_sj, 0, 0, 40, 0);
     PostBanner("ｲ"_sj, 0, 0, 40, 100);
     Title.TitleTick = 200;
@@ -262,12 +273,12 @@ TEST_F(TitleTest, TheTitleIgnoresInput) {
         std::vector<std::pair<i32, i32>> logo;
         while (Title.TitleTick <= 150) {
             if (pressing) {
-                FormMouseDown();
+                MouseButtonDown();
                 Input.MouseTravel = 500;
             }
             Tick();
             if (const auto b = Only(Logo)) logo.emplace_back(b->X, b->Y);
-            if (pressing) FormMouseUp();
+            if (pressing) MouseButtonUp();
         }
         return std::make_pair(logo, Title.TaglineIndex);
     };
@@ -286,20 +297,7 @@ TEST_F(TitleTest, AttractPlaysComeInTurnStartingWithTob) {
     }
     EXPECT_EQ(StartedAttracts, (std::vector<int>{EventTob, EventOok, EventHng, EventGfi, EventKak, EventTob}));
     EXPECT_EQ(Title.AttractCounter, 6);
-    EXPECT_EQ(CurrentScene(), SceneTobAttract);
-}
-
-TEST_F(TitleTest, WithoutAStarterTheTitleRunsOnAndTriesTheNextEvent) {
-    table.Events[EventTob].StartAttract = nullptr;
-    EnterTitle();
-    RunThrough(300);
-    EXPECT_EQ(CurrentScene(), SceneTitle);
-    EXPECT_EQ(Title.AttractCounter, 1);
-    EXPECT_TRUE(StartedAttracts.empty());
-    EXPECT_TRUE(Only(LetterH).has_value()) << "the title keeps showing";
-    Tick();
-    EXPECT_EQ(Title.AttractCounter, 2);
-    EXPECT_EQ(StartedAttracts, std::vector<int>{EventOok});
+    EXPECT_EQ(CurrentScene(), GameEvents[EventTob]->AttractId);
 }
 
 TEST_F(TitleTest, TheAttractCounterWrapsAndANegativeRemainderStartsNothing) {

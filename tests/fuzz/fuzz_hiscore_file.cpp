@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "fuzz_files.h"
+#include "program/events.h"
 #include "scores/hiscore.h"
 
 using namespace pek;
@@ -21,22 +22,23 @@ bool SameTable(const HighScoreTable& a, const HighScoreTable& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     constexpr HighScoreKind kind = HighScoreKind::Kak;
+    const ScoreTableInfo& table = ScoreTableOf(kind);
     fuzz::EmptyFolder();
-    fuzz::WriteInput(HighScoreFileName(kind), data, size);
-    const HighScoreLoad first = LoadHighScores(kind, fuzz::Folder());
+    fuzz::WriteInput(table.FileName, data, size);
+    const HighScoreLoad first = LoadHighScores(table, fuzz::Folder());
     // A damaged file (short, not empty) is moved aside; a whole one stays.
     fuzz::Check(first.Damaged == (size > 0 && size < 780));
     fuzz::Check(first.Damaged == !first.KeptAs.empty());
     const HighScoreTable loaded = TableOf(kind);
     for (const HighScoreEntry& e : loaded) {
         fuzz::Check(e.Name.size() <= 255);
-        ScoreText(kind, e.Score);
+        ScoreText(table.Unit, e.Score);
         NameToUtf8(e.Name);
     }
-    fuzz::Check(SaveHighScores(kind, fuzz::Folder()));
-    fuzz::Check(std::filesystem::file_size(fuzz::Folder() + "/" + HighScoreFileName(kind)) == 780);
-    ResetHighScores(kind);
-    fuzz::Check(!LoadHighScores(kind, fuzz::Folder()).Damaged);
+    fuzz::Check(SaveHighScores(table, fuzz::Folder()));
+    fuzz::Check(std::filesystem::file_size(fuzz::Folder() + "/" + table.FileName) == 780);
+    ResetHighScores(table);
+    fuzz::Check(!LoadHighScores(table, fuzz::Folder()).Damaged);
     fuzz::Check(SameTable(TableOf(kind), loaded));
     return 0;
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fuzz_files.h"
-#include "shell/settings.h"
+#include "program/settings.h"
 
 using namespace pek;
 

@@ -7,10 +7,12 @@
 #include <QTest>
 
 #include "game_fixture.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
+#include "program/events.h"
+#include "program/game_start.h"
 #include "qt/shell/clock.h"
 #include "scores/hiscore.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
 
 namespace {
 
@@ -19,46 +21,52 @@ using pek::test::GameFixture;
 // Stand-ins for the events' start routines: what they do to the shell (clear
 // the texts, capture the cursor, set their scene) and nothing of their rules,
 // so that these tests see the menu and the window, not the events.
-constexpr pek::i32 PlayIds[pek::EventCount] = {pek::SceneKakPlay, pek::SceneTobPlay, pek::SceneOokPlay,
-                                               pek::SceneHngPlay, pek::SceneGfiPlay};
+pek::i32 PlayId(int event) { return pek::GameEvents[static_cast<std::size_t>(event)]->PlayId; }
 template <int Event>
 void StandInStartPlay() {
     pek::CaptureMouse();
-    pek::SetScene(PlayIds[Event]);
+    pek::SetScene(PlayId(Event));
 }
 template <int Event>
 void StandInStartTitleCard() {
     pek::CaptureMouse();
-    pek::SetScene(PlayIds[Event] + 1);
+    pek::SetScene(PlayId(Event) + 1);
 }
+void DoNothing() {}
 
-pek::SceneTable StandInTable() {
-    pek::SceneTable table = pek::GameScenes;
-    const pek::SceneRoutine plays[] = {StandInStartPlay<0>, StandInStartPlay<1>, StandInStartPlay<2>,
-                                       StandInStartPlay<3>, StandInStartPlay<4>};
-    const pek::SceneRoutine cards[] = {StandInStartTitleCard<0>, StandInStartTitleCard<1>,
-                                       StandInStartTitleCard<2>, StandInStartTitleCard<3>,
-                                       StandInStartTitleCard<4>};
-    for (int e = 0; e < pek::EventCount; ++e) {
-        pek::EventRoutines& r = table.Events[e];
-        r.StartPlay = plays[e];
-        r.StartTitleCard = cards[e];
-        r.Update = r.Draw = r.TitleCardUpdate = r.TitleCardDraw = nullptr;
-        r.InstructionsUpdate = r.InstructionsDraw = nullptr;
-        r.Phase = nullptr;
+// The game's table with the events' ids and the stand-in starts.
+struct StandInTable {
+    std::array<pek::EventExport, pek::EventCount> Events{};
+    std::array<const pek::EventExport*, pek::EventCount> List{};
+    pek::SceneTable Table{};
+
+    StandInTable() {
+        const pek::SceneRoutine plays[] = {StandInStartPlay<0>, StandInStartPlay<1>, StandInStartPlay<2>,
+                                           StandInStartPlay<3>, StandInStartPlay<4>};
+        const pek::SceneRoutine cards[] = {StandInStartTitleCard<0>, StandInStartTitleCard<1>,
+                                           StandInStartTitleCard<2>, StandInStartTitleCard<3>,
+                                           StandInStartTitleCard<4>};
+        for (std::size_t e = 0; e < pek::EventCount; ++e) {
+            pek::EventExport& r = Events[e];
+            r = *pek::GameEvents[e];
+            r.StartPlay = plays[e];
+            r.StartTitleCard = cards[e];
+            r.Update = r.Draw = r.TitleCardUpdate = r.TitleCardDraw = DoNothing;
+            r.InstructionsUpdate = r.InstructionsDraw = DoNothing;
+            List[e] = &r;
+        }
+        Table = pek::GameScenes;
+        Table.Events = List;
     }
-    return table;
-}
+};
 
 class CommandTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Table = StandInTable(); }
     void init() {
         Game = std::make_unique<GameFixture>();
         QVERIFY(Game->Start()->StartedUp());
-        pek::UseSceneTable(&Table);
-        Game->Form()->SyncEventItems();
+        pek::UseSceneTable(&StandIns.Table);
     }
     void cleanup() {
         Game.reset();
@@ -79,19 +87,19 @@ private slots:
 private:
     QAction* Item(const char* name) { return Game->Form()->findChild<QAction*>(QString::fromLatin1(name)); }
     std::unique_ptr<GameFixture> Game;
-    pek::SceneTable Table{};
+    StandInTable StandIns;
 };
 
 void CommandTest::startCommands_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("scene");
     QTest::addColumn<bool>("challenge");
-    QTest::newRow("開始 F2") << int(Qt::Key_F2) << int(pek::SceneKakTitleCard) << true;
-    QTest::newRow("かけぬけろ F5") << int(Qt::Key_F5) << int(pek::SceneKakPlay) << false;
-    QTest::newRow("とびばこ F6") << int(Qt::Key_F6) << int(pek::SceneTobPlay) << false;
-    QTest::newRow("おおおか F7") << int(Qt::Key_F7) << int(pek::SceneOokPlay) << false;
-    QTest::newRow("ひとなげ F8") << int(Qt::Key_F8) << int(pek::SceneHngPlay) << false;
-    QTest::newRow("ふぁいやー F9") << int(Qt::Key_F9) << int(pek::SceneGfiPlay) << false;
+    QTest::newRow("開始 F2") << int(Qt::Key_F2) << PlayId(pek::EventKak) + 1 << true;
+    QTest::newRow("かけぬけろ F5") << int(Qt::Key_F5) << PlayId(pek::EventKak) << false;
+    QTest::newRow("とびばこ F6") << int(Qt::Key_F6) << PlayId(pek::EventTob) << false;
+    QTest::newRow("おおおか F7") << int(Qt::Key_F7) << PlayId(pek::EventOok) << false;
+    QTest::newRow("ひとなげ F8") << int(Qt::Key_F8) << PlayId(pek::EventHng) << false;
+    QTest::newRow("ふぁいやー F9") << int(Qt::Key_F9) << PlayId(pek::EventGfi) << false;
 }
 
 void CommandTest::startCommands() {
@@ -132,7 +140,7 @@ void CommandTest::pauseAndResumePlay() {
     QVERIFY(Game->Form()->View()->cursor().shape() != Qt::BlankCursor);
     QTest::keyClick(Game->Form()->View(), Qt::Key_F3);
     QVERIFY(!Item("P1")->isChecked());
-    QCOMPARE(pek::CurrentScene(), int(pek::SceneKakPlay));
+    QCOMPARE(pek::CurrentScene(), PlayId(pek::EventKak));
     QVERIFY(pek::Input.Captured);
 }
 
@@ -192,7 +200,7 @@ void CommandTest::resetAsksFirst() {
     QFETCH(QString, answer);
     QFETCH(bool, reset);
     for (const pek::HighScoreKind kind : pek::HighScoreFileOrder)
-        pek::TableOf(kind)[0] = {static_cast<pek::i32>(pek::LowerIsBetter(kind) ? 5 : 77777), "champion"};
+        pek::TableOf(kind)[0] = {static_cast<pek::i32>(pek::ScoreTableOf(kind).LowerIsBetter ? 5 : 77777), "champion"};
     QString text;
     bool warning = false, okAndCancel = false;
     pek::test::ModalWatch watch([&] {
@@ -213,7 +221,7 @@ void CommandTest::resetAsksFirst() {
     for (const pek::HighScoreKind kind : pek::HighScoreFileOrder) {
         const pek::HighScoreEntry& best = pek::TableOf(kind)[0];
         QCOMPARE(best.Name == "champion", !reset);
-        if (reset) QCOMPARE(best.Score, pek::DefaultScore(kind));
+        if (reset) QCOMPARE(best.Score, pek::ScoreTableOf(kind).DefaultScore);
     }
 }
 
@@ -234,45 +242,48 @@ void CommandTest::actionButton() {
         const char* What;
         std::function<void()> Do;
         int Want;
+        bool Pending;  // released before a tick saw the press: the next tick sees it pressed
+    };
+    const auto tick = [&] {
+        // Let the clock run until a tick has seen the button (the title does
+        // not read it), then hold it still again.
+        pek::FrameClock* clock = Game->Form()->Clock();
+        const qint64 before = clock->TicksRun();
+        clock->Start();
+        (void)QTest::qWaitFor([&] { return clock->TicksRun() > before; }, 10000);
+        clock->Stop();
     };
     const Step steps[] = {
-        {"space down", [&] { QTest::keyPress(view, Qt::Key_Space); }, pek::ActionPressed},
-        {"space up", [&] { QTest::keyRelease(view, Qt::Key_Space); }, pek::ActionUp},
-        {"left button down", [&] { QTest::mousePress(view, Qt::LeftButton); }, pek::ActionPressed},
-        {"left button up", [&] { QTest::mouseRelease(view, Qt::LeftButton); }, pek::ActionUp},
-        {"right button down", [&] { QTest::mousePress(view, Qt::RightButton); }, pek::ActionPressed},
-        {"space up while the button is held", [&] { QTest::keyRelease(view, Qt::Key_Space); }, pek::ActionUp},
-        {"right button up", [&] { QTest::mouseRelease(view, Qt::RightButton); }, pek::ActionUp},
-        {"space down again", [&] { QTest::keyPress(view, Qt::Key_Space); }, pek::ActionPressed},
-        {"held (a tick saw it)",
-         [&] {
-             // Let the clock run until a tick has seen the press (the title
-             // does not read the button), then hold it still again.
-             pek::FrameClock* clock = Game->Form()->Clock();
-             const qint64 before = clock->TicksRun();
-             clock->Start();
-             (void)QTest::qWaitFor([&] { return clock->TicksRun() > before; }, 10000);
-             clock->Stop();
-         },
-         pek::ActionHeld},
+        {"space down", [&] { QTest::keyPress(view, Qt::Key_Space); }, pek::ActionPressed, false},
+        {"space up before a tick", [&] { QTest::keyRelease(view, Qt::Key_Space); }, pek::ActionPressed, true},
+        {"left button down", [&] { QTest::mousePress(view, Qt::LeftButton); }, pek::ActionPressed, false},
+        {"left button up before a tick", [&] { QTest::mouseRelease(view, Qt::LeftButton); }, pek::ActionPressed, true},
+        {"a tick saw the press", tick, pek::ActionUp, false},
+        {"right button down", [&] { QTest::mousePress(view, Qt::RightButton); }, pek::ActionPressed, false},
+        {"held (a tick saw it)", tick, pek::ActionHeld, false},
+        {"space up while the button is held", [&] { QTest::keyRelease(view, Qt::Key_Space); }, pek::ActionUp, false},
+        {"right button up", [&] { QTest::mouseRelease(view, Qt::RightButton); }, pek::ActionUp, false},
+        {"space down again", [&] { QTest::keyPress(view, Qt::Key_Space); }, pek::ActionPressed, false},
+        {"held again", tick, pek::ActionHeld, false},
         {"auto-repeat release is no release",
          [&] {
              QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
              QApplication::sendEvent(view, &repeat);
          },
-         pek::ActionHeld},
+         pek::ActionHeld, false},
         {"auto-repeat press is a new press",
          [&] {
              QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
              QApplication::sendEvent(view, &repeat);
          },
-         pek::ActionPressed},
+         pek::ActionPressed, false},
     };
     // Hold the clock still so that no tick moves 1 to 2 between the steps.
     Game->Form()->Clock()->Stop();
     for (const Step& step : steps) {
         step.Do();
         QVERIFY2(pek::Input.ActionButton == step.Want, step.What);
+        QVERIFY2(pek::Input.ReleasePending == step.Pending, step.What);
     }
 }
 

@@ -78,6 +78,7 @@ QObject* MakeMessageBoxTest();
 QObject* MakeFilePlacesTest();
 QObject* MakeSaverWindowTest();
 QObject* MakeFramesTest();
+QObject* MakeLanguageTest();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
         {"WindowSizeTest", MakeWindowSizeTest}, {"NameEntryTest", MakeNameEntryTest},
         {"OwnWindowTest", MakeOwnWindowTest},   {"MessageBoxTest", MakeMessageBoxTest},
         {"FilePlacesTest", MakeFilePlacesTest},
-        {"SaverWindowTest", MakeSaverWindowTest}, {"FramesTest", MakeFramesTest}};
+        {"SaverWindowTest", MakeSaverWindowTest}, {"FramesTest", MakeFramesTest},
+        {"LanguageTest", MakeLanguageTest}};
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int failed = 0;
     for (const auto& [name, make] : classes) {

@@ -1,5 +1,6 @@
 // The menu tree: every item in its place and order with its caption, its
-// accelerator and its function key, and the ポーズ item checkable.
+// accelerator and its function key, and the ポーズ item checkable; the
+// language menu with the system's language and each language the game has.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,20 +10,15 @@
 #include <QTextBrowser>
 
 #include "game_fixture.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
+#include "program/events.h"
 #include "qt/shell/help_viewer.h"
 #include "qt/shell/menu.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
 
 namespace {
 
 using pek::test::GameFixture;
-
-// Stands in for the vaulting box's start routine: what it does to the shell.
-void StandInTobStart() {
-    pek::CaptureMouse();
-    pek::SetScene(pek::SceneTobPlay);
-}
 
 struct Item {
     const char* Name;
@@ -47,10 +43,16 @@ const std::vector<Submenu>& Tree() {
          {{"K12", "ぺけたくん", Qt::Key(0)}, {"N4", "-", Qt::Key(0)}, {"K3", "かけぬけろ", Qt::Key(0)},
           {"K4", "とびばこ", Qt::Key(0)}, {"K7", "おおおか", Qt::Key(0)}, {"K9", "ひとなげ", Qt::Key(0)},
           {"K11", "ふぁいやー", Qt::Key(0)}}},
-        {"O1", "ｵﾌﾟｼｮﾝ(&O)", {{"K5", "ﾊｲｽｺｱの初期化", Qt::Key(0)}, {"N3", "ｳｲﾝﾄﾞｳｻｲｽﾞの設定", Qt::Key(0)}}},
+        {"O1", "ｵﾌﾟｼｮﾝ(&O)",
+         {{"K5", "ﾊｲｽｺｱの初期化", Qt::Key(0)}, {"N3", "ｳｲﾝﾄﾞｳｻｲｽﾞの設定", Qt::Key(0)},
+          {"Language1", "言語 (Language)", Qt::Key(0)}}},
         {"N3", "ｳｲﾝﾄﾞｳｻｲｽﾞの設定",
          {{"N400x3001", "ｽﾓｰﾙ(400x300)", Qt::Key(0)}, {"N640x4801", "ﾉｰﾏﾙ(640x480)", Qt::Key(0)},
           {"N800x6001", "ﾗｰｼﾞ(800x600)", Qt::Key(0)}}},
+        // Each language in its own name, whatever the menus are shown in.
+        {"Language1", "言語 (Language)",
+         {{"LanguageSystem1", "ｼｽﾃﾑに合わせる", Qt::Key(0)}, {"N6", "-", Qt::Key(0)},
+          {"LanguageJa1", "日本語", Qt::Key(0)}, {"LanguageEn1", "English", Qt::Key(0)}}},
         {"Help1", "ﾍﾙﾌﾟ(&H)",
          {{"SearchforHelpOn1", "目次(&C)", Qt::Key_F1}, {"N5", "-", Qt::Key(0)},
           {"About1", "ﾊﾞｰｼﾞｮﾝ情報(&A)", Qt::Key(0)}}},
@@ -137,30 +139,21 @@ void MenuTest::functionKeysReachTheCommands() {
 }
 
 void MenuTest::startItemsFollowTheEventsInTheGame() {
-    // An event's start command is offered exactly when the game has that event.
+    // Each event's item starts the event at its place in the event table, the
+    // events themselves running: F5 kak, F6 tob, F7 ook, F8 hng, F9 gfi.
     const pek::MainMenuItems& m = Game->Form()->Menu();
-    const std::pair<QAction*, pek::EventIndex> plays[] = {
-        {m.K1, pek::EventKak}, {m.K2, pek::EventTob}, {m.K6, pek::EventOok}, {m.K8, pek::EventHng}, {m.K10, pek::EventGfi}};
-    for (const auto& [action, event] : plays)
-        QCOMPARE(action->isEnabled(), pek::GameScenes.Events[event].StartPlay != nullptr);
-    QVERIFY(m.K1->isEnabled());
-    QVERIFY(m.KS1->isEnabled());
-
-    // A greyed item's function key does nothing, whatever the event table says
-    // later: an event the table lacks when the items are set cannot be started
-    // by its key, even once a start routine is there.
-    pek::SceneTable table = pek::GameScenes;
-    table.Events[pek::EventTob].StartPlay = nullptr;
-    pek::UseSceneTable(&table);
-    Game->Form()->SyncEventItems();
-    const bool greyed = !m.K2->isEnabled();
-    table.Events[pek::EventTob].StartPlay = StandInTobStart;
-    QTest::keyClick(Game->Form()->View(), Qt::Key_F6);
-    const pek::i32 scene = pek::CurrentScene();
-    pek::UseSceneTable(nullptr);
-    Game->Form()->SyncEventItems();
-    QVERIFY(greyed);
-    QCOMPARE(scene, pek::i32(pek::SceneTitle));
+    const std::pair<QAction*, Qt::Key> plays[] = {
+        {m.K1, Qt::Key_F5}, {m.K2, Qt::Key_F6}, {m.K6, Qt::Key_F7}, {m.K8, Qt::Key_F8}, {m.K10, Qt::Key_F9}};
+    for (std::size_t index = 0; index < std::size(plays); ++index) {
+        const auto& [action, key] = plays[index];
+        QVERIFY(action->isEnabled());
+        QTest::keyClick(Game->Form()->View(), key);
+        QCOMPARE(pek::CurrentScene(), pek::GameEvents[index]->PlayId);
+        QVERIFY(!pek::Scenes.ChallengeMode);
+        Game->Form()->Menu().KS1->trigger();
+        QCOMPARE(pek::CurrentScene(), pek::GameEvents[pek::EventKak]->PlayId + 1);
+        QVERIFY(pek::Scenes.ChallengeMode);
+    }
 }
 
 void MenuTest::helpOpensTheContents() {

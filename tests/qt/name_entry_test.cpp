@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include "game_fixture.h"
+#include "program/events.h"
 #include "qt/scores/pek_hiscore.h"
 #include "qt/shell/clock.h"
 #include "scores/hiscore_dialog.h"
@@ -25,7 +26,7 @@ using pek::HighScoreKind;
 using pek::test::GameFixture;
 
 QString ScoreCaption(HighScoreKind kind, qint32 score) {
-    return QString::fromStdString(pek::SjisTextToUtf8(pek::ScoreText(kind, score)));
+    return QString::fromStdString(pek::SjisTextToUtf8(pek::ScoreText(pek::ScoreTableOf(kind).Unit, score)));
 }
 
 void SetTable(HighScoreKind kind, const std::array<qint32, 3>& scores) {
@@ -64,7 +65,10 @@ void NameEntryTest::ticksRunWhileOpen() {
         modal = QApplication::activeModalWidget() == Dialog();
         flagWhileOpen = pek::NameEntry.NameEntryOpen;
         QLineEdit* edit = Dialog()->Edit(1);
-        editReady = edit->isEnabled() && !edit->isReadOnly() && edit->text().isEmpty() && edit->hasFocus();
+        // The platform activates the dialog after its loop has begun: the
+        // focus may come a moment after this first look.
+        const bool focused = QTest::qWaitFor([edit] { return edit->hasFocus(); }, 5000);
+        editReady = edit->isEnabled() && !edit->isReadOnly() && edit->text().isEmpty() && focused;
         const qint64 before = Game->Form()->Clock()->TicksRun();
         // Ticks go on inside the dialog's loop: wait (bounded) for three of them.
         (void)QTest::qWaitFor([&] { return Game->Form()->Clock()->TicksRun() - before >= 3; }, 10000);
@@ -72,7 +76,7 @@ void NameEntryTest::ticksRunWhileOpen() {
         QTest::keyClicks(edit, QStringLiteral("ABC"));
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    QCOMPARE(pek::EnterHighScore(HighScoreKind::Kak, 500), 1);
+    QCOMPARE(pek::EnterHighScore(pek::ScoreTableOf(HighScoreKind::Kak), 500), 1);
     QVERIFY(modal);
     QVERIFY(flagWhileOpen);
     QVERIFY(editReady);
@@ -131,7 +135,7 @@ void NameEntryTest::rankAndShift() {
         QTest::keyClicks(Dialog()->Edit(rank), QStringLiteral("new"));
         QTest::keyClick(Dialog()->Edit(rank), Qt::Key_Return);
     });
-    QCOMPARE(pek::EnterHighScore(k, score), rank);
+    QCOMPARE(pek::EnterHighScore(pek::ScoreTableOf(k), score), rank);
     QCOMPARE(opened, rank != 0);
     QVERIFY(!Dialog()->isVisible());
     QVERIFY(!pek::NameEntry.NameEntryOpen);
@@ -143,7 +147,7 @@ void NameEntryTest::rankAndShift() {
     QCOMPARE(names, namesAfter);
     if (rank == 0) return;
     // The dialog showed the shifted table with the new row's edit empty.
-    QCOMPARE(title, QString::fromUtf8(pek::HighScoreTitle(k)));
+    QCOMPARE(title, QString::fromUtf8(pek::ScoreTableOf(k).Title));
     QStringList wantScores, wantNames = namesAfter;
     for (int i = 0; i < 3; ++i) wantScores << ScoreCaption(k, after[i]);
     wantNames[rank - 1].clear();
@@ -184,7 +188,7 @@ void NameEntryTest::everyCloseKeepsTheText() {
             QApplication::setActiveWindow(other);
         }
     });
-    QCOMPARE(pek::EnterHighScore(HighScoreKind::Gfi, 400), 1);
+    QCOMPARE(pek::EnterHighScore(pek::ScoreTableOf(HighScoreKind::Gfi), 400), 1);
     QVERIFY(!Dialog()->isVisible());
     QCOMPARE(QString::fromStdString(pek::NameToUtf8(pek::TableOf(HighScoreKind::Gfi)[0].Name)), typed);
 }
@@ -194,7 +198,7 @@ void NameEntryTest::shownTableGivesWayToTheEntry() {
     Game->Form()->findChild<QAction*>(QStringLiteral("K4"))->trigger();  // the tob table
     QVERIFY(Dialog()->isVisible());
     QVERIFY(!Dialog()->isModal());
-    QCOMPARE(Dialog()->Panel(1)->text(), QString::fromUtf8(pek::HighScoreTitle(HighScoreKind::Tob)));
+    QCOMPARE(Dialog()->Panel(1)->text(), QString::fromUtf8(pek::ScoreTableOf(HighScoreKind::Tob).Title));
     QVERIFY(!Dialog()->Edit(1)->isEnabled());
     bool modal = false;
     QString title;
@@ -203,9 +207,9 @@ void NameEntryTest::shownTableGivesWayToTheEntry() {
         title = Dialog()->Panel(1)->text();
         QTest::keyClick(Dialog()->Edit(2), Qt::Key_Return);
     });
-    QCOMPARE(pek::EnterHighScore(HighScoreKind::Kak, 1500), 2);
+    QCOMPARE(pek::EnterHighScore(pek::ScoreTableOf(HighScoreKind::Kak), 1500), 2);
     QVERIFY(modal);
-    QCOMPARE(title, QString::fromUtf8(pek::HighScoreTitle(HighScoreKind::Kak)));
+    QCOMPARE(title, QString::fromUtf8(pek::ScoreTableOf(HighScoreKind::Kak).Title));
     QVERIFY(!Dialog()->isVisible());
 }
 
@@ -216,7 +220,7 @@ void NameEntryTest::shownTableClosesWhenLeft() {
     for (const auto& [item, kind] : items) {
         Game->Form()->findChild<QAction*>(QString::fromLatin1(item))->trigger();
         QVERIFY(Dialog()->isVisible());
-        QCOMPARE(Dialog()->Panel(1)->text(), QString::fromUtf8(pek::HighScoreTitle(kind)));
+        QCOMPARE(Dialog()->Panel(1)->text(), QString::fromUtf8(pek::ScoreTableOf(kind).Title));
         QCOMPARE(Dialog()->Panel(5)->text(), ScoreCaption(kind, pek::TableOf(kind)[0].Score));
         QTRY_VERIFY(Dialog()->isActiveWindow());
         // The player clicks into the game window.
@@ -253,12 +257,12 @@ void NameEntryTest::opensOnTheGameWindow() {
             placed = Dialog()->frameGeometry();
             QTest::keyClick(Dialog()->Edit(1), Qt::Key_Return);
         });
-        pek::EnterHighScore(HighScoreKind::Kak, 500);
+        pek::EnterHighScore(pek::ScoreTableOf(HighScoreKind::Kak), 500);
         QVERIFY(watch.Ran());
     }
     const QString where = QStringLiteral("at %1,%2, wanted %3,%4")
                               .arg(placed.x()).arg(placed.y()).arg(wanted.x()).arg(wanted.y());
-    QVERIFY2(screen.contains(placed), qPrintable(where));
+    QVERIFY2(screen.contains(placed), qPrintable(where + QStringLiteral(" size %1x%2 screen %3x%4").arg(placed.width()).arg(placed.height()).arg(screen.width()).arg(screen.height())));
     if (!nearCorner) QVERIFY2(placed.topLeft() == wanted, qPrintable(where));
     // Kept on the screen, it still sits over the game's picture.
     QVERIFY2(placed.intersects(QRect(form->View()->mapToGlobal(QPoint(0, 0)), form->View()->size())), qPrintable(where));
@@ -303,7 +307,7 @@ void NameEntryTest::longNamesInFullAsTooltip() {
             QTest::keyClicks(Dialog()->Edit(1), name);
             QTest::keyClick(Dialog()->Edit(1), Qt::Key_Return);
         });
-        pek::EnterHighScore(HighScoreKind::Kak, 500);
+        pek::EnterHighScore(pek::ScoreTableOf(HighScoreKind::Kak), 500);
         QVERIFY(watch.Ran());
     }
     Game->Form()->findChild<QAction*>(QStringLiteral("K3"))->trigger();

@@ -10,14 +10,15 @@
 #include <QTest>
 
 #include "game_fixture.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
+#include "program/events.h"
 #include "qt/about/pek_ver.h"
 #include "qt/scores/pek_hiscore.h"
 #include "qt/shell/clock.h"
 #include "qt/shell/help_viewer.h"
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
 
 namespace {
 
@@ -122,11 +123,11 @@ void OwnWindowTest::nameEntryKeepsTheRace() {
         scene = pek::CurrentScene();
         QTest::keyClick(Game->Form()->HighScoreDialog()->Edit(1), Qt::Key_Return);
     });
-    pek::EnterHighScore(pek::HighScoreKind::Kak, 500);
+    pek::EnterHighScore(pek::ScoreTableOf(pek::HighScoreKind::Kak), 500);
     QVERIFY(watch.Ran());
     QVERIFY(!paused);
     QVERIFY(held);
-    QCOMPARE(scene, int(pek::SceneKakPlay));
+    QCOMPARE(scene, pek::GameEvents[pek::EventKak]->PlayId);
 }
 
 void OwnWindowTest::KeyToFocus(int key, Qt::KeyboardModifiers modifiers) {

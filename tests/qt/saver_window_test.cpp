@@ -7,10 +7,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "loop/scenes.h"
 #include "qt/saver/scr_form.h"
 #include "qt/shell/clock.h"
 #include "render/backbuffer.h"
-#include "shell/scenes.h"
 
 namespace {
 

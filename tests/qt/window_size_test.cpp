@@ -18,10 +18,11 @@
 
 #include "base/le32.h"
 #include "game_fixture.h"
+#include "program/events.h"
+#include "program/settings.h"
 #include "qt/shell/placement.h"
 #include "render/backbuffer.h"
 #include "scores/hiscore.h"
-#include "shell/settings.h"
 
 namespace {
 

@@ -5,9 +5,8 @@
 #include <string_view>
 
 #include "events/event.h"
-#include "events/gfi/gfi.h"
+#include "events/gfi/gfi_local.h"
 #include "render/chain.h"
-#include "scores/hiscore_dialog.h"
 #include "text/texts.h"
 
 namespace pek {
@@ -178,10 +177,7 @@ void GfiResultTexts() {
         case 130: PostNumberBanner(millimetres, 400, 200, 50, 160); break;
         case 140:
             PostBanner("ﾐﾘ"_sj, 420, 220, 32, 150);
-            if (g.Mode != 0) break;
-            AwardChallengePoints(EventGfi, "ﾌｱｲﾔｰ"_sj, GfiPoints(g.Distance), 540);
-            // May open the name entry, whose nested ticks run this update again.
-            EnterHighScore(HighScoreKind::Gfi, millimetres);
+            OfferResult(GfiEvent, g.Mode, GfiPoints(g.Distance), millimetres);
             break;
         default: break;
     }
@@ -194,7 +190,7 @@ void GfiResult(const EventInput& in) {
     g.Zoom += (200 - g.Zoom) / 16;
     if (g.Phase > 118) FadeWorld();
     GfiResultTexts();
-    if (ResultEnds(g.Phase, 140, 390, in.Pressed())) LeaveEvent(EventGfi);
+    if (ResultEnds(g.Phase, 140, 390, in.Pressed())) LeaveEvent(GfiEvent);
 }
 
 void GfiPhaseStep(const EventInput& in) {
@@ -283,29 +279,6 @@ void GfiUpdate() {
     GfiPhaseStep(in);
     if (GfiState.Mode == 0) GfiReadouts();
     FollowChainAngle(GfiState.LinkIndex);
-}
-
-void GfiTrace(StateTrace& t) {
-    const GfiStateRecord& g = GfiState;
-    t.Field("Phase", g.Phase);
-    t.Field("Mode", g.Mode);
-    t.Field("LinkIndex", g.LinkIndex);
-    t.Field("LinkOffset", g.LinkOffset);
-    t.Field("Drop", g.Drop);
-    t.Field("Speed", g.Speed);
-    t.Field("ShownSpeed", g.ShownSpeed);
-    t.Field("Lean", g.Lean);
-    t.Field("Pose", g.Pose);
-    t.Field("StepDistance", g.StepDistance);
-    t.Field("StepCount", g.StepCount);
-    t.Field("FallSpeed", g.FallSpeed);
-    t.Field("ImpactSpeed", g.ImpactSpeed);
-    t.Field("MatSag", g.MatSag);
-    t.Field("Distance", g.Distance);
-    t.Field("AmbulanceX", g.AmbulanceX);
-    t.Field("RescuerX", g.RescuerX);
-    t.Field("RescuerY", g.RescuerY);
-    t.Field("Zoom", g.Zoom);
 }
 
 }  // namespace pek

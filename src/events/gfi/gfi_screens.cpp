@@ -2,7 +2,7 @@
 // demonstration (scene 15) and the drawing of the roof, the fall, the mat and
 // the ambulance (scenes 13 and -6). The scene table runs these.
 #include "events/event.h"
-#include "events/gfi/gfi.h"
+#include "events/gfi/gfi_local.h"
 #include "render/angles.h"
 #include "render/chain.h"
 #include "render/pen.h"

@@ -7,10 +7,9 @@
 #include <string_view>
 
 #include "events/event.h"
-#include "events/hng/hng.h"
+#include "events/hng/hng_local.h"
 #include "render/angles.h"
 #include "render/chain.h"
-#include "scores/hiscore_dialog.h"
 #include "text/texts.h"
 
 namespace pek {
@@ -266,9 +265,7 @@ void HngGameResult() {
     const i32 best = PostSeriesResult(h.Series, PostAttemptMillimetres);
     h.Distance = best;
     const i32 mm = WrapMul(HngMillimetresPerUnit, best);
-    AwardChallengePoints(EventHng, HngName, HngPoints(mm), 540);
-    // May open the name entry, whose nested ticks run this update again.
-    if (h.Mode == 0) EnterHighScore(HighScoreKind::Hng, mm);
+    OfferResult(HngEvent, h.Mode, HngPoints(mm), mm);
 }
 
 // The result texts by the Phase just reached.
@@ -293,7 +290,7 @@ void HngAfterAttempt() {
     if (h.Series.Attempt <= AttemptCount)
         HngStartNextAttempt();
     else
-        LeaveEvent(EventHng);
+        LeaveEvent(HngEvent);
 }
 
 // The result of an attempt. Attract play leaves by its own rule only: its
@@ -447,30 +444,6 @@ void HngUpdate() {
     HngHeroFall();
     if (HngState.Mode == 0) HngReadouts();
     FollowChainAngle(HngState.LinkIndex);
-}
-
-void HngTrace(StateTrace& t) {
-    const HngStateRecord& h = HngState;
-    t.Field("Phase", h.Phase);
-    t.Field("Mode", h.Mode);
-    t.Field("LinkIndex", h.LinkIndex);
-    t.Field("LinkOffset", h.LinkOffset);
-    t.Field("Drop", h.Drop);
-    t.Field("SwingAngle", h.SwingAngle);
-    t.Field("SwingSpeed", h.SwingSpeed);
-    t.Field("ShownSpeed", h.ShownSpeed);
-    t.Field("LaunchAngle", h.LaunchAngle);
-    t.Field("PersonVX", h.PersonVX);
-    t.Field("PersonVY", h.PersonVY);
-    t.Field("PoseCounter", h.PoseCounter);
-    t.Field("Distance", h.Distance);
-    t.Field("HeroFallX", h.HeroFallX);
-    t.Field("HeroFallY", h.HeroFallY);
-    t.Field("HeroFallVX", h.HeroFallVX);
-    t.Field("HeroFallVY", h.HeroFallVY);
-    t.Field("RobotHold", h.RobotHold);
-    t.Field("Zoom", h.Zoom);
-    TraceSeries(t, h.Series);
 }
 
 }  // namespace pek

@@ -2,7 +2,7 @@
 // demonstration (scene 6) and the drawing of the cliff, the swing and the
 // flight (scenes 4 and -3). The scene table runs these.
 #include "events/event.h"
-#include "events/hng/hng.h"
+#include "events/hng/hng_local.h"
 #include "render/angles.h"
 #include "render/chain.h"
 #include "render/pen.h"

@@ -1,71 +1,9 @@
-// Event kak, "かけぬけろどうげんざか": the street race up a stepped slope. Its
-// rules (kak_rules.cpp) and screens (kak_screens.cpp); the scene table, the
-// title's attract cycle and the menu's start commands call these routines.
+// Event kak, the street race: what the rest of the program knows of it, its export.
 #pragma once
-#include <array>
-
-#include "base/int32.h"
-#include "events/event.h"
+#include "loop/event_export.h"
 
 namespace pek {
 
-struct KakStateRecord {
-    // 0 waiting for the first frame, 1..47 countdown, 48 running, below 0
-    // after the goal (counting down from -1); the title card's tick counter.
-    i32 Phase = 0;
-    // 0 live input, below 0 attract play (counting down), above 0 the
-    // instructions' counter.
-    i32 Mode = 0;
-    i32 LinkIndex = 32;   // chain link under the hero
-    i32 LinkOffset = 0;   // position within that link, 0..31 (61 at most before the wrap)
-    i32 Height = 0;       // above the street, up is positive
-    i32 JumpSpeed = -32768;  // -32768: on the ground
-    i32 Speed = 0;        // world units per tick, 0..30
-    i32 ShownSpeed = 0;   // smoothed speed readout
-    i32 StepDistance = 0;
-    i32 StepCount = 0;
-    i32 Pose = 0;         // man.ldt shape of the hero
-    i32 Lean = 0;         // body angle relative to the street
-    i32 Zoom = 128;       // camera zoom, 256 = 1.0
-    i32 TimeMs = 0;       // race time
-};
-extern KakStateRecord KakState;
-
-constexpr i32 KakStartLink = 32;
-constexpr i32 KakGoalLink = 796;     // the goal is beyond this link
-constexpr i32 KakRunOutLink = 896;   // the hero runs on after the goal up to here
-constexpr i32 KakSpeedCap = 30;
-constexpr i32 KakGround = -32768;    // JumpSpeed of a hero on the ground
-
-// The event's name, on its title card and over its attract play.
-inline constexpr std::string_view KakName = Sj<"ｶｹﾇｹﾛﾄﾞｳｹﾞﾝｻﾞｶ">;
-
-// The running animation of the title card: man.ldt shape numbers.
-constexpr std::array<i32, 16> RunCycle = {3, 4, 5, 4, 3, 4, 5, 6, 7, 0, 1, 0, 7, 0, 1, 2};
-
-// Rules.
-void BuildStreet();
-void ResetKakState(i32 mode);
-void KakStartPlay();
-void KakStartAttract();
-void KakUpdate();
-// The points of the challenge run for a race time.
-i32 KakPoints(i32 timeMs);
-// KakState's fields for the trace.
-void KakTrace(StateTrace& trace);
-
-// The saver's clip of this event (saver/ runs it): the attract play's start
-// without its two banners, already in the running phase, keeping the Mode of
-// the previous clip (0 before the first).
-void KakBeginClip();
-
-// Screens.
-void KakStartTitleCard();
-void KakTitleCardUpdate();
-void KakTitleCardDraw();
-void KakStartInstructions();
-void KakInstructionsUpdate();
-void KakInstructionsDraw();
-void KakDraw();
+extern const EventExport KakEvent;
 
 }  // namespace pek

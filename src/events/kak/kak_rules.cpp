@@ -5,9 +5,8 @@
 #include <string_view>
 
 #include "events/event.h"
-#include "events/kak/kak.h"
+#include "events/kak/kak_local.h"
 #include "render/chain.h"
-#include "scores/hiscore_dialog.h"
 #include "text/texts.h"
 
 namespace pek {
@@ -95,9 +94,7 @@ void KakResultTexts() {
         case -150: PostBanner("ﾋﾞｮｳ"_sj, 240, 210, 52, 150); break;
         case -160:
             PostBanner(ThreeDigits(k.TimeMs % 1000), 400, 200, 64, 140);
-            AwardChallengePoints(EventKak, "ｶｹﾇｹﾛ"_sj, KakPoints(k.TimeMs), 540);
-            // May open the name entry, whose nested ticks run this update again.
-            if (k.Mode == 0) EnterHighScore(HighScoreKind::Kak, k.TimeMs);
+            OfferResult(KakEvent, k.Mode, KakPoints(k.TimeMs), k.TimeMs);
             break;
         default: break;
     }
@@ -116,7 +113,7 @@ void KakAfterGoal(const EventInput& in) {
     if (k.Phase < -200) FadeWorld();
     KakResultTexts();
     // Ticks since the goal: a press leaves from 161 on, the result ends by itself after 410.
-    if (ResultEnds(WrapNeg(k.Phase), 160, 410, in.Pressed())) LeaveEvent(EventKak);
+    if (ResultEnds(WrapNeg(k.Phase), 160, 410, in.Pressed())) LeaveEvent(KakEvent);
 }
 
 void KakMove() {
@@ -270,24 +267,6 @@ void KakUpdate() {
     KakChoosePose(stumbling);
     if (k.Mode == 0 && k.Phase >= 0) KakReadouts();
     FollowChainAngle(k.LinkIndex);
-}
-
-void KakTrace(StateTrace& t) {
-    const KakStateRecord& k = KakState;
-    t.Field("Phase", k.Phase);
-    t.Field("Mode", k.Mode);
-    t.Field("LinkIndex", k.LinkIndex);
-    t.Field("LinkOffset", k.LinkOffset);
-    t.Field("Height", k.Height);
-    t.Field("JumpSpeed", k.JumpSpeed);
-    t.Field("Speed", k.Speed);
-    t.Field("ShownSpeed", k.ShownSpeed);
-    t.Field("StepDistance", k.StepDistance);
-    t.Field("StepCount", k.StepCount);
-    t.Field("Pose", k.Pose);
-    t.Field("Lean", k.Lean);
-    t.Field("Zoom", k.Zoom);
-    t.Field("TimeMs", k.TimeMs);
 }
 
 }  // namespace pek

@@ -2,7 +2,7 @@
 // demonstration on a shaped street (scene 3) and the drawing of the race
 // (scenes 1 and -2). The scene table runs these.
 #include "events/event.h"
-#include "events/kak/kak.h"
+#include "events/kak/kak_local.h"
 #include "render/chain.h"
 #include "render/shapes.h"
 

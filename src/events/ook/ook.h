@@ -1,82 +1,9 @@
-// Event ook, "おおおかさばき": the tug of war over a person in the middle. Its
-// rules (ook_rules.cpp) and screens (ook_screens.cpp); the scene table, the
-// title's attract cycle and the menu's start commands call these routines.
+// Event ook, the tug of war: what the rest of the program knows of it, its export.
 #pragma once
-#include <array>
-#include <string_view>
-
-#include "base/int32.h"
-#include "events/event.h"
+#include "loop/event_export.h"
 
 namespace pek {
 
-struct OokStateRecord {
-    // 0 waiting for the first frame, 1..47 the caption, 48 the contest, 65 on
-    // the result (counting up); the title card's tick counter.
-    i32 Phase = 0;
-    // 0 live input, below 0 attract play (counting down), above 0 the
-    // instructions' counter.
-    i32 Mode = 0;
-    i32 LinkIndex = 512;     // chain link of the group's reference point
-    i32 LinkOffset = 0;      // position within that link, both ways, normally -31..31
-    i32 GroundOffset = 0;    // vertical offset of the ground; always 0
-    i32 Pose = 23;           // man.ldt shape of the hero, 23..26
-    i32 StepCount = 0;
-    i32 StepDistance = 0;
-    i32 Drive = 0;           // the hero's leaning speed, built up by rubbing
-    i32 HeroBody = 0;        // displacement and skew of the hero's figure
-    i32 HeroRope = 0;        // the hero's share of the rope
-    i32 RivalRope = 0;       // the rival's share of the rope
-    i32 RivalBody = 0;       // displacement and skew of the rival's figure
-    i32 RivalDrive = 0;      // the rival's leaning speed
-    i32 PullTimer = 0;       // ticks left of the hero's pull; 0 = leaning
-    i32 RivalPullTimer = 0;  // ticks left of the rival's pull
-    i32 ElapsedMs = 0;       // contest time, 33 per tick
-    i32 Zoom = 128;          // camera zoom, 256 = 1.0
-};
-extern OokStateRecord OokState;
-
-constexpr i32 OokStartLink = 512;
-constexpr i32 OokMiddleX = 294;       // the person in the middle, with the rope and body values 0
-constexpr i32 OokFinishQ = 14336;     // won when the progress measure falls below this
-constexpr i32 OokResultPhase = 65;    // the Phase of the first result tick
-constexpr i32 OokPullTicks = 16;
-constexpr i32 OokRivalGrowthMs = 20000;  // the rival gains strength only before this
-
-// The event's name, on its title card and over its attract play.
-inline constexpr std::string_view OokName = Sj<"ｵｵｵｶｻﾊﾞｷ">;
-
-// Rules.
-// The field: scattered decorations, a clear area around the group, and in
-// play only the finish mark.
-enum class FinishMark { Without, With };
-void BuildTugField(FinishMark mark);
-void ResetOokState(i32 mode);
-void OokStartPlay();
-void OokStartAttract();
-void OokUpdate();
-// How far the group stands from the finish: 32 x LinkIndex + LinkOffset + HeroRope.
-i32 OokProgress();
-// The distance still to go in "ﾐﾘ": 13 x (Q - 14336), never below 0.
-i32 OokRemaining(i32 q);
-// The points of the challenge run for a contest time.
-i32 OokPoints(i32 elapsedMs);
-
-// The saver's clip of this event (saver/ runs it): the attract play's start
-// without its two banners, already in the running phase, keeping the Mode of
-// the previous clip (0 before the first).
-void OokBeginClip();
-
-// Screens.
-void OokStartTitleCard();
-void OokTitleCardUpdate();
-void OokTitleCardDraw();
-void OokStartInstructions();
-void OokInstructionsUpdate();
-void OokInstructionsDraw();
-void OokDraw();
-
-// OokState's fields for the trace.
-void OokTrace(StateTrace& trace);
+extern const EventExport OokEvent;
 
 }  // namespace pek

@@ -5,9 +5,8 @@
 #include <string_view>
 
 #include "events/event.h"
-#include "events/ook/ook.h"
+#include "events/ook/ook_local.h"
 #include "render/chain.h"
-#include "scores/hiscore_dialog.h"
 #include "text/texts.h"
 
 namespace pek {
@@ -175,11 +174,7 @@ void OokResultTexts() {
         case 150: PostBanner("ﾋﾞｮｳ"_sj, 240, 210, 52, 150); break;
         case 160:
             PostBanner(ThreeDigits(o.ElapsedMs % 1000), 400, 200, 64, 140);
-            if (o.Mode == 0) {
-                AwardChallengePoints(EventOok, "ｵｵｵｶ"_sj, OokPoints(o.ElapsedMs), 520);
-                // May open the name entry, whose nested ticks run this update again.
-                EnterHighScore(HighScoreKind::Ook, o.ElapsedMs);
-            }
+            OfferResult(OokEvent, o.Mode, OokPoints(o.ElapsedMs), o.ElapsedMs);
             break;
         default: break;
     }
@@ -196,7 +191,7 @@ void OokResult(const EventInput& in) {
     o.Zoom += (256 - o.Zoom) / 16;
     if (o.Phase > 128) FadeWorld();
     OokResultTexts();
-    if (ResultEnds(o.Phase, ResultMinimum, ResultMaximum, in.Pressed())) LeaveEvent(EventOok);
+    if (ResultEnds(o.Phase, ResultMinimum, ResultMaximum, in.Pressed())) LeaveEvent(OokEvent);
 }
 
 // The distance still to go and the contest clock, in play before the finish.
@@ -281,28 +276,6 @@ void OokUpdate() {
     }
     if (o.Phase < OokResultPhase && o.Mode == 0) OokReadouts();
     FollowChainAngle(o.LinkIndex);
-}
-
-void OokTrace(StateTrace& t) {
-    const OokStateRecord& o = OokState;
-    t.Field("Phase", o.Phase);
-    t.Field("Mode", o.Mode);
-    t.Field("LinkIndex", o.LinkIndex);
-    t.Field("LinkOffset", o.LinkOffset);
-    t.Field("GroundOffset", o.GroundOffset);
-    t.Field("Pose", o.Pose);
-    t.Field("StepCount", o.StepCount);
-    t.Field("StepDistance", o.StepDistance);
-    t.Field("Drive", o.Drive);
-    t.Field("HeroBody", o.HeroBody);
-    t.Field("HeroRope", o.HeroRope);
-    t.Field("RivalRope", o.RivalRope);
-    t.Field("RivalBody", o.RivalBody);
-    t.Field("RivalDrive", o.RivalDrive);
-    t.Field("PullTimer", o.PullTimer);
-    t.Field("RivalPullTimer", o.RivalPullTimer);
-    t.Field("ElapsedMs", o.ElapsedMs);
-    t.Field("Zoom", o.Zoom);
 }
 
 }  // namespace pek

@@ -2,7 +2,7 @@
 // demonstration (scene 12) and the drawing of the contest (scenes 10 and -5).
 // The scene table runs these.
 #include "events/event.h"
-#include "events/ook/ook.h"
+#include "events/ook/ook_local.h"
 #include "render/chain.h"
 #include "render/pen.h"
 #include "render/shapes.h"

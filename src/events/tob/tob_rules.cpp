@@ -6,9 +6,8 @@
 #include <string_view>
 
 #include "events/event.h"
-#include "events/tob/tob.h"
+#include "events/tob/tob_local.h"
 #include "render/chain.h"
-#include "scores/hiscore_dialog.h"
 #include "text/texts.h"
 
 namespace pek {
@@ -29,6 +28,7 @@ constexpr i32 MinimumThrow = 128;
 constexpr i32 TierUnits = 64;
 constexpr i32 FirstClosingPhase = 58;
 constexpr i32 CrashPhase = 512;
+constexpr i32 LastClosingPhase = CrashPhase - 1;
 constexpr i32 LastCrashPhase = 590;
 constexpr i32 AttractLeavePhase = 150;  // attract play leaves past this closing phase
 constexpr i32 ClipTakeOffLink = 112;    // a clip's robot may take off from here on
@@ -210,9 +210,7 @@ void TobWalkOver() {
 void TobGameResult() {
     TobStateRecord& t = TobState;
     const i32 best = PostSeriesResult(t.Series, PostPlainAttemptScore);
-    AwardChallengePoints(EventTob, "ﾄﾋﾞﾊﾞｺ"_sj, TobPoints(best), 520);
-    // May open the name entry, whose nested ticks run this update again.
-    if (t.Mode == 0) EnterHighScore(HighScoreKind::Tob, best);
+    OfferResult(TobEvent, t.Mode, TobPoints(best), best);
 }
 
 // The attempt's record by the Phase just reached.
@@ -251,7 +249,10 @@ void TobClosingMove() {
 
 void TobClosing(const EventInput& in) {
     TobStateRecord& t = TobState;
-    t.Phase += 1;
+    // The closing ends by 371 at the latest, but not while the name entry is
+    // open: then it stays on its last phase, short of the crash's phases that
+    // would lead back to the record and run the game result again.
+    if (t.Phase < LastClosingPhase) t.Phase += 1;
     TobClosingMove();
     if (t.Phase > 100) FadeWorld();
     TobClosingTexts();
@@ -260,7 +261,7 @@ void TobClosing(const EventInput& in) {
     if (t.Series.Attempt <= AttemptCount) {
         TobStartNextAttempt();
     } else {
-        LeaveEvent(EventTob);
+        LeaveEvent(TobEvent);
     }
 }
 
@@ -405,29 +406,6 @@ void TobUpdate() {
     TobPhaseStep(in);
     TobReadouts();
     FollowChainAngle(TobState.LinkIndex);
-}
-
-void TobTrace(StateTrace& t) {
-    const TobStateRecord& b = TobState;
-    t.Field("Phase", b.Phase);
-    t.Field("Mode", b.Mode);
-    t.Field("LinkIndex", b.LinkIndex);
-    t.Field("LinkOffset", b.LinkOffset);
-    t.Field("Height", b.Height);
-    t.Field("Speed", b.Speed);
-    t.Field("ShownSpeed", b.ShownSpeed);
-    t.Field("StepDistance", b.StepDistance);
-    t.Field("StepCount", b.StepCount);
-    t.Field("Pose", b.Pose);
-    t.Field("JumpSpeed", b.JumpSpeed);
-    t.Field("DriftSpeed", b.DriftSpeed);
-    t.Field("Zoom", b.Zoom);
-    t.Field("TopTier", b.TopTier);
-    t.Field("WasAbove", b.WasAbove);
-    const i32 tiers = b.TopTier < 0 ? 0 : (b.TopTier < TobTierCount ? b.TopTier + 1 : TobTierCount);
-    t.Fields("TierHeight", std::span<const i32>(b.TierHeight).first(static_cast<std::size_t>(tiers)));
-    t.Field("Score", b.Score);
-    TraceSeries(t, b.Series);
 }
 
 }  // namespace pek

@@ -2,7 +2,7 @@
 // demonstration (scene 9) and the drawing of the event's world (scenes 7, -4
 // and 9). The scene table runs these.
 #include "events/event.h"
-#include "events/tob/tob.h"
+#include "events/tob/tob_local.h"
 #include "render/angles.h"
 #include "render/chain.h"
 #include "render/shapes.h"

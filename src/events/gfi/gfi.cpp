@@ -1,0 +1,72 @@
+// The export of event gfi, the fire escape: its names, scenes, routines, record,
+// result, table and clip in the one record the program knows it by.
+#include "events/gfi/gfi.h"
+
+#include "events/gfi/gfi_local.h"
+
+namespace pek {
+
+namespace {
+
+constexpr TraceField GfiTraceFields[] = {
+    TraceNumber("Phase", GfiState.Phase),
+    TraceNumber("Mode", GfiState.Mode),
+    TraceNumber("LinkIndex", GfiState.LinkIndex),
+    TraceNumber("LinkOffset", GfiState.LinkOffset),
+    TraceNumber("Drop", GfiState.Drop),
+    TraceNumber("Speed", GfiState.Speed),
+    TraceNumber("ShownSpeed", GfiState.ShownSpeed),
+    TraceNumber("Lean", GfiState.Lean),
+    TraceNumber("Pose", GfiState.Pose),
+    TraceNumber("StepDistance", GfiState.StepDistance),
+    TraceNumber("StepCount", GfiState.StepCount),
+    TraceNumber("FallSpeed", GfiState.FallSpeed),
+    TraceNumber("ImpactSpeed", GfiState.ImpactSpeed),
+    TraceNumber("MatSag", GfiState.MatSag),
+    TraceNumber("Distance", GfiState.Distance),
+    TraceNumber("AmbulanceX", GfiState.AmbulanceX),
+    TraceNumber("RescuerX", GfiState.RescuerX),
+    TraceNumber("RescuerY", GfiState.RescuerY),
+    TraceNumber("Zoom", GfiState.Zoom),
+};
+
+}  // namespace
+
+constinit const ScoreTableInfo GfiScoreTable{
+    .Kind = HighScoreKind::Gfi,
+    .FileName = "gfi.hsc",
+    .LowerIsBetter = false,
+    .DefaultScore = 0,
+    .Unit = ScoreUnit::Millimetres,
+    .Title = "ぎゃくふぁいやー",
+};
+
+constinit const EventExport GfiEvent{
+    .Code = "Gfi",
+    .Title = GfiName,
+    .ShortName = Sj<"ﾌｱｲﾔｰ">,
+    .PlayId = SceneGfiPlay,
+    .AttractId = SceneGfiAttract,
+    .StartPlay = GfiStartPlay,
+    .StartAttract = GfiStartAttract,
+    .StartTitleCard = GfiStartTitleCard,
+    .StartInstructions = GfiStartInstructions,
+    .Update = GfiUpdate,
+    .Draw = GfiDraw,
+    .TitleCardUpdate = GfiTitleCardUpdate,
+    .TitleCardDraw = GfiTitleCardDraw,
+    .InstructionsUpdate = GfiInstructionsUpdate,
+    .InstructionsDraw = GfiInstructionsDraw,
+    .Phase = &GfiState.Phase,
+    .Mode = &GfiState.Mode,
+    .ClearRecord = [] { GfiState = {}; },
+    .Trace = GfiTraceFields,
+    .Points = GfiPoints,
+    .PointsRightX = 540,
+    .ScoreTable = &GfiScoreTable,
+    .BeginClip = GfiBeginClip,
+    .PreRoll = {.Base = 41, .Range = 160},
+    .RestartClipAttempt = GfiRestartClipAttempt,
+};
+
+}  // namespace pek

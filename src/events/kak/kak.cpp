@@ -1,0 +1,67 @@
+// The export of event kak, the street race: its names, scenes, routines, record,
+// result, table and clip in the one record the program knows it by.
+#include "events/kak/kak.h"
+
+#include "events/kak/kak_local.h"
+
+namespace pek {
+
+namespace {
+
+constexpr TraceField KakTraceFields[] = {
+    TraceNumber("Phase", KakState.Phase),
+    TraceNumber("Mode", KakState.Mode),
+    TraceNumber("LinkIndex", KakState.LinkIndex),
+    TraceNumber("LinkOffset", KakState.LinkOffset),
+    TraceNumber("Height", KakState.Height),
+    TraceNumber("JumpSpeed", KakState.JumpSpeed),
+    TraceNumber("Speed", KakState.Speed),
+    TraceNumber("ShownSpeed", KakState.ShownSpeed),
+    TraceNumber("StepDistance", KakState.StepDistance),
+    TraceNumber("StepCount", KakState.StepCount),
+    TraceNumber("Pose", KakState.Pose),
+    TraceNumber("Lean", KakState.Lean),
+    TraceNumber("Zoom", KakState.Zoom),
+    TraceNumber("TimeMs", KakState.TimeMs),
+};
+
+}  // namespace
+
+constinit const ScoreTableInfo KakScoreTable{
+    .Kind = HighScoreKind::Kak,
+    .FileName = "kak.hsc",
+    .LowerIsBetter = true,
+    .DefaultScore = 99999,
+    .Unit = ScoreUnit::Time,
+    .Title = "かけぬけろどうげんざか",
+};
+
+constinit const EventExport KakEvent{
+    .Code = "Kak",
+    .Title = KakName,
+    .ShortName = Sj<"ｶｹﾇｹﾛ">,
+    .PlayId = SceneKakPlay,
+    .AttractId = SceneKakAttract,
+    .StartPlay = KakStartPlay,
+    .StartAttract = KakStartAttract,
+    .StartTitleCard = KakStartTitleCard,
+    .StartInstructions = KakStartInstructions,
+    .Update = KakUpdate,
+    .Draw = KakDraw,
+    .TitleCardUpdate = KakTitleCardUpdate,
+    .TitleCardDraw = KakTitleCardDraw,
+    .InstructionsUpdate = KakInstructionsUpdate,
+    .InstructionsDraw = KakInstructionsDraw,
+    .Phase = &KakState.Phase,
+    .Mode = &KakState.Mode,
+    .ClearRecord = [] { KakState = {}; },
+    .Trace = KakTraceFields,
+    .Points = KakPoints,
+    .PointsRightX = 540,
+    .ScoreTable = &KakScoreTable,
+    .BeginClip = KakBeginClip,
+    .PreRoll = {.Base = 1, .Range = 256},
+    .RestartClipAttempt = nullptr,
+};
+
+}  // namespace pek

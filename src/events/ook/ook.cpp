@@ -1,0 +1,71 @@
+// The export of event ook, the tug of war: its names, scenes, routines, record,
+// result, table and clip in the one record the program knows it by.
+#include "events/ook/ook.h"
+
+#include "events/ook/ook_local.h"
+
+namespace pek {
+
+namespace {
+
+constexpr TraceField OokTraceFields[] = {
+    TraceNumber("Phase", OokState.Phase),
+    TraceNumber("Mode", OokState.Mode),
+    TraceNumber("LinkIndex", OokState.LinkIndex),
+    TraceNumber("LinkOffset", OokState.LinkOffset),
+    TraceNumber("GroundOffset", OokState.GroundOffset),
+    TraceNumber("Pose", OokState.Pose),
+    TraceNumber("StepCount", OokState.StepCount),
+    TraceNumber("StepDistance", OokState.StepDistance),
+    TraceNumber("Drive", OokState.Drive),
+    TraceNumber("HeroBody", OokState.HeroBody),
+    TraceNumber("HeroRope", OokState.HeroRope),
+    TraceNumber("RivalRope", OokState.RivalRope),
+    TraceNumber("RivalBody", OokState.RivalBody),
+    TraceNumber("RivalDrive", OokState.RivalDrive),
+    TraceNumber("PullTimer", OokState.PullTimer),
+    TraceNumber("RivalPullTimer", OokState.RivalPullTimer),
+    TraceNumber("ElapsedMs", OokState.ElapsedMs),
+    TraceNumber("Zoom", OokState.Zoom),
+};
+
+}  // namespace
+
+constinit const ScoreTableInfo OokScoreTable{
+    .Kind = HighScoreKind::Ook,
+    .FileName = "ook.hsc",
+    .LowerIsBetter = true,
+    .DefaultScore = 99999,
+    .Unit = ScoreUnit::Time,
+    .Title = "おおおかさばき",
+};
+
+constinit const EventExport OokEvent{
+    .Code = "Ook",
+    .Title = OokName,
+    .ShortName = Sj<"ｵｵｵｶ">,
+    .PlayId = SceneOokPlay,
+    .AttractId = SceneOokAttract,
+    .StartPlay = OokStartPlay,
+    .StartAttract = OokStartAttract,
+    .StartTitleCard = OokStartTitleCard,
+    .StartInstructions = OokStartInstructions,
+    .Update = OokUpdate,
+    .Draw = OokDraw,
+    .TitleCardUpdate = OokTitleCardUpdate,
+    .TitleCardDraw = OokTitleCardDraw,
+    .InstructionsUpdate = OokInstructionsUpdate,
+    .InstructionsDraw = OokInstructionsDraw,
+    .Phase = &OokState.Phase,
+    .Mode = &OokState.Mode,
+    .ClearRecord = [] { OokState = {}; },
+    .Trace = OokTraceFields,
+    .Points = OokPoints,
+    .PointsRightX = 520,
+    .ScoreTable = &OokScoreTable,
+    .BeginClip = OokBeginClip,
+    .PreRoll = {.Base = 1, .Range = 128},
+    .RestartClipAttempt = nullptr,
+};
+
+}  // namespace pek

@@ -1,0 +1,72 @@
+// The export of event tob, the vaulting box: its names, scenes, routines, record,
+// result, table and clip in the one record the program knows it by.
+#include "events/tob/tob.h"
+
+#include "events/tob/tob_local.h"
+
+namespace pek {
+
+namespace {
+
+constexpr TraceField TobTraceFields[] = {
+    TraceNumber("Phase", TobState.Phase),
+    TraceNumber("Mode", TobState.Mode),
+    TraceNumber("LinkIndex", TobState.LinkIndex),
+    TraceNumber("LinkOffset", TobState.LinkOffset),
+    TraceNumber("Height", TobState.Height),
+    TraceNumber("Speed", TobState.Speed),
+    TraceNumber("ShownSpeed", TobState.ShownSpeed),
+    TraceNumber("StepDistance", TobState.StepDistance),
+    TraceNumber("StepCount", TobState.StepCount),
+    TraceNumber("Pose", TobState.Pose),
+    TraceNumber("JumpSpeed", TobState.JumpSpeed),
+    TraceNumber("DriftSpeed", TobState.DriftSpeed),
+    TraceNumber("Zoom", TobState.Zoom),
+    TraceNumber("TopTier", TobState.TopTier),
+    TraceFlag("WasAbove", TobState.WasAbove),
+    TraceNumbers("TierHeight", TobState.TierHeight, &TobState.TopTier),
+    TraceNumber("Score", TobState.Score),
+    TraceNumber("Attempt", TobState.Series.Attempt),
+    TraceNumbers("AttemptScores", AttemptScores(TobState.Series)),
+};
+
+}  // namespace
+
+constinit const ScoreTableInfo TobScoreTable{
+    .Kind = HighScoreKind::Tob,
+    .FileName = "tob.hsc",
+    .LowerIsBetter = false,
+    .DefaultScore = 0,
+    .Unit = ScoreUnit::Tiers,
+    .Title = "すーぱーとびばこ",
+};
+
+constinit const EventExport TobEvent{
+    .Code = "Tob",
+    .Title = TobName,
+    .ShortName = Sj<"ﾄﾋﾞﾊﾞｺ">,
+    .PlayId = SceneTobPlay,
+    .AttractId = SceneTobAttract,
+    .StartPlay = TobStartPlay,
+    .StartAttract = TobStartAttract,
+    .StartTitleCard = TobStartTitleCard,
+    .StartInstructions = TobStartInstructions,
+    .Update = TobUpdate,
+    .Draw = TobDraw,
+    .TitleCardUpdate = TobTitleCardUpdate,
+    .TitleCardDraw = TobTitleCardDraw,
+    .InstructionsUpdate = TobInstructionsUpdate,
+    .InstructionsDraw = TobInstructionsDraw,
+    .Phase = &TobState.Phase,
+    .Mode = &TobState.Mode,
+    .ClearRecord = [] { TobState = {}; },
+    .Trace = TobTraceFields,
+    .Points = TobPoints,
+    .PointsRightX = 520,
+    .ScoreTable = &TobScoreTable,
+    .BeginClip = TobBeginClip,
+    .PreRoll = {.Base = 81, .Range = 100},
+    .RestartClipAttempt = TobRestartClipAttempt,
+};
+
+}  // namespace pek

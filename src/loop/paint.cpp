@@ -1,0 +1,21 @@
+// One frame into the back buffer: the clear to ramp colour 0, then the scene
+// and its texts. The host calls PaintFrame and then shows Bits, the changed
+// tiles (TileChanged) being all that differs from the frame before; after a
+// resize it calls ResizeClient first.
+#include "loop/input.h"
+#include "loop/scenes.h"
+#include "render/backbuffer.h"
+
+namespace pek {
+
+void PaintFrame() {
+    ClearBackBuffer(BackBuffer.RemapTable[0]);
+    DrawScene();
+}
+
+void ResizeClient(i32 width, i32 height) {
+    SetInputClientSize(width, height);
+    CreateBackBuffer(width, height);
+}
+
+}  // namespace pek

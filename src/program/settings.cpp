@@ -1,0 +1,64 @@
+// pek.cfg: the window's position and client size, four little-endian int32.
+// Start-up loads it (defaults when missing, short or absurd); shutdown saves it
+// through a temporary file so that a failed write never damages the old one.
+#include "program/settings.h"
+
+#include <array>
+#include <cstdint>
+
+#include "base/file_read.h"
+#include "base/file_replace.h"
+#include "base/le32.h"
+
+namespace pek {
+
+WindowSettings Settings;
+
+namespace {
+
+constexpr std::size_t RecordSize = 16;
+// Larger than any display; a size outside 1..MaxClientSide means the file is
+// not one we wrote.
+constexpr i32 MaxClientSide = 16384;
+
+bool SaneClientSide(i32 side) { return side >= 1 && side <= MaxClientSide; }
+
+}  // namespace
+
+void LoadSettings(const std::string& path) {
+    Settings = WindowSettings{};
+    std::string bytes;
+    // Missing, not a regular file (a FIFO, a folder), or short: the defaults.
+    if (ReadSmallFile(path, RecordSize, bytes) != FileRead::Ok || bytes.size() != RecordSize) return;
+    const auto* record = reinterpret_cast<const unsigned char*>(bytes.data());
+
+    WindowSettings read;
+    read.Left = ReadLe32(record);
+    read.Top = ReadLe32(record + 4);
+    read.ClientWidth = ReadLe32(record + 8);
+    read.ClientHeight = ReadLe32(record + 12);
+    if (!SaneClientSide(read.ClientWidth) || !SaneClientSide(read.ClientHeight)) return;
+    Settings = read;
+}
+
+bool SaveSettings(const std::string& path) {
+    std::array<unsigned char, RecordSize> record{};
+    WriteLe32(record.data(), Settings.Left);
+    WriteLe32(record.data() + 4, Settings.Top);
+    WriteLe32(record.data() + 8, Settings.ClientWidth);
+    WriteLe32(record.data() + 12, Settings.ClientHeight);
+
+    return ReplaceFileContents(path, record.data(), record.size());
+}
+
+void StoreWindowPlace(i32 left, i32 top) {
+    Settings.Left = left;
+    Settings.Top = top;
+}
+
+void StoreClientSize(i32 width, i32 height) {
+    Settings.ClientWidth = width;
+    Settings.ClientHeight = height;
+}
+
+}  // namespace pek

@@ -1,0 +1,43 @@
+// The core's one start routine, for both programs, the headless frame tool and
+// the tests: every state record reset, the window state for the client size,
+// the palette and back buffer, the seed, the angle tables, the drawing tables
+// and the program's scene table. The core reads no clock: the caller hands it
+// the seed.
+#pragma once
+#include <string>
+
+#include "base/int32.h"
+#include "loop/scenes.h"
+
+namespace pek {
+
+struct StartUpResult {
+    bool Ok = true;
+    std::string Message{};      // UTF-8, e.g. "ﾌｧｲﾙ man.ldt が見つかりません", when !Ok
+    std::string MissingFile{};  // the drawing file that stopped it ("man.ldt"), for a window to word its own message
+};
+
+struct CoreStart {
+    i32 ClientWidth = 640, ClientHeight = 480;
+    // The programs pass the time of day (SeedFromTimeOfDay); tests and tools their own.
+    u32 Seed = 1;
+    // Where hira.ldt, dlch.ldt and man.ldt lie; empty for the working folder.
+    std::string DataFolder{};
+    // When set, fills the drawing tables instead of the three files (the
+    // saver's built-in lists); called after the reset.
+    void (*FillDrawingTables)() = nullptr;
+    // The scene table to run; null for the game's (GameScenes, game_start.h).
+    const SceneTable* Scenes = nullptr;
+};
+
+// InitWindowState: client size, pen width 4, camera (0, 0, 256), cursor released,
+// Shift burst cleared and armed.
+void InitWindowState(i32 clientWidth, i32 clientHeight);
+
+// ResetAllState, the scene table, InitWindowState, the palette and a back
+// buffer of the client size, the seed, the angle tables, then the font, the
+// link shapes and the shape table in that order. A missing drawing file stops
+// it with the message naming that file.
+StartUpResult StartCore(const CoreStart& start);
+
+}  // namespace pek

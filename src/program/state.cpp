@@ -1,0 +1,50 @@
+// The one reset of every program-wide state record listed in state.h.
+#include "program/state.h"
+
+#include "base/random.h"
+#include "events/event.h"
+#include "loop/challenge.h"
+#include "loop/input.h"
+#include "loop/scenes.h"
+#include "program/events.h"
+#include "program/settings.h"
+#include "render/angles.h"
+#include "render/backbuffer.h"
+#include "render/chain.h"
+#include "render/pen.h"
+#include "render/shapes.h"
+#include "saver/saver.h"
+#include "scores/hiscore.h"
+#include "scores/hiscore_dialog.h"
+#include "text/glyphs.h"
+#include "text/texts.h"
+#include "title/challenge.h"
+#include "title/title.h"
+
+namespace pek {
+
+void ResetAllState() {
+    Random = RandomState{};
+    AngleTables = AngleTablesState{};
+    BackBuffer = BackBufferState{};
+    Pen = PenState{};
+    Chain = ChainState{};
+    ShapeTable = ShapeTableState{};
+    GlyphTable = GlyphTableState{};
+    TextQueues = TextQueueState{};
+    Input = InputState{};
+    Scenes = SceneState{};
+    Challenge = ChallengeState{};
+    HighScores.KeepFile = {};
+    for (const ScoreTableInfo* table : ScoreTablesInFileOrder()) ResetHighScores(*table);
+    NameEntry = NameEntryState{};
+    EventWorld = EventWorldState{};
+    EventClip = EventClipState{};
+    for (const EventExport* event : GameEvents) event->ClearRecord();
+    Title = TitleState{};
+    FinalResult = FinalResultState{};
+    Saver = SaverState{};
+    Settings = WindowSettings{};
+}
+
+}  // namespace pek

@@ -1,0 +1,34 @@
+// Every program-wide state record of the core, one line each, and the one
+// reset of all of them. The start routine (program/startup.h) resets through
+// it; tests use it to begin from a clean program.
+#pragma once
+
+namespace pek {
+
+// Random        base/random.h          the generator's seed
+// AngleTables   render/angles.h        sine and cosine tables, built at start
+// BackBuffer    render/backbuffer.h    the 8-bit picture, the ramp, the remap table
+// Pen           render/pen.h           pen colour and width, camera, pen position
+// Chain         render/chain.h         the ground line's links, base angle, link shapes
+// ShapeTable    render/shapes.h        the figures (man.ldt)
+// GlyphTable    text/glyphs.h          the font (hira.ldt)
+// TextQueues    text/texts.h           floating texts and banners
+// Input         loop/input.h           clock, mouse travel, action button, Shift burst, capture
+// Scenes        loop/scenes.h          scene id, saved scene, pause mark, challenge flag
+// Challenge     loop/challenge.h       the points each event awarded in the challenge run
+// HighScores    scores/hiscore.h       the six tables
+// NameEntry     scores/hiscore_dialog.h  whether the modal name entry is open
+// EventWorld    events/event.h         the fade of the event's world drawing
+// EventClip     events/event.h         whether attract plays run as the saver's clips; ScenePeriod, fly camera
+// <Code>State   events/<code>/         each event's record, cleared through its export (program/events.h)
+// Title         title/title.h          the title's animation and the attract counter
+// FinalResult   title/challenge.h      the final result's tick
+// Saver         saver/saver.h          the saver title's tick and drifting items
+// Settings      program/settings.h     window position and client size (pek.cfg)
+
+// Every record above back to its state before start-up: drawing tables empty,
+// no back buffer, the title's counters at 0, the tables at their defaults.
+// Touches no host and no file.
+void ResetAllState();
+
+}  // namespace pek
