@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the programs and the tests need,
-# only those that are missing. Safe to run again.
+# only those that are missing. Safe to run again. ccache is among them: the
+# build compiles through it when it is installed and so reuses the objects of
+# earlier builds on the machine; it builds without it too.
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev libxcb1-dev libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   fonts-ipafont-gothic

@@ -12,6 +12,8 @@
 # With "recovery" it starts on a damaged table: killed during play, the next
 # start has the recovered records; a termination signal while the start-up
 # message is open saves every file.
+# Every start of the game writes its tick trace (PEK_TRACE) to a file of its
+# own; a failing test prints each start's exit status and last trace lines.
 # With "input" (and a plain test window as fourth argument) it plays a race
 # with Left and Right pressed in turn, gives the race clicks and taps of 5 ms,
 # as a touchpad does, and holds Space across a change of the focus in the
@@ -42,9 +44,10 @@ stop_game() {
   GAME_PID=""
 }
 cleanup() {
+  local status=$?
   trap - EXIT INT TERM HUP
   stop_game
-  cleanup_session
+  cleanup_session "$status"
 }
 trap cleanup EXIT
 # Interrupted (Ctrl+C, or the test runner's time limit): clean up all the same.
@@ -71,8 +74,13 @@ game_folder() {
   echo "$dir"
 }
 
-
-
+# start_game WHAT FOLDER: starts the game in FOLDER with its tick trace on
+# (into TRACE, its standard error); sets GAME_PID.
+start_game() {
+  start_program "pekgame ($1)" "$2" PEK_TRACE=1 "$GAME"
+  GAME_PID=$PROGRAM_PID
+  TRACE=$PROGRAM_ERR_FILE
+}
 
 file_size() { stat -c %s "$1" 2>/dev/null || echo missing; }
 
@@ -108,6 +116,7 @@ pointer_free() {
 }
 entry_has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$entry" ]; }
 entry_open() { [ -n "$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null)" ]; }
+game_has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$WID" ]; }
 
 # Rubs the mouse for about half a second: each move lands away from the
 # window centre, where the game puts the pointer back every 33 ms.
@@ -121,12 +130,11 @@ if [ "$MODE" = wm ]; then
   require_tools openbox xwininfo xprop compare convert
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   WM_PID=$!
+  note_program "$WM_PID" openbox "$WORK/openbox.log"
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   wait_for 20 wm_running && pass "openbox runs" || { fail "openbox did not start"; exit 1; }
-  TRACE="$WORK/trace.log"
   DIR=$(game_folder wm)
-  (cd "$DIR" && PEK_TRACE=1 exec "$GAME" 2>"$TRACE") &
-  GAME_PID=$!
+  start_game "under openbox" "$DIR"
   WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
   xdotool windowactivate --sync "$WID"
 
@@ -287,10 +295,8 @@ fi
 # person throw and released in another window must read up after F3.
 if [ "$MODE" = input ]; then
   HOSTWIN=$(readlink -f "$4")
-  TRACE="$WORK/trace.log"
   DIR=$(game_folder input)
-  (cd "$DIR" && PEK_TRACE=1 exec "$GAME" 2>"$TRACE") &
-  GAME_PID=$!
+  start_game "short presses" "$DIR"
   WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
   xdotool windowfocus --sync "$WID"
   presses_since() { since "$1" | grep -cE "$2 .*button=1 "; }
@@ -422,9 +428,9 @@ if [ "$MODE" = language ]; then
     DIR=$(game_folder "language-$lang")
     # The kak table with two names: "Peke" and "ﾍﾟｹﾀ".
     { record 31234 'Peke' 4; record 35678 '\315\337\271\300' 4; record 99999 '---' 3; } >"$DIR/kak.hsc"
-    TRACE="$WORK/trace-$lang.log"
-    (cd "$DIR" && LANG=$locale PEK_TRACE=1 exec "$GAME" 2>"$TRACE") &
-    GAME_PID=$!
+    start_program "pekgame ($lang)" "$DIR" LANG=$locale PEK_TRACE=1 "$GAME"
+    GAME_PID=$PROGRAM_PID
+    TRACE=$PROGRAM_ERR_FILE
     if ! WID=$(wait_window "$title" 20); then
       fail "$lang: no main window titled $title"
       stop_game
@@ -481,10 +487,8 @@ fi
 # through the scenes in the run's order, and ttl.hsc then holds the name and
 # the total that the final result showed.
 if [ "$MODE" = challenge ]; then
-  TRACE="$WORK/trace.log"
   DIR=$(game_folder challenge)
-  (cd "$DIR" && PEK_TRACE=1 exec "$GAME" 2>"$TRACE") &
-  GAME_PID=$!
+  start_game "challenge run" "$DIR"
   WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
   xdotool windowfocus --sync "$WID"
   last_line() { tail -n 1 "$TRACE"; }
@@ -530,8 +534,12 @@ if [ "$MODE" = challenge ]; then
     esac
   done
   grep -m1 'scene=16 ' "$TRACE" | sed 's/.*\(ChallengePoints=.*\)/final result with \1/'
-  [ "$seen" = "$expected" ] && pass "the run went through every event in order" ||
-    fail "the scenes of the run were$seen, expected$expected"
+  # The scenes the run went through, from the trace's every tick since the
+  # first one of the title card: the loop above looks now and then and, on a
+  # busy machine, can miss a scene that a press ended within a moment.
+  run_scenes=$(sed -n '/^tick=[0-9]* scene=2 /,$ s/^tick=[0-9]* scene=\(-\{0,1\}[0-9]*\) .*/ \1/p' "$TRACE" | uniq | tr -d '\n')
+  [ "$run_scenes" = "$expected" ] && pass "the run went through every event in order" ||
+    fail "the scenes of the run were$run_scenes, expected$expected"
   xdotool key F10
   if wait_exit "$GAME_PID" 15; then
     GAME_PID=""
@@ -554,8 +562,7 @@ fi
 
 if [ "$MODE" = name-entry ]; then
   DIR=$(game_folder race)
-  (cd "$DIR" && exec "$GAME") &
-  GAME_PID=$!
+  start_game "street race" "$DIR"
   WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
   xdotool windowfocus --sync "$WID"
   xdotool key F5
@@ -574,7 +581,9 @@ if [ "$MODE" = name-entry ]; then
     xdotool type --delay 60 "Pek1"
     xdotool key Return
     wait_for 10 eval '! entry_open' && pass "Enter closed the entry" || fail "entry still open"
-    # The game window has the keyboard back: F10 ends it.
+    # The game window gets the keyboard back (the program gives it back once
+    # the dialog is gone, a moment after it disappears): F10 ends it.
+    wait_for 10 game_has_focus || fail "the game window did not get the keyboard back after the name entry"
     xdotool key F10
     if wait_exit "$GAME_PID" 15; then
       GAME_PID=""
@@ -612,8 +621,7 @@ if [ "$MODE" = recovery ]; then
 
   DIR=$(game_folder killed)
   damaged_table "$DIR"
-  (cd "$DIR" && exec "$GAME") &
-  GAME_PID=$!
+  start_game "damaged kak.hsc" "$DIR"
   if BOX=$(wait_for 20 eval '[ -n "$(message_box)" ]' && message_box); then
     pass "the damaged kak.hsc is reported at the start"
     holds_recovered "$DIR/kak.hsc" && pass "the recovered records are in kak.hsc while the message is open" ||
@@ -630,10 +638,9 @@ if [ "$MODE" = recovery ]; then
     xdotool key F5
     wait_for 10 pointer_held && pass "playing the street race" || fail "no play after the message"
     rub
-    kill -KILL "$GAME_PID"; wait "$GAME_PID" 2>/dev/null
+    kill -KILL "$GAME_PID"; reap "$GAME_PID"
     GAME_PID=""
-    (cd "$DIR" && exec "$GAME") &
-    GAME_PID=$!
+    start_game "start after the kill" "$DIR"
     if WID=$(wait_window "$TITLE" 20); then
       sleep 1
       [ -z "$(message_box)" ] && pass "the next start reports nothing" || fail "the next start shows a message"
@@ -658,8 +665,7 @@ if [ "$MODE" = recovery ]; then
   for sig in TERM INT HUP; do
     DIR=$(game_folder "signal-$sig")
     damaged_table "$DIR"
-    (cd "$DIR" && exec "$GAME") &
-    GAME_PID=$!
+    start_game "SIG$sig at the start-up message" "$DIR"
     if wait_for 20 eval '[ -n "$(message_box)" ]'; then
       kill -"$sig" "$GAME_PID"
       if wait_exit "$GAME_PID" 15; then
@@ -682,8 +688,7 @@ fi
 
 # --- 1. a normal run ----------------------------------------------------
 DIR=$(game_folder run1)
-(cd "$DIR" && exec "$GAME") &
-GAME_PID=$!
+start_game "normal run" "$DIR"
 if WID=$(wait_window "$TITLE" 20); then
   pass "main window shown"
 else
@@ -692,8 +697,13 @@ fi
 xdotool windowfocus --sync "$WID"
 
 # The window shows only after the single-instance lock is taken. A second copy ends at once and opens no second window.
-(cd "$DIR" && timeout 15 "$GAME"); rc=$?
-[ $rc -eq 0 ] && pass "second instance ended at once" || fail "second instance exit code $rc"
+start_program "pekgame (second copy)" "$DIR" PEK_TRACE=1 "$GAME"
+if wait_exit "$PROGRAM_PID" 15; then
+  [ "$EXIT_CODE" -eq 0 ] && pass "second instance ended at once" || fail "second instance exit code $EXIT_CODE"
+else
+  fail "second instance still runs after 15 s"
+  stop_pid "$PROGRAM_PID"
+fi
 count=$(xdotool search --onlyvisible --name "^$TITLE\$" | wc -l)
 [ "$count" -eq 1 ] && pass "still one main window" || fail "$count main windows"
 
@@ -743,8 +753,7 @@ check_saved_files "$DIR" "F10"
 
 # --- 2. SIGTERM saves the same way ---------------------------------------
 DIR=$(game_folder run2)
-(cd "$DIR" && exec "$GAME") &
-GAME_PID=$!
+start_game "SIGTERM run" "$DIR"
 if wait_window "$TITLE" 20 >/dev/null; then
   # The termination signals are routed before the window shows.
   kill -TERM "$GAME_PID"
@@ -758,12 +767,10 @@ stop_game
 
 # --- 3. a copy that crashed does not block the next start -----------------
 DIR=$(game_folder run4)
-(cd "$DIR" && exec "$GAME") &
-GAME_PID=$!
+start_game "killed copy" "$DIR"
 if wait_window "$TITLE" 20 >/dev/null; then
-  kill -KILL "$GAME_PID"; wait "$GAME_PID" 2>/dev/null
-  (cd "$DIR" && exec "$GAME") &
-  GAME_PID=$!
+  kill -KILL "$GAME_PID"; reap "$GAME_PID"
+  start_game "start after the killed copy" "$DIR"
   if wait_window "$TITLE" 20 >/dev/null; then
     pass "starts again after a crashed copy"
   else
@@ -777,8 +784,7 @@ stop_game
 
 # --- 4. a missing man.ldt ------------------------------------------------
 DIR=$(game_folder run3 without man.ldt)
-(cd "$DIR" && exec "$GAME") &
-GAME_PID=$!
+start_game "without man.ldt" "$DIR"
 if MID=$(wait_window "$TITLE" 20); then
   # The message box waits for its OK; nothing is written meanwhile.
   sleep 0.5

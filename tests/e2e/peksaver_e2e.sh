@@ -7,9 +7,10 @@
 # window ignores input and ends when that window goes; XSCREENSAVER_WINDOW and
 # -window-id draw into a daemon's window until SIGTERM or SIGINT; a bad
 # preview id is refused in a message box, in Japanese and in English, and a
-# bad id from a daemon is printed and ends the saver at once. The saver's input trace
-# (PEK_TRACE=1) says which events reached it. With PEK_E2E_SHOTS=<folder> the
-# screenshots are kept.
+# bad id from a daemon is printed and ends the saver at once. The saver's
+# input trace (PEK_TRACE=1) says which events reached it; a failing test
+# prints each start's exit status and the last lines it wrote. With
+# PEK_E2E_SHOTS=<folder> the screenshots are kept.
 # Usage: peksaver_e2e.sh <peksaver> <pek_test_host_window>
 set -uo pipefail
 
@@ -35,11 +36,11 @@ stop_host() {
   HOST_PID=""
 }
 cleanup() {
+  local status=$?
   trap - EXIT INT TERM HUP
   stop_saver
   stop_host
-  [ -n "$XVFB_PID" ] && stop_pid "$XVFB_PID"
-  rm -rf "$WORK"
+  cleanup_session "$status"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
@@ -64,6 +65,7 @@ start_saver() {
   # Not holding the test window's input open (fd 5): it ends when the test closes it.
   "$SAVER" "$@" >"$WORK/out.$RUN" 2>"$WORK/err.$RUN" 5>&- &
   SAVER_PID=$!
+  note_program "$SAVER_PID" "peksaver $*" "$WORK/err.$RUN"
 }
 saver_window() { xdotool search --onlyvisible --class '^TPek_Scr_Form1$' 2>/dev/null | head -1; }
 has_saver_window() { [ -n "$(saver_window)" ]; }
@@ -213,6 +215,7 @@ start_host() {
   rm -f "$WORK/host.in" "$WORK/host.id" && mkfifo "$WORK/host.in"
   "$HOSTWIN" "$@" <"$WORK/host.in" >"$WORK/host.id" 2>&1 &
   HOST_PID=$!
+  note_program "$HOST_PID" "test window $*" "$WORK/host.id"
   exec 5>"$WORK/host.in"
   wait_for 10 test -s "$WORK/host.id"
   HOST_ID=$(head -1 "$WORK/host.id")
@@ -330,9 +333,7 @@ for daemon_case in "-window-id 0" "-window-id 99999999999" "-window-id LONG" "XS
     XSCREENSAVER_WINDOW=*)
       id=${1#*=}
       shift
-      RUN=$((RUN + 1))
-      XSCREENSAVER_WINDOW=$id "$SAVER" "$@" >"$WORK/out.$RUN" 2>"$WORK/err.$RUN" 5>&- &
-      SAVER_PID=$!
+      XSCREENSAVER_WINDOW=$id start_saver "$@"
       ;;
     *) start_saver "$@" ;;
   esac

@@ -8,6 +8,8 @@
 # Each run's window title says that the program found its English words
 # (installed: in the share folder; the build's program: beside it), or shows
 # the Japanese texts under a Japanese system.
+# Each start writes its tick trace (PEK_TRACE) to a file of its own; a failing
+# test prints each start's exit status and last trace lines.
 # Usage: installed_game_e2e.sh <build folder> [screenshot.png]
 set -uo pipefail
 
@@ -21,9 +23,10 @@ require_tools Xvfb xdotool import identify timeout cmake
 WORK=$(mktemp -d)
 GAME_PID=""
 cleanup() {
+  local status=$?
   trap - EXIT INT TERM HUP
   [ -n "$GAME_PID" ] && stop_pid "$GAME_PID"
-  cleanup_session
+  cleanup_session "$status"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
@@ -57,8 +60,8 @@ check_saved() {
 play_and_quit() {
   local program=$1 dir=$2 wid
   shift 2
-  (cd "$dir" && exec env "$@" "$program") &
-  GAME_PID=$!
+  start_program "$program in $dir" "$dir" PEK_TRACE=1 "$@" "$program"
+  GAME_PID=$PROGRAM_PID
   if ! wid=$(wait_window "$TITLE" 20); then
     fail "no main window titled $TITLE for $program"
     stop_pid "$GAME_PID"; GAME_PID=""
