@@ -8,6 +8,8 @@
 #include "base/file_replace.h"
 #include "program/events.h"
 #include "program/settings.h"
+#include "replay/replay.h"
+#include "replay/store.h"
 #include "scores/hiscore.h"
 #include "title/challenge.h"
 #include "title/title.h"
@@ -59,6 +61,8 @@ GameStartUpResult StartUpLoad(const CoreStart& start, const UserFolders& folders
         const HighScoreLoad load = LoadHighScores(*table, folders.ScoreFolder, !readOnly);
         if (load.Damaged) result.Damaged.push_back({table->FileName, load.KeptAs});
     }
+    LoadStoredReplays(ScoreTablesInFileOrder(), folders.ScoreFolder, readOnly);
+    InstallReplayHooks();
     const std::string settings = InFolder(folders.SettingsFolder, SettingsFileName);
     if (!readOnly) RemoveStaleTemporaries(settings);
     LoadSettings(settings);
@@ -72,6 +76,7 @@ std::vector<std::string> ShutDownSave(const UserFolders& folders) {
     for (const ScoreTableInfo* table : ScoreTablesInFileOrder())
         if (!SaveHighScores(*table, folders.ScoreFolder))
             failed.push_back(InFolder(folders.ScoreFolder, table->FileName));
+    for (const std::string& replay : SaveStoredReplays()) failed.push_back(replay);
     const std::string settings = InFolder(folders.SettingsFolder, SettingsFileName);
     if (!SaveSettings(settings)) failed.push_back(settings);
     return failed;

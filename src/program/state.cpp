@@ -13,6 +13,7 @@
 #include "render/chain.h"
 #include "render/pen.h"
 #include "render/shapes.h"
+#include "replay/replay.h"
 #include "saver/saver.h"
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
@@ -45,6 +46,7 @@ void ResetAllState() {
     FinalResult = FinalResultState{};
     Saver = SaverState{};
     Settings = WindowSettings{};
+    Replays = ReplayState{};
 }
 
 }  // namespace pek
