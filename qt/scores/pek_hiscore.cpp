@@ -128,18 +128,38 @@ void TForm3::ShowNameInFull(QLineEdit* edit) {
     edit->setToolTip(cut ? name : QString());
 }
 
+namespace {
+
+// The window frame around a window's client area, as far as it is known.
+QMargins FrameOf(const QWidget* window) {
+    const QRect frame = window->frameGeometry(), client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+}  // namespace
+
 QPoint TForm3::PlaceToOpen() const {
     if (!Anchor_) return DesignedPlace;
     const QPoint wanted = Anchor_->mapToGlobal(DesignedPlace);
     QScreen* screen = Anchor_->screen();
     if (!screen) return wanted;
     // The frame's size is known once the dialog has been shown; before that
-    // the client size stands in for it.
-    const QSize outer = frameGeometry().size().expandedTo(size());
+    // the game window's own frame stands in for it.
+    const QSize outer = size().grownBy(Frame_.isNull() ? FrameOf(Anchor_->window()) : Frame_);
     return KeepInside(QRect(wanted, outer), screen->availableGeometry());
 }
 
-void TForm3::PlaceAtAnchor() { move(PlaceToOpen()); }
+void TForm3::PlaceAtAnchor() {
+    // A window shown before keeps what the window manager made of its frame,
+    // and a move of it landed a frame's height lower than the first opening:
+    // every opening starts from a new native window and lands the same.
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created)) {
+        if (!FrameOf(this).isNull()) Frame_ = FrameOf(this);
+        destroy();
+    }
+    move(PlaceToOpen());
+}
 
 void TForm3::SetView(const HighScoreView& view) {
     View_ = view;

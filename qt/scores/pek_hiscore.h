@@ -4,6 +4,7 @@
 // (scores/hiscore_dialog.h).
 #pragma once
 #include <QDialog>
+#include <QMargins>
 #include <QPoint>
 #include <QString>
 
@@ -54,6 +55,7 @@ private:
     void ShowViewTexts();
 
     QWidget* Anchor_ = nullptr;
+    QMargins Frame_;  // the frame around the client, as last seen
     QLabel* Panels_[7] = {};
     QLineEdit* Edits_[3] = {};
     HighScoreView View_;

@@ -134,9 +134,6 @@ TForm3* TPek_Main_Form::HighScoreDialog() {
     if (!Form3_) {
         Form3_ = new TForm3(this);
         Form3_->SetAnchor(View_);
-        // Its window exists from now on, so that its frame is known when it
-        // is first placed.
-        Form3_->winId();
     }
     return Form3_;
 }

@@ -237,12 +237,36 @@ if [ "$MODE" = wm ]; then
     else
       fail "the name entry opened at $EX,$EY, client area at $VX,$VY"
     fi
+    ENTRY_AT="$((EX - VX)),$((EY - VY))"
     wait_for 10 entry_has_focus || fail "the name entry did not take the keyboard"
     xdotool type --delay 60 "Pek2"
     xdotool key Return
     wait_for 10 eval '! entry_open' && pass "Enter closed the entry" || fail "entry still open"
   else
     fail "no name entry within the time limit"
+  fi
+
+  # 4. A table shown from the menu, three times: it opens where the name
+  # entry did, every time (the first opening no different from the later).
+  if [ -n "${ENTRY_AT:-}" ]; then
+    wait_for 30 last_tick_is 'scene=0 ' || fail "the race did not return to the title"
+    places=""
+    for i in 1 2 3; do
+      xdotool windowactivate --sync "$WID"
+      xdotool key alt+s
+      wait_for 10 menu_open || fail "Alt+S opened no menu"
+      xdotool key Return
+      if table=$(wait_window 'はいすこあ' 10); then
+        set -- $(abs_geometry "$table")
+        places="$places $(($1 - VX)),$(($2 - VY))"
+      else
+        fail "the table did not open"
+      fi
+      xdotool windowactivate --sync "$WID"
+      wait_for 10 eval '! entry_open' || fail "the table stayed open"
+    done
+    [ "$places" = " $ENTRY_AT $ENTRY_AT $ENTRY_AT" ] && pass "the table opened three times where the name entry did ($ENTRY_AT)" ||
+      fail "the table opened at$places of the client area, the name entry at $ENTRY_AT"
   fi
   xdotool windowactivate --sync "$WID"
   xdotool key F10
@@ -268,7 +292,6 @@ if [ "$MODE" = input ]; then
   xdotool windowfocus --sync "$WID"
   presses_since() { since "$1" | grep -cE "$2 .*button=1 "; }
 
-  entry_open() { [ -n "$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null)" ]; }
   xdotool key F5
   m=$(mark)
   wait_for 30 seen_since "$m" 'scene=1 phase=48 ' && pass "the race runs" || { fail "the race did not start"; exit 1; }

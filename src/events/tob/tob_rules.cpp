@@ -8,7 +8,6 @@
 #include "events/event.h"
 #include "events/tob/tob_local.h"
 #include "render/chain.h"
-#include "scores/hiscore_dialog.h"
 #include "text/texts.h"
 
 namespace pek {
@@ -211,9 +210,7 @@ void TobWalkOver() {
 void TobGameResult() {
     TobStateRecord& t = TobState;
     const i32 best = PostSeriesResult(t.Series, PostPlainAttemptScore);
-    AwardChallengePoints(TobEvent, TobPoints(best));
-    // May open the name entry, whose nested ticks run this update again.
-    if (t.Mode == 0) EnterHighScore(TobScoreTable, best);
+    OfferResult(TobEvent, t.Mode, TobPoints(best), best);
 }
 
 // The attempt's record by the Phase just reached.
