@@ -47,6 +47,7 @@ void ResetAllState() {
     Saver = SaverState{};
     Settings = WindowSettings{};
     Replays = ReplayState{};
+    RemoveReplayHooks();
 }
 
 }  // namespace pek

@@ -49,4 +49,11 @@ void InstallReplayHooks() {
     EntryHook = OnEntry;
 }
 
+void RemoveReplayHooks() {
+    BeforeTickHook = nullptr;
+    SceneCommandHook = nullptr;
+    EntryHook = nullptr;
+    PaintFrameHook = nullptr;
+}
+
 }  // namespace pek

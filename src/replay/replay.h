@@ -67,6 +67,8 @@ extern ReplayState Replays;
 
 // Puts the recorder and the player between the loop and the tables.
 void InstallReplayHooks();
+// Takes them out again: the loop and the tables run without replays.
+void RemoveReplayHooks();
 
 // --- the recorder -------------------------------------------------------------
 
