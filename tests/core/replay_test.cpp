@@ -278,6 +278,65 @@ TEST_F(ReplayRun, APlayedRaceIsKeptWithItsRowAndPlaysBackTickForTick) {
     EXPECT_FALSE(HasStoredReplay(HighScoreKind::Kak, 1));
 }
 
+// A whole challenge run: the events' own entries inside it, with ticks
+// running while each name is typed, as in the window's dialog.
+TEST_F(ReplayRun, AChallengeRunWithItsNameEntriesPlaysBackTickForTick) {
+    for (const ScoreTableInfo* table : ScoreTablesInFileOrder()) ResetHighScores(*table);
+    host.NameAnswer = "PEKE";
+    int nested = 0;
+    host.WhileNameEntryOpen = [&] {
+        for (int i = 0; i < 5; ++i) {
+            MouseMovedTo(WrapSub(Input.ClientWidth / 2, 700 * i), Input.ClientHeight / 2);
+            host.Now += TickMs;
+            RunDueTicks();
+            PaintFrame();
+            ++nested;
+        }
+    };
+    std::vector<std::string> live;
+    {
+        TraceLog log;
+        StartChallengeRun();
+        for (int t = 1; t <= 20000 && CurrentScene() != SceneTitle; ++t)
+            Tick(3000 + (t * 37) % 1500, t % 12 < 2 ? Button::Hold : Button::Up);
+        live = log.Lines;
+    }
+    host.WhileNameEntryOpen = nullptr;
+    ASSERT_EQ(CurrentScene(), SceneTitle);
+    ASSERT_GT(host.AskedRows.size(), 1u) << "the events' entries inside the run";
+    ASSERT_TRUE(HasStoredReplay(HighScoreKind::Ttl, 1));
+    const ReplayRead replay = StoredReplay(HighScoreKind::Ttl, 1);
+    ASSERT_TRUE(replay.Ok()) << ReplayProblemText(replay);
+    EXPECT_EQ(replay.Record.Start, ReplayChallengeRun);
+    EXPECT_EQ(replay.Record.Score, TableOf(HighScoreKind::Ttl)[0].Score);
+    int entries = 0;
+    for (const ReplayStep& step : replay.Steps) entries += step.Kind == ReplayStepKind::EntryEnd;
+    EXPECT_EQ(entries, static_cast<int>(GameEvents.size())) << "each event's result offered inside the run";
+    const std::size_t asked = host.AskedRows.size();
+    // An event's row taken inside the run keeps the run up to that result.
+    const ReplayRead kak = StoredReplay(HighScoreKind::Kak, 1);
+    ASSERT_TRUE(kak.Ok()) << ReplayProblemText(kak);
+    EXPECT_EQ(kak.Record.Start, ReplayChallengeRun);
+    EXPECT_EQ(kak.Record.Score, TableOf(HighScoreKind::Kak)[0].Score);
+    EXPECT_LT(kak.Record.Ticks, replay.Record.Ticks);
+
+    Restart();
+    std::vector<std::string> played;
+    {
+        TraceLog log;
+        Play(replay);
+        played = log.Lines;
+    }
+    EXPECT_EQ(Replays.Player.LastEnd, ReplayEnd::Finished);
+    const std::size_t before = replay.Record.Ticks - 1;  // the ticks before the final entry
+    ASSERT_GE(played.size(), before);
+    ASSERT_GE(live.size(), before);
+    for (std::size_t i = 0; i < before; ++i) ASSERT_EQ(played[i], live[i]) << "tick " << i + 1;
+    EXPECT_EQ(host.AskedRows.size(), asked) << "no name asked by the replay";
+    for (const ScoreTableInfo* table : ScoreTablesInFileOrder())
+        EXPECT_EQ(TableOf(table->Kind)[0].Score, table->DefaultScore) << table->FileName;
+}
+
 TEST_F(ReplayRun, EscEndsItOnTheTitleAndTheCursorStaysFree) {
     PlayRace();
     const ReplayRead replay = StoredReplay(HighScoreKind::Kak, 1);
