@@ -73,7 +73,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setFixedSize(305 + ReplayColumn, 130);
     move(DesignedPlace);
 
-    Panels_[0] = MakePanel(this, "Panel1", QRect(0, 0, 305, 33), false);
+    Panels_[0] = MakePanel(this, "Panel1", QRect(0, 0, 305 + ReplayColumn, 33), false);
     QFont titleFont(FixedGothic());
     titleFont.setPixelSize(19);
     titleFont.setBold(true);
