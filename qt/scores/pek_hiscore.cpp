@@ -69,11 +69,10 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     QFont font(ProportionalGothic());
     font.setPixelSize(12);
     setFont(font);
-    // The designed 305 pixels and a column for the replay buttons.
-    setFixedSize(305 + ReplayColumn, 130);
+    setFixedSize(305, 130);  // wider by a column while a row has a replay button
     move(DesignedPlace);
 
-    Panels_[0] = MakePanel(this, "Panel1", QRect(0, 0, 305 + ReplayColumn, 33), false);
+    Panels_[0] = MakePanel(this, "Panel1", QRect(0, 0, 305, 33), false);
     QFont titleFont(FixedGothic());
     titleFont.setPixelSize(19);
     titleFont.setBold(true);
@@ -135,7 +134,17 @@ void TForm3::SetReplayRows(const bool rows[3]) {
 }
 
 void TForm3::ShowReplayButtons() {
-    for (int i = 0; i < 3; ++i) Replays_[i]->setVisible(ReplayRows_[i] && !Asking_);
+    bool any = false;
+    for (int i = 0; i < 3; ++i) {
+        const bool shown = ReplayRows_[i] && !Asking_;
+        Replays_[i]->setVisible(shown);
+        any |= shown;
+    }
+    const int wide = 305 + (any ? ReplayColumn : 0);
+    if (width() != wide) {
+        setFixedSize(wide, 130);
+        Panels_[0]->resize(wide, 33);
+    }
 }
 
 void TForm3::SetHighScoreTitle(const QString& text) { Panels_[0]->setText(text); }

@@ -37,7 +37,8 @@ public:
 
     // Which rows (1..3) of the table shown have a replay: those show a
     // "リプレイ" button beside the name, which emits ReplayRequested with the
-    // view's table and the row. No button shows while a name is asked.
+    // view's table and the row; the dialog is a column wider while any shows.
+    // No button shows while a name is asked.
     void SetReplayRows(const bool rows[3]);
     QPushButton* ReplayButton(int row) const;  // for rows 1..3
 

@@ -70,6 +70,7 @@ void ReplayDialogTest::buttonsOnTheRowsWithAReplay() {
     QVERIFY(Dialog()->ReplayButton(2)->isVisible());
     QVERIFY(!Dialog()->ReplayButton(3)->isVisible());
     QCOMPARE(Dialog()->ReplayButton(2)->text(), QStringLiteral("リプレイ"));
+    QVERIFY2(Dialog()->rect().contains(Dialog()->ReplayButton(2)->geometry()), "the column is there");
 
     bool anyWhileAsking = true;
     pek::test::ModalWatch watch([&] {
@@ -80,6 +81,7 @@ void ReplayDialogTest::buttonsOnTheRowsWithAReplay() {
     pek::EnterHighScoreRow(Kak(), 1);
     QVERIFY(watch.Ran());
     QVERIFY(!anyWhileAsking);
+    QCOMPARE(Dialog()->width(), 305);  // no column without a button
 }
 
 void ReplayDialogTest::playsInTheWindowUntilEsc() {
