@@ -357,6 +357,21 @@ TEST_F(ReplayRun, EscEndsItOnTheTitleAndTheCursorStaysFree) {
     EXPECT_TRUE(Input.Captured) << "a run of one's own captures again";
 }
 
+TEST_F(ReplayRun, ARunOfOnesOwnEndsTheReplayAndIsRecorded) {
+    PlayRace();
+    const ReplayRead replay = StoredReplay(HighScoreKind::Kak, 1);
+    Restart();
+    ASSERT_TRUE(StartReplay(replay));
+    Ticks(10);
+    EXPECT_FALSE(Recording()) << "a replay is not recorded";
+    StartEvent(EventTob);
+    EXPECT_FALSE(ReplayPlaying());
+    EXPECT_EQ(Replays.Player.LastEnd, ReplayEnd::Stopped);
+    EXPECT_TRUE(Recording());
+    EXPECT_EQ(Replays.Recorder.Record.Start, EventTob);
+    EXPECT_TRUE(Input.Captured);
+}
+
 TEST_F(ReplayRun, APauseDuringTheReplayChangesNothingInIt) {
     PlayRace();
     const ReplayRead replay = StoredReplay(HighScoreKind::Kak, 1);
