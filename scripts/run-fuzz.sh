@@ -22,7 +22,7 @@ seconds=${1:-30}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fuzz_stroke_tables fuzz_hiscore_file fuzz_settings_file fuzz_names fuzz_pekshot_input)
+  targets=(fuzz_stroke_tables fuzz_hiscore_file fuzz_settings_file fuzz_names fuzz_pekshot_input fuzz_replay_file)
 fi
 jobs=${PEK_FUZZ_JOBS:-$(nproc)}
 

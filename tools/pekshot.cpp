@@ -17,12 +17,15 @@
 #include "loop/input.h"
 #include "loop/scenes.h"
 #include "loop/trace.h"
+#include "apng_writer.h"
 #include "pekshot_input.h"
 #include "png_writer.h"
 #include "program/events.h"
 #include "program/game_start.h"
 #include "program/saver_start.h"
 #include "render/backbuffer.h"
+#include "replay/replay.h"
+#include "replay/replay_file.h"
 #include "saver/builtin_data.h"
 #include "saver/saver.h"
 
@@ -65,11 +68,24 @@ present, nothing is written except the requested pictures).
                    "ChallengeMode=0|1 ChallengePoints=kak,tob,ook,hng,gfi"
                    (with --saver instead the saver's SaverTitleTick,
                    ScenePeriod and fly camera)
+  --replay FILE    play a replay file (.pekrec) instead: its recorded start,
+                   generator state, client size and input, from its first
+                   tick until its result has run out (or --ticks); --png
+                   ticks count from its start, frame 0 being the frame drawn
+                   before its first tick. --trace prints "tick=N scene=ID
+                   phase=P travel=T keys=K button=B" and the state as above,
+                   one line per tick the run played (a name entry's ticks
+                   included). A replay that cannot be read is refused with
+                   its reason (exit status 2); --seed, --size, --start,
+                   --input, --name and --saver do not apply
+  --apng FILE      with --replay: the whole run as an animated PNG, one
+                   frame per tick at 30 frames a second
   --list-starts    print the names --start accepts, one per line
   --help           this text
 
-Exit status: 0 done, 1 a data file is missing or a picture cannot be
-written, 2 a wrong option or input file.
+Exit status: 0 done, 1 a data file is missing, a picture cannot be written
+or a replay went another way than recorded, 2 a wrong option or input file
+(a replay that cannot be read included).
 )";
 
 struct Options {
@@ -82,6 +98,9 @@ struct Options {
     std::string Name;
     bool Trace = false;
     bool Saver = false;
+    std::string Replay;
+    std::string Apng;
+    bool SeedOrSize = false;
 };
 
 [[noreturn]] void Fail(const std::string& message, int status = 2) {
@@ -108,6 +127,7 @@ Options ParseOptions(int argc, char** argv) {
         } else if (arg == "--seed") {
             if (!ParseNumber(value(i), 0, std::numeric_limits<u32>::max(), &n)) Fail("--seed needs 0 .. 4294967295");
             o.Seed = static_cast<u32>(n);
+            o.SeedOrSize = true;
         } else if (arg == "--size") {
             const std::string v = value(i);
             const auto x = v.find('x');
@@ -117,6 +137,7 @@ Options ParseOptions(int argc, char** argv) {
                 Fail("--size needs WxH, W 4 .. 16384, H 1 .. 16384");
             o.Width = static_cast<i32>(w);
             o.Height = static_cast<i32>(h);
+            o.SeedOrSize = true;
         } else if (arg == "--start") {
             o.Start = value(i);
         } else if (arg == "--ticks") {
@@ -137,12 +158,22 @@ Options ParseOptions(int argc, char** argv) {
             o.Trace = true;
         } else if (arg == "--saver") {
             o.Saver = true;
+        } else if (arg == "--replay") {
+            o.Replay = value(i);
+        } else if (arg == "--apng") {
+            o.Apng = value(i);
         } else {
             Fail("unknown option " + arg + " (see --help)");
         }
     }
     if (o.Saver && (o.Start != "EnterTitle" || !o.InputFile.empty() || !o.Name.empty()))
         Fail("--saver takes no --start, --input or --name");
+    if (!o.Apng.empty() && o.Replay.empty()) Fail("--apng needs --replay");
+    if (!o.Replay.empty()) {
+        if (o.Saver || o.SeedOrSize || o.Start != "EnterTitle" || !o.InputFile.empty() || !o.Name.empty())
+            Fail("--replay takes no --saver, --seed, --size, --start, --input or --name");
+        return o;  // --ticks: a limit; none runs it to its end
+    }
     const long lastPng = o.Pngs.empty() ? 0 : o.Pngs.rbegin()->first;
     if (o.Ticks < 0) o.Ticks = lastPng;
     if (lastPng > o.Ticks) Fail("--png asks for tick " + std::to_string(lastPng) + " beyond --ticks");
@@ -220,7 +251,58 @@ void WritePngs(const Options& o, long tick) {
         if (!WriteBackBufferPng(it->second)) Fail("cannot write " + it->second, 1);
 }
 
+// A replay from its file: the game's start as above in the recorded client
+// size, then the recorded run; the frames are those the window drew.
+int RunReplay(const Options& o) {
+    const ReplayRead replay = ReadReplayFile(o.Replay);
+    if (!replay.Ok()) Fail(o.Replay + ": " + ReplayProblemText(replay));
+    HeadlessHost host;
+    UseHeadless(&host);
+    const StartUpResult loaded = StartUpLoad(
+        {.ClientWidth = replay.Record.ClientWidth, .ClientHeight = replay.Record.ClientHeight}, {}, /*readOnly=*/true);
+    if (!loaded.Ok) Fail(loaded.Message, 1);
+    StartClock();
+    if (!StartReplay(replay)) Fail(o.Replay + ": the replay's start does not fit this game's events");
+
+    ApngWriter apng;
+    if (!o.Apng.empty() && !apng.Open(o.Apng, BackBuffer.Width, BackBuffer.Height, 1, 30))
+        Fail("cannot write " + o.Apng, 1);
+    long traced = 0;
+    if (o.Trace)
+        TickProbe = [&traced] {
+            if (!ReplayPlaying()) return;  // the title's tick after the end
+            const InputSample in = ReadInput();
+            std::cout << "tick=" << ++traced << " scene=" << CurrentScene() << " phase=" << CurrentEventPhase()
+                      << " travel=" << in.Travel << " keys=" << in.KeyTravel << " button=" << in.Button
+                      << TraceRunningState() << "\n";
+        };
+    PaintFrame();
+    WritePngs(o, 0);
+    if (!o.Apng.empty() && !apng.AddBackBuffer()) Fail("cannot write " + o.Apng, 1);
+    long tick = 0;
+    while (ReplayPlaying() && (o.Ticks < 0 || tick < o.Ticks)) {
+        host.Now += TickMs;
+        RunDueTicks();
+        if (!ReplayPlaying()) break;
+        PaintFrame();
+        ++tick;
+        WritePngs(o, tick);
+        if (!o.Apng.empty() && !apng.AddBackBuffer()) Fail("cannot write " + o.Apng, 1);
+    }
+    TickProbe = nullptr;
+    std::cout.flush();
+    if (!o.Apng.empty() && !apng.Close()) Fail("cannot write " + o.Apng, 1);
+    if (!o.Pngs.empty() && o.Pngs.rbegin()->first > tick)
+        Fail("the replay ended after " + std::to_string(tick) + " ticks, before --png tick " +
+             std::to_string(o.Pngs.rbegin()->first));
+    if (Replays.Player.HasEnded && Replays.Player.LastEnd == ReplayEnd::Diverged)
+        Fail(o.Replay + ": the run went another way than recorded", 1);
+    UseHeadless(nullptr);
+    return 0;
+}
+
 int Run(const Options& o) {
+    if (!o.Replay.empty()) return RunReplay(o);
     const std::vector<TickInput> script = ReadInputFile(o.InputFile);
     if (!o.Saver) FindStart(o.Start);  // an unknown name fails before anything runs
 

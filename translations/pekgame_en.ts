@@ -189,6 +189,14 @@
         <source>さんい</source>
         <translation>3rd</translation>
     </message>
+    <message>
+        <source>リプレイ</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>この記録の走りを再生します (Esc で終了)</source>
+        <translation>Plays the run that made this record (Esc ends it)</translation>
+    </message>
 </context>
 <context>
     <name>pek::TPek_Main_Form</name>
@@ -231,6 +239,34 @@
     <message>
         <source>読み取りの許可がありません</source>
         <translation>no permission to read it</translation>
+    </message>
+    <message>
+        <source>リプレイのファイルが見つかりません。</source>
+        <translation>The replay file is missing.</translation>
+    </message>
+    <message>
+        <source>リプレイのファイルではありません。</source>
+        <translation>The file is not a replay.</translation>
+    </message>
+    <message>
+        <source>新しい版のゲームで記録されたリプレイです (ファイルの版 %1、この版が読めるのは %2 まで)。</source>
+        <translation>The replay was recorded by a newer version of the game (file version %1; this version reads up to %2).</translation>
+    </message>
+    <message>
+        <source>リプレイのファイルが途中で切れています。</source>
+        <translation>The replay file is cut short.</translation>
+    </message>
+    <message>
+        <source>リプレイのファイルが壊れています。</source>
+        <translation>The replay file is damaged.</translation>
+    </message>
+    <message>
+        <source>このリプレイはこのゲームの種目に合いません。</source>
+        <translation>The replay does not fit this game&apos;s events.</translation>
+    </message>
+    <message>
+        <source>リプレイを再生できません。</source>
+        <translation>The replay cannot be played.</translation>
     </message>
 </context>
 <context>

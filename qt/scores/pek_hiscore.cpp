@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -57,6 +58,7 @@ QPoint KeepInside(QRect frame, const QRect& area) {
 }
 
 constexpr QPoint DesignedPlace(220, 120);
+constexpr int ReplayColumn = 76;
 
 }  // namespace
 
@@ -67,7 +69,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     QFont font(ProportionalGothic());
     font.setPixelSize(12);
     setFont(font);
-    setFixedSize(305, 130);
+    setFixedSize(305, 130);  // wider by a column while a row has a replay button
     move(DesignedPlace);
 
     Panels_[0] = MakePanel(this, "Panel1", QRect(0, 0, 305, 33), false);
@@ -97,6 +99,15 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
         // Edit1KeyDown: Enter closes the dialog; every other key edits.
         connect(edit, &QLineEdit::returnPressed, this, &QDialog::close);
         Edits_[i] = edit;
+        auto* replay = new QPushButton(this);
+        replay->setObjectName(QStringLiteral("Replay%1").arg(i + 1));
+        replay->setGeometry(309, top + 5, ReplayColumn - 6, 24);
+        replay->setFocusPolicy(Qt::NoFocus);
+        replay->hide();
+        connect(replay, &QPushButton::clicked, this, [this, i] {
+            if (!Asking_ && HasView_) emit ReplayRequested(View_.Table, i + 1);
+        });
+        Replays_[i] = replay;
     }
     Retranslate();
 }
@@ -106,11 +117,35 @@ void TForm3::Retranslate() {
     Panels_[1]->setText(tr("いちい"));
     Panels_[2]->setText(tr("にい"));
     Panels_[3]->setText(tr("さんい"));
+    for (QPushButton* replay : Replays_) {
+        replay->setText(tr("リプレイ"));
+        replay->setToolTip(tr("この記録の走りを再生します (Esc で終了)"));
+    }
     if (HasView_) ShowViewTexts();
 }
 
 QLabel* TForm3::Panel(int index) const { return index >= 1 && index <= 7 ? Panels_[index - 1] : nullptr; }
 QLineEdit* TForm3::Edit(int row) const { return row >= 1 && row <= 3 ? Edits_[row - 1] : nullptr; }
+QPushButton* TForm3::ReplayButton(int row) const { return row >= 1 && row <= 3 ? Replays_[row - 1] : nullptr; }
+
+void TForm3::SetReplayRows(const bool rows[3]) {
+    for (int i = 0; i < 3; ++i) ReplayRows_[i] = rows[i];
+    ShowReplayButtons();
+}
+
+void TForm3::ShowReplayButtons() {
+    bool any = false;
+    for (int i = 0; i < 3; ++i) {
+        const bool shown = ReplayRows_[i] && !Asking_;
+        Replays_[i]->setVisible(shown);
+        any |= shown;
+    }
+    const int wide = 305 + (any ? ReplayColumn : 0);
+    if (width() != wide) {
+        setFixedSize(wide, 130);
+        Panels_[0]->resize(wide, 33);
+    }
+}
 
 void TForm3::SetHighScoreTitle(const QString& text) { Panels_[0]->setText(text); }
 
@@ -186,10 +221,12 @@ QString TForm3::AskHighScoreName(int row) {
     edit->setToolTip(QString());
     PlaceAtAnchor();
     Asking_ = true;
+    ShowReplayButtons();
     WasActive_ = false;
     edit->setFocus();
     exec();
     Asking_ = false;
+    ShowReplayButtons();
     const QString name = edit->text();
     edit->setReadOnly(true);
     edit->setEnabled(false);

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace pek {
 
@@ -34,6 +35,13 @@ public:
     // again when the language changes.
     void SetView(const HighScoreView& view);
 
+    // Which rows (1..3) of the table shown have a replay: those show a
+    // "リプレイ" button beside the name, which emits ReplayRequested with the
+    // view's table and the row; the dialog is a column wider while any shows.
+    // No button shows while a name is asked.
+    void SetReplayRows(const bool rows[3]);
+    QPushButton* ReplayButton(int row) const;  // for rows 1..3
+
     // The modal name entry for row 1..3: closes a shown table, opens the row's
     // edit (enabled, empty, focused) and runs the dialog's own event loop until
     // Enter, losing activation or the close box. Returns the typed text.
@@ -45,6 +53,9 @@ public:
     QLabel* Panel(int index) const;   // Panel1..Panel7
     QLineEdit* Edit(int row) const;   // Edit1..Edit3 for rows 1..3
 
+signals:
+    void ReplayRequested(int table, int row);
+
 protected:
     void changeEvent(QEvent* event) override;  // FormDeactivate; a new language
 
@@ -53,11 +64,14 @@ private:
     void ShowNameInFull(QLineEdit* edit);
     void Retranslate();
     void ShowViewTexts();
+    void ShowReplayButtons();
 
     QWidget* Anchor_ = nullptr;
     QMargins Frame_;  // the frame around the client, as last seen
     QLabel* Panels_[7] = {};
     QLineEdit* Edits_[3] = {};
+    QPushButton* Replays_[3] = {};
+    bool ReplayRows_[3] = {};
     HighScoreView View_;
     bool HasView_ = false;
     bool Asking_ = false;

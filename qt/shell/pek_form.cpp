@@ -43,6 +43,8 @@
 #include "qt/shell/signals.h"
 #include "qt/shell/tick_trace.h"
 #include "qt/shell/translations.h"
+#include "replay/replay.h"
+#include "replay/store.h"
 #include "scores/hiscore_dialog.h"
 
 namespace pek {
@@ -88,6 +90,12 @@ void PekView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PekView::keyPressEvent(QKeyEvent* event) {
+    // Esc ends a replay (and only that: the game has no other use for it).
+    if (event->key() == Qt::Key_Escape && ReplayPlaying()) {
+        StopReplay();
+        Form_->SyncPauseMark();
+        return;
+    }
     const TranslatedKey key = TranslateKey(*event);
     KeyDown(key.Key, key.Shift);
     Form_->SyncPauseMark();
@@ -142,6 +150,7 @@ TForm3* TPek_Main_Form::HighScoreDialog() {
     if (!Form3_) {
         Form3_ = new TForm3(this);
         Form3_->SetAnchor(View_);
+        connect(Form3_, &TForm3::ReplayRequested, this, &TPek_Main_Form::PlayReplay);
     }
     return Form3_;
 }
@@ -414,6 +423,33 @@ void TPek_Main_Form::TogglePause() {
 }
 
 void TPek_Main_Form::Quit() { close(); }
+
+QString TPek_Main_Form::ReplayRefusal(int problem, unsigned version) const {
+    switch (static_cast<ReplayProblem>(problem)) {
+        case ReplayProblem::None: break;
+        case ReplayProblem::Missing: return tr("リプレイのファイルが見つかりません。");
+        case ReplayProblem::Foreign: return tr("リプレイのファイルではありません。");
+        case ReplayProblem::Newer:
+            return tr("新しい版のゲームで記録されたリプレイです (ファイルの版 %1、この版が読めるのは %2 まで)。")
+                .arg(version)
+                .arg(ReplayVersion);
+        case ReplayProblem::Truncated: return tr("リプレイのファイルが途中で切れています。");
+        case ReplayProblem::Damaged: return tr("リプレイのファイルが壊れています。");
+    }
+    return tr("このリプレイはこのゲームの種目に合いません。");
+}
+
+void TPek_Main_Form::PlayReplay(int table, int row) {
+    if (Form3_ && Form3_->isVisible()) Form3_->close();
+    if (table < 0 || table >= HighScoreKindCount) return;
+    const ReplayRead replay = StoredReplay(static_cast<HighScoreKind>(table), row);
+    if (!replay.Ok()) {
+        ReportError(tr("リプレイを再生できません。") + "\n" + ReplayRefusal(static_cast<int>(replay.Problem), replay.Version));
+    } else if (!pek::StartReplay(replay)) {
+        ReportError(tr("リプレイを再生できません。") + "\n" + ReplayRefusal(-1, 0));
+    }
+    AfterCommand();
+}
 
 void TPek_Main_Form::AskToResetHighScores() {
     QMessageBox box(QMessageBox::Warning, tr("ぺけたくんハイ!"), tr("ﾊｲｽｺｱを初期化します"),

@@ -116,6 +116,10 @@ public slots:
     void ChooseClientSize(int width, int height);  // the window size commands
     void ShowHelp();               // 目次, F1
     void ShowAbout();              // ﾊﾞｰｼﾞｮﾝ情報
+    // The high-score dialog's リプレイ of `row` (1..3) of table `table`
+    // (HighScoreKind): the dialog closes and the run plays in the window, or
+    // a message says why that replay cannot be played.
+    void PlayReplay(int table, int row);
 
 protected:
     void closeEvent(QCloseEvent* event) override;  // FormDestroy
@@ -132,6 +136,7 @@ private:
     void GiveKeysToGame();  // the client area has the keyboard focus
     void AfterCommand();
     void ReportError(const QString& text);
+    QString ReplayRefusal(int problem, unsigned version) const;
     int RunIdle();
     void NoteFirstFrame();
     void ReportDamagedFiles(const std::vector<DamagedFile>& files);

@@ -10,6 +10,7 @@
 #include "qt/shell/cursor.h"
 #include "qt/shell/message_box.h"
 #include "qt/shell/pek_form.h"
+#include "replay/store.h"
 
 namespace pek {
 
@@ -55,6 +56,8 @@ void QtHost::ShowMessage(const QString& text) {
 std::string QtHost::AskName(const HighScoreView& view, int row) {
     TForm3* dialog = State_.Form->HighScoreDialog();
     dialog->SetView(view);
+    const bool none[3] = {};
+    dialog->SetReplayRows(none);
     const std::string name = dialog->AskHighScoreName(row + 1).toStdString();
     State_.Form->TakeKeyboardBack();
     return name;
@@ -69,6 +72,10 @@ void QtHost::ShowTable(const HighScoreView& view) {
     TForm3* dialog = State_.Form->HighScoreDialog();
     if (dialog->AskingName()) return;  // the name entry has the dialog
     dialog->SetView(view);
+    bool replays[3] = {};
+    for (int row = 1; row <= 3; ++row)
+        replays[row - 1] = view.Table >= 0 && HasStoredReplay(static_cast<HighScoreKind>(view.Table), row);
+    dialog->SetReplayRows(replays);
     dialog->ShowTable();
 }
 

@@ -15,6 +15,7 @@ namespace pek {
 
 InputState Input;
 std::function<void()> TickProbe;
+void (*BeforeTickHook)() = nullptr;
 
 namespace {
 
@@ -106,16 +107,28 @@ i32 RunDueTicks() {
     i32 ticks = 0;
     while (WrapSub(now, Input.LastTick) >= TickMs) {
         Input.LastTick = WrapAdd(Input.LastTick, TickMs);
-        UpdateScene();
-        if (TickProbe) TickProbe();
+        RunTick();
         ++ticks;
-        if (Input.ActionButton == ActionPressed) Input.ActionButton = Input.ReleasePending ? ActionUp : ActionHeld;
-        Input.ReleasePending = false;
-        Input.MouseTravel = 0;
-        Input.KeyTravel = 0;
     }
     CurrentHost().Invalidate();
     return ticks;
+}
+
+void RunTick() {
+    if (BeforeTickHook) BeforeTickHook();
+    UpdateScene();
+    if (TickProbe) TickProbe();
+    if (Input.ActionButton == ActionPressed) Input.ActionButton = Input.ReleasePending ? ActionUp : ActionHeld;
+    Input.ReleasePending = false;
+    Input.MouseTravel = 0;
+    Input.KeyTravel = 0;
+}
+
+void SetTickSample(const InputSample& sample) {
+    Input.MouseTravel = sample.Travel;
+    Input.ActionButton = sample.Button;
+    Input.KeyTravel = sample.KeyTravel;
+    Input.ReleasePending = false;
 }
 
 i32 MsToNextTick(u32 now) {
@@ -172,7 +185,7 @@ void KeyUp(int key, unsigned shift) {
 }
 
 void CaptureMouse() {
-    if (Input.Captured) return;
+    if (Input.Captured || Input.CursorLeftFree) return;
     Input.Captured = true;
     Input.MouseX = Input.ClientWidth / 2;
     Input.MouseY = Input.ClientHeight / 2;

@@ -45,6 +45,8 @@ struct InputState {
     i32 ShiftBurst = 0;
     bool ShiftArmed = true;
     i32 TravelDivisor = 128;
+    // A replay plays: CaptureMouse leaves the cursor with the player.
+    bool CursorLeftFree = false;
 };
 extern InputState Input;
 
@@ -102,5 +104,16 @@ void ForgetActionButton();
 // Runs once per tick right after UpdateScene, while ReadInput still gives what
 // that tick saw; empty in the programs. Lets tests and tools watch each tick.
 extern std::function<void()> TickProbe;
+
+// One tick as RunDueTicks runs it, without the clock: BeforeTickHook, the
+// update, TickProbe, then the button's press becomes held and the travel is
+// spent. A replay runs the ticks of a name entry with it.
+void RunTick();
+// Runs at the start of every tick, when ReadInput already gives what the
+// update will read: a replay's recorder keeps the sample, a replay's player
+// puts its recorded one in place (SetTickSample). Null while neither is at work.
+extern void (*BeforeTickHook)();
+// This tick's sample as the update reads it.
+void SetTickSample(const InputSample& sample);
 
 }  // namespace pek

@@ -8,9 +8,19 @@
 
 namespace pek {
 
-void PaintFrame() {
+void (*PaintFrameHook)() = nullptr;
+
+void DrawFrame() {
     ClearBackBuffer(BackBuffer.RemapTable[0]);
     DrawScene();
+    Scenes.FramesDrawn += 1;
+}
+
+void PaintFrame() {
+    if (PaintFrameHook)
+        PaintFrameHook();
+    else
+        DrawFrame();
 }
 
 void ResizeClient(i32 width, i32 height) {

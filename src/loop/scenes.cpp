@@ -11,6 +11,7 @@
 namespace pek {
 
 SceneState Scenes;
+void (*SceneCommandHook)(SceneCommand, int) = nullptr;
 
 namespace {
 
@@ -27,7 +28,8 @@ const EventExport* EventOfScene(i32 id) {
 bool IsPlayOrAttract(const EventExport& e, i32 id) { return id == e.PlayId || id == e.AttractId; }
 
 // Uncheck the pause item, set the challenge flag, start the scene.
-void StartCommand(bool challenge, SceneRoutine start) {
+void StartCommand(bool challenge, int eventIndex, SceneRoutine start) {
+    if (SceneCommandHook) SceneCommandHook(SceneCommand::StartRun, eventIndex);
     Scenes.Paused = false;
     Scenes.ChallengeMode = challenge;
     start();
@@ -111,6 +113,7 @@ void DrawScene() {
 }
 
 void PauseGame() {
+    if (SceneCommandHook) SceneCommandHook(SceneCommand::Paused, -1);
     ReleaseMouse();
     ForgetActionButton();
     ClearTexts();
@@ -123,6 +126,7 @@ void ResumeGame() {
     ClearTexts();
     SetScene(Scenes.SavedScene);
     if (Scenes.SavedScene > 0) CaptureMouse();
+    if (SceneCommandHook) SceneCommandHook(SceneCommand::Resumed, -1);
 }
 
 bool IsPaused() { return Scenes.Paused; }
@@ -147,12 +151,12 @@ void PauseWhenLeft() {
 
 void StartChallengeRun() {
     if (ActiveTable->Events.empty()) return;
-    StartCommand(true, ActiveTable->Events.front()->StartTitleCard);
+    StartCommand(true, -1, ActiveTable->Events.front()->StartTitleCard);
 }
 
 void StartEvent(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= ActiveTable->Events.size()) return;
-    StartCommand(false, ActiveTable->Events[static_cast<std::size_t>(index)]->StartPlay);
+    StartCommand(false, index, ActiveTable->Events[static_cast<std::size_t>(index)]->StartPlay);
 }
 
 }  // namespace pek

@@ -23,6 +23,7 @@ struct SceneState {
     i32 SavedScene = 0;
     bool Paused = false;       // the pause menu item's check mark
     bool ChallengeMode = false;
+    u32 FramesDrawn = 0;       // frames drawn since start-up (DrawFrame)
 };
 extern SceneState Scenes;
 
@@ -32,8 +33,13 @@ i32 CurrentScene();
 
 void UpdateScene();  // one tick (the clock)
 void DrawScene();    // one frame (the host's draw, after the clear)
-// One frame into the back buffer: clear to ramp colour 0, then DrawScene().
+// One frame into the back buffer: clear to ramp colour 0, then DrawScene(),
+// and FramesDrawn counts it.
+void DrawFrame();
+// The host's frame: DrawFrame, or PaintFrameHook where one is set (a replay
+// draws its recorded frames where they fell between the ticks).
 void PaintFrame();
+extern void (*PaintFrameHook)();
 // The client area has a new size (the window's resize): the input's centre
 // and a back buffer of that size.
 void ResizeClient(i32 width, i32 height);
@@ -57,6 +63,13 @@ void StartChallengeRun();
 // F5 .. F9: the play of event `index` of the scene table (0 kak, 1 tob,
 // 2 ook, 3 hng, 4 gfi); an index outside the table does nothing.
 void StartEvent(int index);
+
+// What the commands above tell a replay's recorder or player (replay/):
+// a run with live input is about to start (event index, -1 for the
+// challenge run) before its start routine draws anything; the game is about
+// to pause; it has resumed. Null while neither is at work.
+enum class SceneCommand { StartRun, Paused, Resumed };
+extern void (*SceneCommandHook)(SceneCommand command, int eventIndex);
 
 // --- the scene table --------------------------------------------------------------
 

@@ -49,6 +49,7 @@ struct HighScoreView {
     std::string Name[3];
     ScoreUnit Unit = ScoreUnit::Points;
     std::int32_t Score[3] = {};
+    int Table = -1;  // which of the six tables (HighScoreKind); -1 none
 };
 
 // Called by EnterHighScore and ShowHighScores (scores/hiscore_dialog.h).

@@ -1,6 +1,8 @@
 // The event table and what is found through it.
 #include "program/events.h"
 
+#include "replay/store.h"
+
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@ std::span<const ScoreTableInfo* const> ScoreTablesInFileOrder() {
 
 void ResetAllHighScores() {
     for (const ScoreTableInfo* table : ScoreTablesInFileOrder()) ResetHighScores(*table);
+    ForgetStoredReplays();
 }
 
 std::span<const NamedStart> StartRoutines() {

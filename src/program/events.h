@@ -33,7 +33,8 @@ constexpr HighScoreKind HighScoreFileOrder[HighScoreKindCount] = {
     HighScoreKind::Ook, HighScoreKind::Gfi, HighScoreKind::Ttl,
 };
 std::span<const ScoreTableInfo* const> ScoreTablesInFileOrder();
-// The menu's reset, after the player confirmed: all six tables in file order.
+// The menu's reset, after the player confirmed: all six tables in file order,
+// and the replays kept with their rows.
 void ResetAllHighScores();
 
 // Every start routine of the game by its name ("EnterTitle", "StartChallenge",

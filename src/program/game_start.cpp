@@ -8,6 +8,8 @@
 #include "base/file_replace.h"
 #include "program/events.h"
 #include "program/settings.h"
+#include "replay/replay.h"
+#include "replay/store.h"
 #include "scores/hiscore.h"
 #include "title/challenge.h"
 #include "title/title.h"
@@ -61,6 +63,8 @@ GameStartUpResult StartUpLoad(const CoreStart& start, const UserFolders& folders
         if (load.Damaged) result.Damaged.push_back({table->FileName, load.KeptAs});
         if (load.Unreadable) result.Unreadable.push_back({path, load.ReadError});
     }
+    LoadStoredReplays(ScoreTablesInFileOrder(), folders.ScoreFolder, readOnly);
+    InstallReplayHooks();
     const std::string settings = InFolder(folders.SettingsFolder, SettingsFileName);
     if (!readOnly) RemoveStaleTemporaries(settings);
     const SettingsLoad load = LoadSettings(settings);
@@ -77,6 +81,7 @@ std::vector<std::string> ShutDownSave(const UserFolders& folders) {
     for (const ScoreTableInfo* table : ScoreTablesInFileOrder())
         if (!SaveHighScores(*table, folders.ScoreFolder) && !LeftAloneAsLoaded(*table))
             failed.push_back(InFolder(folders.ScoreFolder, table->FileName));
+    for (const std::string& replay : SaveStoredReplays()) failed.push_back(replay);
     const std::string settings = InFolder(folders.SettingsFolder, SettingsFileName);
     if (!SettingsFile.KeepFile && !SaveSettings(settings)) failed.push_back(settings);
     return failed;

@@ -14,7 +14,7 @@ namespace pek {
 extern const SceneTable GameScenes;
 
 // Where the user's files lie: pek.cfg in SettingsFolder, the six .hsc files
-// in ScoreFolder. Empty means the working folder (the build-folder layout).
+// in ScoreFolder and the replays in its folder "replays". Empty means the working folder (the build-folder layout).
 struct UserFolders {
     std::string SettingsFolder;
     std::string ScoreFolder;
@@ -42,15 +42,17 @@ struct GameStartUpResult : StartUpResult {
 
 // StartCore, then EnterTitle, the removal of temporary files that a crashed
 // save left, the six tables (defaults where a file is missing; damaged files
-// kept aside, their whole records written back at once, and listed) and the
-// settings (defaults where missing or absurd). A table or pek.cfg that is
-// there but cannot be read is listed, shows the defaults and is left alone
-// by the saves. A drawing file that is missing, unreadable or damaged stops
-// it before any table or setting is read. With `readOnly` (pekshot) nothing
-// in the folders is removed, moved or written.
+// kept aside, their whole records written back at once, and listed), the
+// replays kept with their rows (replay/store.h; the recorder and player put in
+// place) and the settings (defaults where missing or absurd). A table or
+// pek.cfg that is there but cannot be read is listed, shows the defaults and
+// is left alone by the saves. A drawing file that is missing, unreadable or
+// damaged stops it before any table or setting is read. With `readOnly`
+// (pekshot) nothing in the folders is removed, moved or written.
 GameStartUpResult StartUpLoad(const CoreStart& start, const UserFolders& folders = {}, bool readOnly = false);
 
-// Saves the six tables (kak, hng, tob, ook, gfi, ttl) and pek.cfg, creating
+// Saves the six tables (kak, hng, tob, ook, gfi, ttl), the replays of their
+// rows that changed (in "replays" beside them) and pek.cfg, creating
 // a missing folder first (owner-only, as the user's own). Every file is
 // attempted but those left alone because start-up could not read them (or
 // could not keep a damaged one aside); returns the paths of those that could

@@ -13,6 +13,7 @@
 #include "render/chain.h"
 #include "render/pen.h"
 #include "render/shapes.h"
+#include "replay/replay.h"
 #include "saver/saver.h"
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
@@ -46,6 +47,8 @@ void ResetAllState() {
     Saver = SaverState{};
     Settings = WindowSettings{};
     SettingsFile = SettingsFileState{};
+    Replays = ReplayState{};
+    RemoveReplayHooks();
 }
 
 }  // namespace pek

@@ -26,6 +26,7 @@ namespace pek {
 // Saver         saver/saver.h          the saver title's tick and drifting items
 // Settings      program/settings.h     window position and client size (pek.cfg)
 // SettingsFile  program/settings.h     whether pek.cfg is kept because it could not be read
+// Replays       replay/replay.h        the recorder, the player, the replays kept with the table rows
 
 // Every record above back to its state before start-up: drawing tables empty,
 // no back buffer, the title's counters at 0, the tables at their defaults.

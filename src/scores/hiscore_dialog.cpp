@@ -8,6 +8,7 @@
 namespace pek {
 
 NameEntryState NameEntry;
+int (*EntryHook)(const ScoreTableInfo&, i32, EnterRoutine) = nullptr;
 
 namespace {
 
@@ -29,6 +30,7 @@ HighScoreView ViewOf(const ScoreTableInfo& table) {
     HighScoreView view;
     view.Title = table.Title;
     view.Unit = table.Unit;
+    view.Table = static_cast<int>(table.Kind);
     const HighScoreTable& entries = TableOf(table.Kind);
     for (int row = 0; row < 3; ++row) {
         view.Score[row] = entries[row].Score;
@@ -52,6 +54,10 @@ std::string AskHighScoreName(HighScoreView view, int row, const std::string& sco
 }
 
 int EnterHighScore(const ScoreTableInfo& table, i32 score) {
+    return EntryHook ? EntryHook(table, score, EnterHighScoreRow) : EnterHighScoreRow(table, score);
+}
+
+int EnterHighScoreRow(const ScoreTableInfo& table, i32 score) {
     const int rank = RankOf(table, score);
     if (rank == 0) return 0;
     HighScoreTable& entries = TableOf(table.Kind);

@@ -18,13 +18,17 @@
 # with Left and Right pressed in turn, gives the race clicks and taps of 5 ms,
 # as a touchpad does, and holds Space across a change of the focus in the
 # person throw.
+# With "replay" (and pekshot as fourth argument) it plays a race to the kak
+# table, plays the row's replay from the table in the window (cursor free, Esc
+# back to the title) and checks that pekshot --replay of the stored file
+# traces the race tick for tick as the live run did, to the table's time.
 # With "language" it starts the game under LANG=en_US.UTF-8 and under
 # LANG=ja_JP.UTF-8: the window's title, the menu bar's captions (as the trace
 # tells them), the Alt letters opening the menus and a high-score table, F10;
 # with PEK_E2E_SHOTS=<folder> it keeps a screenshot of the open game menu and
 # of the table in each language. Every other run is under LANG=ja_JP.UTF-8.
 # Usage: pekgame_e2e.sh <pekgame> <folder holding hira.ldt, man.ldt, dlch.ldt>
-#        [name-entry|wm|challenge|recovery|language|input <pek_test_host_window>]
+#        [name-entry|wm|challenge|recovery|language|input <pek_test_host_window>|replay <pekshot>]
 set -uo pipefail
 
 GAME=$(readlink -f "$1")
@@ -554,6 +558,106 @@ if [ "$MODE" = challenge ]; then
     fi
   else
     fail "F10 after the run did not end the program"; stop_game
+  fi
+  echo "$failures failure(s)"
+  [ "$failures" -eq 0 ]
+  exit
+fi
+
+# --- a race, its replay in the window and rendered by pekshot ----------------
+if [ "$MODE" = replay ]; then
+  PEKSHOT=$(readlink -f "$4")
+  require_tools od
+  DIR=$(game_folder replay)
+  start_game "race and its replay" "$DIR"
+  WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
+  xdotool windowfocus --sync "$WID"
+  xdotool key F5
+  deadline=$((SECONDS + 150)); entry=""
+  while [ $SECONDS -lt $deadline ] && [ -z "$entry" ]; do
+    rub
+    [ $((RANDOM % 6)) -eq 0 ] && xdotool key space
+    entry=$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null | head -1)
+  done
+  [ -n "$entry" ] || { fail "no name entry within the time limit"; exit 1; }
+  pass "the race's result opened the name entry"
+  wait_for 10 entry_has_focus || fail "the name entry did not take the keyboard"
+  xdotool type --delay 60 "Rep1"
+  xdotool key Return
+  wait_for 10 eval '! entry_open' || fail "entry still open"
+  # Back on the title, the kak table (Alt+S, the second item) and its row 1's
+  # replay button, right of the name.
+  wait_for 30 last_tick_is 'scene=0 ' || fail "the race did not return to the title"
+  xdotool windowfocus --sync "$WID"
+  xdotool key alt+s
+  sleep 0.5
+  xdotool key Down Return
+  DID=$(wait_window 'はいすこあ' 10) || { fail "Alt+S opened no table"; exit 1; }
+  eval "$(xdotool getwindowgeometry --shell "$DID")"
+  if [ -n "${PEK_E2E_SHOTS:-}" ]; then
+    sleep 0.5
+    mkdir -p "$PEK_E2E_SHOTS"
+    timeout 20 import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$PEK_E2E_SHOTS/pekgame-replay-table.png" 2>/dev/null &&
+      echo "screenshot $PEK_E2E_SHOTS/pekgame-replay-table.png"
+  fi
+  m=$(mark)
+  xdotool mousemove $((X + 344)) $((Y + 49)) click 1
+  if wait_for 10 seen_since "$m" 'scene=1 .*captured=0 paused=0'; then
+    pass "リプレイ plays the race in the game window"
+  else
+    fail "リプレイ did not start the race"
+  fi
+  replay_from=$m
+  wait_for 10 eval '[ -z "$(xdotool search --onlyvisible --name "^はいすこあ\$" 2>/dev/null)" ]' ||
+    fail "the table stayed open"
+  sleep 3
+  last_tick_is 'scene=1 .*captured=0' && pass "the replay runs with the cursor free" ||
+    fail "the replay is not running free: $(tail -n 1 "$TRACE" | cut -c1-120)"
+  pointer_free && pass "the pointer moves freely during the replay" || fail "the pointer is held during the replay"
+  if [ -n "${PEK_E2E_SHOTS:-}" ]; then
+    mkdir -p "$PEK_E2E_SHOTS"
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    timeout 20 import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$PEK_E2E_SHOTS/pekgame-replay.png" 2>/dev/null &&
+      echo "screenshot $PEK_E2E_SHOTS/pekgame-replay.png"
+  fi
+  xdotool windowfocus --sync "$WID"
+  xdotool key Escape
+  wait_for 10 last_tick_is 'scene=0 ' && pass "Esc ended the replay on the title" || fail "Esc did not end the replay"
+  xdotool key F10
+  if wait_exit "$GAME_PID" 15; then GAME_PID=""; else fail "F10 did not end the program"; stop_game; fi
+
+  REC="$DIR/replays/kak-1.pekrec"
+  [ -f "$REC" ] && pass "the replay was kept as replays/kak-1.pekrec" || { fail "no replays/kak-1.pekrec"; exit 1; }
+  [ "$(file_size "$DIR/kak.hsc")" = 780 ] && pass "kak.hsc keeps its 780 bytes" || fail "kak.hsc is $(file_size "$DIR/kak.hsc")"
+  ticks=$(od -An -t u4 -j 40 -N 4 "$REC" | tr -d ' ')
+  best=$(od -An -t d4 -N 4 "$DIR/kak.hsc" | tr -d ' ')
+  (cd "$DIR" && "$PEKSHOT" --replay "$REC" --trace >"$WORK/replay.trace") && pass "pekshot played the replay" ||
+    fail "pekshot --replay failed"
+  # The fields both traces write; the live run's lines from its first tick,
+  # its paused ticks left out (a replay has none). The tick that offered the
+  # result ran the name entry's ticks inside it: those come first in the live
+  # trace, so the comparison ends with the tick before it.
+  fields() { sed -E 's/^tick=[0-9]+ //; s/ captured=[01]//; s/ paused=[01]//'; }
+  live() { grep -v 'paused=1' "$TRACE" | sed -n '/ scene=1 /,$p' | fields | head -n $((ticks - 1)); }
+  live >"$WORK/live.cmp"
+  fields <"$WORK/replay.trace" | head -n $((ticks - 1)) >"$WORK/played.cmp"
+  if [ "$ticks" -gt 100 ] && [ "$(wc -l <"$WORK/live.cmp")" -eq $((ticks - 1)) ] && cmp -s "$WORK/live.cmp" "$WORK/played.cmp"; then
+    pass "pekshot --replay traces the $((ticks - 1)) ticks before the entry as the live run did"
+  else
+    fail "the replay's trace differs from the live run's ($ticks ticks)"
+    diff "$WORK/live.cmp" "$WORK/played.cmp" | head -5
+  fi
+  final=$(sed -n "${ticks}p" "$WORK/replay.trace" | sed -n 's/.* TimeMs=\([0-9]*\).*/\1/p')
+  [ -n "$best" ] && [ "$final" = "$best" ] && pass "the replay's final time $final is the table's" ||
+    fail "the replay's final time $final, the table's $best"
+  # The replay in the window ran the same ticks, up to Esc.
+  since "$replay_from" | grep -v 'paused=1' | sed -n '/ scene=1 /,$p' | sed '/ scene=0 /,$d' | fields |
+    head -n $((ticks - 1)) >"$WORK/window.cmp"
+  n=$(wc -l <"$WORK/window.cmp")
+  if [ "$n" -gt 30 ] && head -n "$n" "$WORK/live.cmp" | cmp -s - "$WORK/window.cmp"; then
+    pass "the replay in the window ran its $n ticks as the live run"
+  else
+    fail "the replay in the window went another way ($n ticks compared)"
   fi
   echo "$failures failure(s)"
   [ "$failures" -eq 0 ]

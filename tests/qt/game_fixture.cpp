@@ -79,6 +79,7 @@ QObject* MakeFilePlacesTest();
 QObject* MakeSaverWindowTest();
 QObject* MakeFramesTest();
 QObject* MakeLanguageTest();
+QObject* MakeReplayDialogTest();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
         {"OwnWindowTest", MakeOwnWindowTest},   {"MessageBoxTest", MakeMessageBoxTest},
         {"FilePlacesTest", MakeFilePlacesTest},
         {"SaverWindowTest", MakeSaverWindowTest}, {"FramesTest", MakeFramesTest},
-        {"LanguageTest", MakeLanguageTest}};
+        {"LanguageTest", MakeLanguageTest},     {"ReplayDialogTest", MakeReplayDialogTest}};
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int failed = 0;
     for (const auto& [name, make] : classes) {

@@ -1,5 +1,6 @@
-# Wrong options and input files are refused with exit status 2 and a message
-# that points at the fault, before anything runs.
+# Wrong options and input files (replay files among them, REPLAYS holding some
+# that cannot be played) are refused with exit status 2 and a message that
+# points at the fault, before anything runs.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(WRITE ${WORK_DIR}/negative.txt "5 0\n-3 1\n")
@@ -28,7 +29,14 @@ set(cases
   "--seed=>needs a value"
   "--saver|--start|KakStartPlay=>--saver takes no"
   "--saver|--input|${WORK_DIR}/extra.txt=>--saver takes no"
-  "--saver|--name|x=>--saver takes no")
+  "--saver|--name|x=>--saver takes no"
+  "--apng|x.png=>--apng needs --replay"
+  "--replay|${REPLAYS}/race|--seed|3=>--replay takes no"
+  "--replay|${REPLAYS}/race|--start|KakStartPlay=>--replay takes no"
+  "--replay|${WORK_DIR}/nothing.pekrec=>no replay file"
+  "--replay|${WORK_DIR}/extra.txt=>extra.txt: the file is not a replay"
+  "--replay|${REPLAYS}/cut=>cut: the replay file is cut short"
+  "--replay|${REPLAYS}/newer=>newer: the replay was made by a newer version")
 foreach(case IN LISTS cases)
   string(FIND "${case}" "=>" split)
   string(SUBSTRING "${case}" 0 ${split} args)
