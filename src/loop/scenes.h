@@ -34,9 +34,11 @@ void UpdateScene();  // one tick (the clock)
 void DrawScene();    // one frame (the host's draw, after the clear)
 // One frame into the back buffer: clear to ramp colour 0, then DrawScene().
 void PaintFrame();
-// The client area has a new size (the window's resize): the input's centre
-// and a back buffer of that size.
-void ResizeClient(i32 width, i32 height);
+// The client area has a new size (the window's resize) or is shown at another
+// device pixel ratio (moved to a screen of another scale): width x height
+// logical pixels for the input's centre, a back buffer of that size in device
+// pixels at `ratio`, and the pen fitted to it.
+void ResizeClient(i32 width, i32 height, double ratio = 1.0);
 
 void PauseGame();
 void ResumeGame();
