@@ -78,9 +78,12 @@ QObject* MakeMessageBoxTest();
 QObject* MakeFilePlacesTest();
 QObject* MakeSaverWindowTest();
 QObject* MakeFramesTest();
+QObject* MakeHiDpiTest();
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    // Offscreen, with the screens of a configuration file where the test
+    // names one (offscreen:configfile=...).
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
     pek::InstallJapaneseFonts();
     const std::pair<const char*, QObject* (*)()> classes[] = {
@@ -89,7 +92,8 @@ int main(int argc, char** argv) {
         {"WindowSizeTest", MakeWindowSizeTest}, {"NameEntryTest", MakeNameEntryTest},
         {"OwnWindowTest", MakeOwnWindowTest},   {"MessageBoxTest", MakeMessageBoxTest},
         {"FilePlacesTest", MakeFilePlacesTest},
-        {"SaverWindowTest", MakeSaverWindowTest}, {"FramesTest", MakeFramesTest}};
+        {"SaverWindowTest", MakeSaverWindowTest}, {"FramesTest", MakeFramesTest},
+        {"HiDpiTest", MakeHiDpiTest}};
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int failed = 0;
     for (const auto& [name, make] : classes) {
