@@ -27,6 +27,29 @@ void LookupBlock(const std::uint8_t* in, const std::uint32_t* table, std::uint32
     for (int i = 0; i < BlockPixels; ++i) out[i] = table[in[i]];
 }
 
+// A block of the background and strokes of one colour, as nearly every block
+// a stroke crosses is: each pixel one of two colours, chosen by a compare,
+// with no look-up per pixel; any other block goes through the table. The
+// pixels' difference from the background is 0 or the stroke's, so their
+// largest difference names the stroke.
+void StrokeBlock(const std::uint8_t* in, const std::uint32_t* table, std::uint8_t background,
+                 std::uint32_t backgroundColour, std::uint32_t* out) {
+    // A copy of the block's bytes, which the output cannot alias.
+    std::uint8_t d[BlockPixels];
+    std::memcpy(d, in, BlockPixels);
+    for (int i = 0; i < BlockPixels; ++i) d[i] ^= background;
+    std::uint8_t stroke = 0;
+    for (int i = 0; i < BlockPixels; ++i) stroke = std::max(stroke, d[i]);
+    std::uint8_t others = 0;
+    for (int i = 0; i < BlockPixels; ++i) others |= static_cast<std::uint8_t>((d[i] != 0) & (d[i] != stroke));
+    if (others) {
+        LookupBlock(in, table, out);
+        return;
+    }
+    const std::uint32_t strokeColour = table[static_cast<std::uint8_t>(stroke ^ background)];
+    for (int i = 0; i < BlockPixels; ++i) out[i] = d[i] == 0 ? backgroundColour : strokeColour;
+}
+
 #ifndef PEK_PRESENT_RUNS
 #define PEK_PRESENT_RUNS 1
 #endif
@@ -56,7 +79,7 @@ void ConvertRowRuns(const std::uint8_t* in, int count, const std::uint32_t* tabl
         if (BlockIsBackground(in + x, pattern))
             FillBlock(out + x, colour);
         else
-            LookupBlock(in + x, table, out + x);
+            StrokeBlock(in + x, table, background, colour, out + x);
     }
     for (; x < count; ++x) out[x] = table[in[x]];
 }

@@ -33,8 +33,9 @@ struct IndexedFrame {
 void ConvertRowPlain(const std::uint8_t* in, int count, const std::uint32_t* table, std::uint32_t* out);
 
 // One row in blocks of 16: a block that is all `background` becomes one run of
-// wide stores of the background colour, any other block goes through the
-// table pixel by pixel. Same result as ConvertRowPlain.
+// wide stores of the background colour, a block of the background and one
+// other index a choice of two colours per pixel, any other block goes through
+// the table pixel by pixel. Same result as ConvertRowPlain.
 void ConvertRowRuns(const std::uint8_t* in, int count, const std::uint32_t* table, std::uint8_t background,
                     std::uint32_t* out);
 
