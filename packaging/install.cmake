@@ -1,7 +1,8 @@
 # The install rules and the Debian package: the programs in games/, the drawing
-# data and the help in share/pekgame, the desktop entry, the icon, AppStream
-# metadata, the manual pages, the package's documents, and the saver's place
-# and description for xscreensaver. Included by the top-level CMakeLists.txt
+# data, the help and the translations in share/pekgame, the desktop entry, the
+# icon, AppStream metadata, the manual pages (English, and Japanese under
+# man/ja), the package's documents, and the saver's place and description for
+# xscreensaver. Included by the top-level CMakeLists.txt
 # after qt/, so that it sees which programs exist.
 set(PEK_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(PEK_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
@@ -10,7 +11,8 @@ file(MAKE_DIRECTORY ${PEK_PACKAGING_OUT})
 
 # Manual pages and the changelog go in compressed, reproducibly (no name or time).
 set(PEK_GZIPPED "")
-foreach(file pekgame.6 peksaver.6 changelog)
+file(MAKE_DIRECTORY ${PEK_PACKAGING_OUT}/man/ja)
+foreach(file pekgame.6 peksaver.6 changelog man/ja/pekgame.6 man/ja/peksaver.6)
   add_custom_command(
     OUTPUT ${PEK_PACKAGING_OUT}/${file}.gz
     COMMAND gzip -9 -n -c ${PEK_PACKAGING_DIR}/${file} > ${PEK_PACKAGING_OUT}/${file}.gz
@@ -25,8 +27,10 @@ set(PEK_DOC ${CMAKE_INSTALL_DATADIR}/doc/pekgame)
 
 if(TARGET pekgame)
   install(TARGETS pekgame RUNTIME DESTINATION ${PEK_INSTALL_GAMESDIR})
+  # Beside the data, as in the build folder: the help in each language and
+  # the compiled translations (pekgame_en.qm).
   install(FILES ${CMAKE_BINARY_DIR}/hira.ldt ${CMAKE_BINARY_DIR}/man.ldt ${CMAKE_BINARY_DIR}/dlch.ldt
-                ${CMAKE_BINARY_DIR}/pek.html
+                ${PEK_HELP_BUILT} ${PEK_QM_FILES}
           DESTINATION ${PEK_SHARE})
   install(FILES ${PEK_PACKAGING_DIR}/pekgame.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${PEK_PACKAGING_DIR}/pekgame.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
@@ -36,6 +40,7 @@ if(TARGET pekgame)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME pekgame.png)
   endforeach()
   install(FILES ${PEK_PACKAGING_OUT}/pekgame.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${PEK_PACKAGING_OUT}/man/ja/pekgame.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man6)
   install(FILES ${PEK_PACKAGING_DIR}/copyright ${PEK_PACKAGING_OUT}/changelog.gz DESTINATION ${PEK_DOC})
 endif()
 
@@ -44,6 +49,7 @@ endif()
 if(TARGET peksaver)
   install(TARGETS peksaver RUNTIME DESTINATION ${PEK_INSTALL_GAMESDIR})
   install(FILES ${PEK_PACKAGING_OUT}/peksaver.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${PEK_PACKAGING_OUT}/man/ja/peksaver.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man6)
   file(RELATIVE_PATH PEK_SAVER_FROM_HACKS ${CMAKE_INSTALL_FULL_LIBEXECDIR}/xscreensaver
        ${CMAKE_INSTALL_PREFIX}/${PEK_INSTALL_GAMESDIR}/peksaver)
   file(CREATE_LINK ${PEK_SAVER_FROM_HACKS} ${PEK_PACKAGING_OUT}/peksaver SYMBOLIC)
@@ -61,12 +67,14 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sports-parody game played by rubbing the mouse")
 # The long description, without the synopsis (CPack puts that first).
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "ぺけたくんハイ! takes its hero through five absurd events: a street race up a
-stepped slope, a vaulting box that grows under him, a tug of war over a
-person, a person thrown off a cliff and an escape across a burning roof.
-Rub the mouse to run and press a button for the action. Everything is drawn
-in wobbling, hand-drawn strokes. Every event and the challenge run of all
-five keep a table of the three best results.")
+    "Peketakun Hi! (ぺけたくんハイ!) takes its hero through five absurd events:
+a street race up a stepped slope, a vaulting box that grows under him, a tug
+of war over a person, a person thrown off a cliff and an escape across a
+burning roof. Rub the mouse to run and press a button for the action.
+Everything is drawn in wobbling, hand-drawn strokes. Every event and the
+challenge run of all five keep a table of the three best results. The menus,
+dialogs, help and manual pages are in English, and in Japanese on a Japanese
+system.")
 if(TARGET peksaver)
   string(APPEND CPACK_DEBIAN_PACKAGE_DESCRIPTION "
 .

@@ -1,5 +1,6 @@
 // pekgame's entry: single-instance test, application object, the main window
-// (which creates the high-score dialog and the About box), the message loop.
+// (which creates the high-score dialog and the About box), the game
+// controllers, the message loop.
 #include <cstdio>
 
 #include <QApplication>
@@ -12,7 +13,9 @@
 #include "qt/shell/platform.h"
 #include "qt/shell/signals.h"
 #include "qt/shell/tick_trace.h"
-#include "qt/shell/translations.h"
+#if PEK_GAME_CONTROLLERS
+#include "qt/pad/game_controllers.h"
+#endif
 
 int main(int argc, char** argv) {
     pek::MarkProgramStart();
@@ -26,14 +29,19 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("pekgame"));  // ties the window to pekgame.desktop
     QApplication::setWindowIcon(pek::PekIcon());
     pek::InstallJapaneseFonts();
-    pek::InstallQtJapanese();  // standard buttons in Japanese; English without the package
     pek::InstallTickTraceFromEnvironment();
 
+    // The main window chooses the language of the texts, its own and Qt's.
     pek::TPek_Main_Form form;
     if (!form.StartedUp()) return 1;
     QObject::connect(&form, &pek::TPek_Main_Form::ShutDown, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     pek::RouteTerminationSignals([&form] { form.close(); });
+#if PEK_GAME_CONTROLLERS
+    // Controllers are read only while the game window has the player.
+    pek::GameControllers controllers;
+    form.SetInputPoll([&controllers](bool playerHere) { controllers.Poll(playerHere); });
+#endif
     form.show();
     form.View()->setFocus();
     const int status = app.exec();

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "qt/saver/saver_messages.h"
 #include "qt/saver/scr_form.h"
 #include "qt/saver/x11_window.h"
 #include "qt/shell/fonts.h"
@@ -23,9 +24,8 @@
 namespace {
 
 // A message box with only an OK button, under the program's default title.
-void ShowMessage(QMessageBox::Icon icon, std::string_view text) {
-    QMessageBox box(icon, QCoreApplication::applicationName(), QString::fromUtf8(text.data(), text.size()),
-                    QMessageBox::Ok);
+void ShowMessage(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("SaverMessage"));
     pek::FitTitle(box);
     box.exec();
@@ -51,7 +51,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("peksaver"));
     pek::InstallJapaneseFonts();
-    pek::InstallQtJapanese();
+    // The saver reads no files: its catalogues are built in. The language is
+    // the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+    pek::Translations translations({QStringLiteral(":/i18n")});
+    translations.Use(pek::ChooseLanguage(pek::SystemLanguages(), translations.Catalogued()));
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     const pek::SaverCommand command = pek::ParseSaverCommandLine(args, DaemonWindow());
@@ -59,24 +62,26 @@ int main(int argc, char** argv) {
     switch (command.Request) {
         case pek::SaverRequest::Settings:
             instance.Release();
-            ShowMessage(QMessageBox::Information, pek::SettingsRefusal);
+            ShowMessage(QMessageBox::Information, pek::SaverRefusal(command.Request));
             return 0;
         case pek::SaverRequest::Password:
             instance.Release();
-            ShowMessage(QMessageBox::Information, pek::PasswordRefusal);
+            ShowMessage(QMessageBox::Information, pek::SaverRefusal(command.Request));
             return 0;
-        case pek::SaverRequest::Invalid:
+        case pek::SaverRequest::Invalid: {
             instance.Release();
-            std::fprintf(stderr, "peksaver: %s\n", command.Error.c_str());
-            ShowMessage(QMessageBox::Critical, command.Error);
+            const QString message = pek::WindowIdMessage(command);
+            std::fprintf(stderr, "peksaver: %s\n", qUtf8Printable(message));
+            ShowMessage(QMessageBox::Critical, message);
             return 1;
+        }
         case pek::SaverRequest::Preview:
         case pek::SaverRequest::IntoWindow:
             // Not a full-screen saver: another start may still run full screen.
             instance.Release();
             if (!HostWindowExists(command.Window)) {
-                const std::string message = "ウィンドウ " + std::to_string(command.Window) + " がありません";
-                std::fprintf(stderr, "peksaver: %s\n", message.c_str());
+                const QString message = pek::NoWindowMessage(command.Window);
+                std::fprintf(stderr, "peksaver: %s\n", qUtf8Printable(message));
                 if (command.Request == pek::SaverRequest::Preview) ShowMessage(QMessageBox::Critical, message);
                 return 1;
             }
@@ -90,7 +95,7 @@ int main(int argc, char** argv) {
             break;
     }
 
-    QApplication::setApplicationName(QString::fromUtf8("ぺけたくんハイ!すくりーんせーばー"));
+    QApplication::setApplicationName(pek::SaverTitle());
     QApplication::setQuitOnLastWindowClosed(false);
     pek::TPek_Scr_Form1 form(placement, command.Window);
     // exit(0), not quit(): quit asks every window to close first, and the

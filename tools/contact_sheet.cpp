@@ -1,13 +1,15 @@
-// pekcontact: renders the drawing data with the game's own renderer into two
+// pekcontact: renders the drawing data with the game's own renderer into
 // labelled PNG sheets, for looking at the glyphs, figures and link shapes.
 //
-//   pekcontact [DATA_DIR] [SHAPES.png] [TEXTS.png]
+//   pekcontact [DATA_DIR] [SHAPES.png] [TEXTS.png] [KANA.png]
 //
 // The first sheet shows every glyph, figure and link shape twice: as the game
 // draws it (jittered pen) and steady (the same records walked by a pen without
 // jitter, so that the drawing itself can be judged). The second shows the
-// program's slogans and other texts at banner sizes 24 to 64. The random
-// generator is seeded with 1, so the sheets are the same on every run.
+// program's slogans and other texts at banner sizes 24 to 64. The third, when
+// asked for, shows every kana (plain, voiced, semi-voiced and small) and the
+// digits at cell sizes 16 to 64. The random generator is seeded with 1 before
+// each sheet, so the sheets are the same on every run.
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -203,6 +205,43 @@ void DrawTextSheet() {
                      TextSpace::World);
 }
 
+// Every kana the font draws, in four rows: the plain kana, the voiced and
+// semi-voiced ones, the small ones beside their large ones, the digits.
+std::vector<std::string> KanaRows() {
+    return {"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜｦﾝ"_sj.str(),
+            "ｶﾞｷﾞｸﾞｹﾞｺﾞｻﾞｼﾞｽﾞｾﾞｿﾞﾀﾞﾁﾞﾂﾞﾃﾞﾄﾞﾊﾞﾋﾞﾌﾞﾍﾞﾎﾞｳﾞ ﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ"_sj.str(),
+            "ﾔｬﾕｭﾖｮﾂｯ ｼｬｼｭｼｮ ﾁｮｯﾄ ｷｬｯﾁ ｰ"_sj.str(), "0123456789 hi"_sj.str()};
+}
+
+// The kana sheet, smaller than the others (2048 x 1536, one world unit to one
+// pixel): each size's rows beside its label.
+constexpr i32 KanaSheetWidth = 2048, KanaSheetHeight = 1536;
+
+void DrawKanaSheet() {
+    CreateBackBuffer(KanaSheetWidth, KanaSheetHeight);
+    ClearBackBuffer(0);
+    SetCamera(0, 0, 163840 / KanaSheetWidth);
+    const std::vector<std::string> rows = KanaRows();
+    i32 y = 8;
+    for (const i32 size : {16, 20, 24, 32, 48, 64}) {
+        SetPenColour(LabelColour);
+        Label(std::to_string(size), 8, y, 18);
+        SetPenColour(255);
+        i32 x = 64, rowY = y;
+        for (const std::string& row : rows) {
+            // At 48 and 64 the plain kana take two rows.
+            const std::size_t half = size >= 48 && row == rows[0] ? 25 : row.size();
+            DrawGlyphRow(row.substr(0, half), x, rowY, size, TextSpace::World);
+            if (half < row.size()) {
+                rowY += size + size / 4;
+                DrawGlyphRow(row.substr(half), x, rowY, size, TextSpace::World);
+            }
+            rowY += size + size / 4;
+        }
+        y = rowY + 16;
+    }
+}
+
 }  // namespace
 }  // namespace pek
 
@@ -211,6 +250,7 @@ int main(int argc, char** argv) {
     const std::string dir = argc > 1 ? argv[1] : ".";
     const std::string shapesPng = argc > 2 ? argv[2] : "contact-sheet.png";
     const std::string textsPng = argc > 3 ? argv[3] : "text-sheet.png";
+    const std::string kanaPng = argc > 4 ? argv[4] : "";
     if (LoadGlyphFont(dir + "/hira.ldt") != LoadResult::Ok || LoadShapes(dir + "/man.ldt") != LoadResult::Ok ||
         LoadLinkShapes(dir + "/dlch.ldt") != LoadResult::Ok) {
         std::fprintf(stderr, "pekcontact: cannot read hira.ldt, man.ldt or dlch.ldt in %s\n", dir.c_str());
@@ -229,5 +269,11 @@ int main(int argc, char** argv) {
     ClearSheet();
     DrawTextSheet();
     if (!WriteBackBufferPng(textsPng)) return 1;
+
+    if (!kanaPng.empty()) {
+        SeedRandom(1);
+        DrawKanaSheet();
+        if (!WriteBackBufferPng(kanaPng)) return 1;
+    }
     return 0;
 }

@@ -50,12 +50,17 @@ present, nothing is written except the requested pictures).
                    drawn right after the start routine, before any tick, as
                    the game paints its window before the clock first runs.
                    Repeatable.
-  --input FILE     one line per tick: "TRAVEL BUTTON", TRAVEL >= 0 being the
-                   mouse travel of that tick's sample (seen only while the
-                   cursor is captured) and BUTTON 0 or 1 (a change becomes a
-                   press or release just before that tick). Empty lines and
-                   lines starting with # are skipped. After the last line the
-                   travel is 0 and the button stays as it was.
+  --input FILE     one line per tick: "TRAVEL BUTTON" or "TRAVEL BUTTON KEYS",
+                   TRAVEL >= 0 being the mouse travel of that tick's sample
+                   (seen only while the cursor is captured), BUTTON 0 or 1 (a
+                   change becomes a press or release just before that tick)
+                   and KEYS the alternate keys pressed just before that tick,
+                   in order: L (Left), R (Right), Z and X, e.g. "0 0 LR"; each
+                   press of the other side than the last pressed adds 896 to
+                   the travel (the first press only picks a side).
+                   Empty lines and lines starting with # are skipped. After
+                   the last line the travel is 0 and the button stays as it
+                   was.
   --name TEXT      what the headless name entry answers (UTF-8, default empty)
   --trace          after each tick and its frame, print one line:
                    "tick=N scene=ID phase=P" (P: the running event's Phase, 0
@@ -188,8 +193,8 @@ SceneRoutine FindStart(const std::string& name) {
 }
 
 // The input of one tick, delivered the way the window would: a press or
-// release first, then a mouse move that the captured sample reads as exactly
-// this travel.
+// release first, then the alternate keys, then a mouse move that the captured
+// sample reads as exactly this travel (and the keys' on top).
 void ApplyTickInput(const TickInput& in, bool& buttonDown) {
     if (in.Button != buttonDown) {
         if (in.Button)
@@ -198,6 +203,8 @@ void ApplyTickInput(const TickInput& in, bool& buttonDown) {
             MouseButtonUp();
         buttonDown = in.Button;
     }
+    static_assert(AlternateKeyTravel == 896, "the --help text names the travel of a key press");
+    for (const char key : in.Keys) KeyDown(key == 'L' ? KeyLeft : key == 'R' ? KeyRight : key == 'Z' ? KeyZ : KeyX, 0);
     MouseMovedTo(WrapSub(Input.ClientWidth / 2, in.Travel), Input.ClientHeight / 2);
 }
 

@@ -18,6 +18,16 @@ bool ParseNumber(const std::string& text, long long low, long long high, long lo
     return true;
 }
 
+namespace {
+
+// One to 64 presses of the alternate keys.
+bool KeyPresses(const std::string& keys) {
+    if (keys.empty() || keys.size() > 64) return false;
+    return keys.find_first_not_of("LRZX") == std::string::npos;
+}
+
+}  // namespace
+
 bool ParseTickInput(const std::string& text, std::vector<TickInput>& ticks, int& badLine) {
     ticks.clear();
     std::istringstream in(text);
@@ -27,14 +37,14 @@ bool ParseTickInput(const std::string& text, std::vector<TickInput>& ticks, int&
         const std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
         std::istringstream fields(line);
-        std::string travel, button, extra;
+        std::string travel, button, keys, extra;
         long long t = 0, b = 0;
-        if (!(fields >> travel >> button) || (fields >> extra) ||
+        if (!(fields >> travel >> button) || ((fields >> keys) && !KeyPresses(keys)) || (fields >> extra) ||
             !ParseNumber(travel, 0, std::numeric_limits<i32>::max(), &t) || !ParseNumber(button, 0, 1, &b)) {
             badLine = number;
             return false;
         }
-        ticks.push_back({static_cast<i32>(t), b == 1});
+        ticks.push_back({static_cast<i32>(t), b == 1, keys});
     }
     return true;
 }

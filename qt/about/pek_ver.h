@@ -18,6 +18,12 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QPushButton* Button1 = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;  // a new language
+
+private:
+    void Retranslate();
 };
 
 }  // namespace pek

@@ -52,7 +52,7 @@ void TraceInput(const char* what) {
 TPek_Scr_Form1::TPek_Scr_Form1(SaverPlacement placement, std::uint32_t host)
     : QWidget(nullptr), Placement_(placement), HostWindow_(host) {
     setObjectName(QStringLiteral("Pek_Scr_Form1"));
-    setWindowTitle(QString::fromUtf8("ぺけたくんハイ!"));
+    setWindowTitle(tr("ぺけたくんハイ!"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);

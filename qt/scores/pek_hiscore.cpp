@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "qt/scores/score_texts.h"
 #include "qt/shell/fonts.h"
 
 namespace pek {
@@ -61,7 +62,6 @@ constexpr QPoint DesignedPlace(220, 120);
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QString::fromUtf8("はいすこあ"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     QFont font(ProportionalGothic());
@@ -80,13 +80,11 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     Panels_[0]->setPalette(black);
 
     const char* rankNames[3] = {"Panel2", "Panel3", "Panel4"};
-    const char* rankCaptions[3] = {"いちい", "にい", "さんい"};
     const char* scoreNames[3] = {"Panel5", "Panel6", "Panel7"};
     const char* editNames[3] = {"Edit1", "Edit2", "Edit3"};
     for (int i = 0; i < 3; ++i) {
         const int top = 32 + 32 * i;
         Panels_[1 + i] = MakePanel(this, rankNames[i], QRect(0, top, 81, 33), false);
-        Panels_[1 + i]->setText(QString::fromUtf8(rankCaptions[i]));
         Panels_[4 + i] = MakePanel(this, scoreNames[i], QRect(88, top, 121, 33), true);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(editNames[i]));
@@ -100,6 +98,15 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
         connect(edit, &QLineEdit::returnPressed, this, &QDialog::close);
         Edits_[i] = edit;
     }
+    Retranslate();
+}
+
+void TForm3::Retranslate() {
+    setWindowTitle(tr("はいすこあ"));
+    Panels_[1]->setText(tr("いちい"));
+    Panels_[2]->setText(tr("にい"));
+    Panels_[3]->setText(tr("さんい"));
+    if (HasView_) ShowViewTexts();
 }
 
 QLabel* TForm3::Panel(int index) const { return index >= 1 && index <= 7 ? Panels_[index - 1] : nullptr; }
@@ -121,24 +128,52 @@ void TForm3::ShowNameInFull(QLineEdit* edit) {
     edit->setToolTip(cut ? name : QString());
 }
 
+namespace {
+
+// The window frame around a window's client area, as far as it is known.
+QMargins FrameOf(const QWidget* window) {
+    const QRect frame = window->frameGeometry(), client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+}  // namespace
+
 QPoint TForm3::PlaceToOpen() const {
     if (!Anchor_) return DesignedPlace;
     const QPoint wanted = Anchor_->mapToGlobal(DesignedPlace);
     QScreen* screen = Anchor_->screen();
     if (!screen) return wanted;
     // The frame's size is known once the dialog has been shown; before that
-    // the client size stands in for it.
-    const QSize outer = frameGeometry().size().expandedTo(size());
+    // the game window's own frame stands in for it.
+    const QSize outer = size().grownBy(Frame_.isNull() ? FrameOf(Anchor_->window()) : Frame_);
     return KeepInside(QRect(wanted, outer), screen->availableGeometry());
 }
 
-void TForm3::PlaceAtAnchor() { move(PlaceToOpen()); }
+void TForm3::PlaceAtAnchor() {
+    // A window shown before keeps what the window manager made of its frame,
+    // and a move of it landed a frame's height lower than the first opening:
+    // every opening starts from a new native window and lands the same.
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created)) {
+        if (!FrameOf(this).isNull()) Frame_ = FrameOf(this);
+        destroy();
+    }
+    move(PlaceToOpen());
+}
 
 void TForm3::SetView(const HighScoreView& view) {
+    View_ = view;
+    HasView_ = true;
     for (int row = 1; row <= 3; ++row)
-        SetHighScoreRow(row, QString::fromStdString(view.ScoreText[row - 1]),
-                        QString::fromStdString(view.Name[row - 1]));
-    SetHighScoreTitle(QString::fromStdString(view.Title));
+        SetHighScoreRow(row, ScoreCaption(view.Unit, view.Score[row - 1]), QString::fromStdString(view.Name[row - 1]));
+    SetHighScoreTitle(HighScoreTitleText(view.Title));
+}
+
+// A new language: the title and the scores of the table shown, the names as
+// they are (a name being typed stays as typed).
+void TForm3::ShowViewTexts() {
+    for (int row = 1; row <= 3; ++row) Panels_[3 + row]->setText(ScoreCaption(View_.Unit, View_.Score[row - 1]));
+    SetHighScoreTitle(HighScoreTitleText(View_.Title));
 }
 
 QString TForm3::AskHighScoreName(int row) {
@@ -173,6 +208,7 @@ void TForm3::ShowTable() {
 
 void TForm3::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) Retranslate();
     if (event->type() != QEvent::ActivationChange) return;
     // FormDeactivate: close on losing activation, once the dialog had it.
     if (isActiveWindow()) {

@@ -4,6 +4,7 @@
 // (scores/hiscore_dialog.h).
 #pragma once
 #include <QDialog>
+#include <QMargins>
 #include <QPoint>
 #include <QString>
 
@@ -29,6 +30,8 @@ public:
     void SetHighScoreTitle(const QString& text);
     // Row 1..3: the score panel's caption and the row's name; other rows do nothing.
     void SetHighScoreRow(int row, const QString& scoreText, const QString& name);
+    // The view's title and score texts in the installed language, worded
+    // again when the language changes.
     void SetView(const HighScoreView& view);
 
     // The modal name entry for row 1..3: closes a shown table, opens the row's
@@ -43,15 +46,20 @@ public:
     QLineEdit* Edit(int row) const;   // Edit1..Edit3 for rows 1..3
 
 protected:
-    void changeEvent(QEvent* event) override;  // FormDeactivate
+    void changeEvent(QEvent* event) override;  // FormDeactivate; a new language
 
 private:
     void PlaceAtAnchor();
     void ShowNameInFull(QLineEdit* edit);
+    void Retranslate();
+    void ShowViewTexts();
 
     QWidget* Anchor_ = nullptr;
+    QMargins Frame_;  // the frame around the client, as last seen
     QLabel* Panels_[7] = {};
     QLineEdit* Edits_[3] = {};
+    HighScoreView View_;
+    bool HasView_ = false;
     bool Asking_ = false;
     bool WasActive_ = false;
 };

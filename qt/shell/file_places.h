@@ -12,7 +12,7 @@ namespace pek {
 
 struct FilePlaces {
     bool Installed = false;
-    QString DataFolder;      // hira.ldt, man.ldt, dlch.ldt, pek.html; empty: the working folder
+    QString DataFolder;      // hira.ldt, man.ldt, dlch.ldt, the help and the translations; empty: the working folder
     QString SettingsFolder;  // pek.cfg; empty: the working folder
     QString ScoreFolder;     // the six .hsc files; empty: the working folder
 };

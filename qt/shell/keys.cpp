@@ -5,6 +5,22 @@
 
 namespace pek {
 
+namespace {
+
+// The keys the game plays with: Space, and the alternate keys.
+int GameKey(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Space: return KeySpace;
+    case Qt::Key_Left: return KeyLeft;
+    case Qt::Key_Right: return KeyRight;
+    case Qt::Key_Z: return KeyZ;
+    case Qt::Key_X: return KeyX;
+    default: return KeyOther;
+    }
+}
+
+}  // namespace
+
 TranslatedKey TranslateKey(int qtKey, Qt::KeyboardModifiers modifiers, bool press) {
     unsigned shift = 0;
     if (modifiers & Qt::ShiftModifier) shift |= ShiftKey;
@@ -18,7 +34,7 @@ TranslatedKey TranslateKey(int qtKey, Qt::KeyboardModifiers modifiers, bool pres
     default: break;
     }
     if (own) shift = press ? (shift | own) : (shift & ~own);
-    return {qtKey == Qt::Key_Space ? KeySpace : KeyOther, shift};
+    return {GameKey(qtKey), shift};
 }
 
 TranslatedKey TranslateKey(const QKeyEvent& event) {

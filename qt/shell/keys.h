@@ -6,7 +6,7 @@
 namespace pek {
 
 struct TranslatedKey {
-    int Key;         // KeySpace or KeyOther (shell/input.h)
+    int Key;         // KeySpace, KeyLeft, KeyRight, KeyZ, KeyX or KeyOther (loop/input.h)
     unsigned Shift;  // ShiftKey | AltKey | CtrlKey held with this event
 };
 

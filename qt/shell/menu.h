@@ -1,9 +1,14 @@
 // The main window's menu MainMenu1: the whole command surface besides the
 // mouse and Space. Built by the main window, which connects the commands.
 #pragma once
+#include <vector>
+
 #include <QKeySequence>
+#include <QString>
+#include <QStringList>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QMenuBar;
 
@@ -32,6 +37,10 @@ struct MainMenuItems {
     QAction* N400x3001 = nullptr;
     QAction* N640x4801 = nullptr;
     QAction* N800x6001 = nullptr;
+    QMenu* Language1 = nullptr;  // 言語 (Language): one choice of the group
+    QActionGroup* Languages = nullptr;
+    QAction* LanguageSystem1 = nullptr;    // the system's language (data: "")
+    std::vector<QAction*> LanguageItems;   // one per language, data: its code
     QMenu* Help1 = nullptr;  // ﾍﾙﾌﾟ(&H)
     QAction* SearchforHelpOn1 = nullptr;  // 目次(&C), F1
     QAction* About1 = nullptr;            // ﾊﾞｰｼﾞｮﾝ情報(&A)
@@ -39,6 +48,16 @@ struct MainMenuItems {
 
 // Fills `bar` with the menu tree; every menu and action carries its item name
 // as object name. The function keys work wherever the main window has focus.
-MainMenuItems BuildMainMenu(QMenuBar* bar);
+// `languages` (codes, Japanese first) become the items of the language menu,
+// "Language" + code ("LanguageJa1", "LanguageEn1"), each named in its own
+// language. The captions are in the language installed now.
+MainMenuItems BuildMainMenu(QMenuBar* bar, const QStringList& languages = {QStringLiteral("ja")});
+
+// Sets every caption again in the language installed now (after
+// QEvent::LanguageChange). The accelerators and function keys stay.
+void RetranslateMainMenu(const MainMenuItems& items);
+
+// The top-level captions, as a trace prints them: "ｹﾞｰﾑ(&G)|ﾊｲｽｺｱ(&S)|...".
+QString MenuBarCaptions(const MainMenuItems& items);
 
 }  // namespace pek

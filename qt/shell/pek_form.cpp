@@ -2,8 +2,10 @@
 // commands, and the client area's paint, resize, mouse and key handlers.
 #include "qt/shell/pek_form.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -29,10 +31,13 @@
 #include "qt/shell/help_viewer.h"
 #include "qt/shell/icon.h"
 #include "qt/shell/keys.h"
+#include "qt/shell/language_choice.h"
 #include "qt/shell/message_box.h"
 #include "qt/shell/own_windows.h"
 #include "qt/shell/placement.h"
 #include "qt/shell/qt_host.h"
+#include "qt/shell/tick_trace.h"
+#include "qt/shell/translations.h"
 #include "scores/hiscore_dialog.h"
 
 namespace pek {
@@ -81,7 +86,7 @@ void PekView::keyPressEvent(QKeyEvent* event) {
     const TranslatedKey key = TranslateKey(*event);
     KeyDown(key.Key, key.Shift);
     Form_->SyncPauseMark();
-    if (key.Key != KeySpace) QWidget::keyPressEvent(event);
+    if (key.Key == KeyOther) QWidget::keyPressEvent(event);
 }
 
 void PekView::keyReleaseEvent(QKeyEvent* event) {
@@ -89,19 +94,26 @@ void PekView::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
     const TranslatedKey key = TranslateKey(*event);
     KeyUp(key.Key, key.Shift);
-    if (key.Key != KeySpace) QWidget::keyReleaseEvent(event);
+    if (key.Key == KeyOther) QWidget::keyReleaseEvent(event);
 }
 
 // --- main window ---------------------------------------------------------
 
 TPek_Main_Form::TPek_Main_Form(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Pek_Main_Form"));
-    setWindowTitle(QString::fromUtf8("ぺけたくんハイ!"));
+    Places_ = CurrentFilePlaces();
+    // The language before any text: the player's stored choice, else the system's.
+    Translations_ = std::make_unique<Translations>(ShippedFileFolders());
+    RemoveStaleLanguageChoiceSaves(Places_.SettingsFolder);
+    LanguageChoice_ = LoadLanguageChoice(Places_.SettingsFolder);
+    Translations_->Use(StartLanguage(LanguageChoice_, SystemLanguages(), Translations_->Catalogued()));
     setWindowIcon(PekIcon());
     View_ = new PekView(this);
     setCentralWidget(View_);
     Frames_ = std::make_unique<FramePresenter>(*View_, Stats_);
-    Menu_ = BuildMainMenu(menuBar());
+    Menu_ = BuildMainMenu(menuBar(), Translations_->Languages());
+    Retranslate();
+    SyncLanguageMark();
     ConnectMenu();
     Host_ = std::make_unique<QtHost>(this);
     SetHost(Host_.get());
@@ -122,9 +134,6 @@ TForm3* TPek_Main_Form::HighScoreDialog() {
     if (!Form3_) {
         Form3_ = new TForm3(this);
         Form3_->SetAnchor(View_);
-        // Its window exists from now on, so that its frame is known when it
-        // is first placed.
-        Form3_->winId();
     }
     return Form3_;
 }
@@ -148,7 +157,6 @@ TPek_Main_Form::~TPek_Main_Form() {
 
 void TPek_Main_Form::FormCreate() {
     const QTime now = QTime::currentTime();
-    Places_ = CurrentFilePlaces();
     const GameStartUpResult started = StartUpLoad(
         {
             .ClientWidth = DesignClientWidth,
@@ -158,8 +166,8 @@ void TPek_Main_Form::FormCreate() {
         },
         UserFoldersOf(Places_));
     if (!started.Ok) {
-        StartUpMessage_ = QString::fromStdString(started.Message);
-        Host_->ShowMessage(started.Message);
+        StartUpMessage_ = tr("ﾌｧｲﾙ %1 が見つかりません").arg(QFile::decodeName(started.MissingFile.c_str()));
+        Host_->ShowMessage(StartUpMessage_);
         return;
     }
     SyncPauseMark();
@@ -187,31 +195,33 @@ void TPek_Main_Form::FormDestroy() {
     StoreWindowPlace(pos().x(), pos().y());
     Failures_.clear();
     for (const std::string& file : ShutDownSave(UserFoldersOf(Places_))) Failures_ << QString::fromStdString(file);
-    for (const QString& file : Failures_)
-        ReportError(QString::fromUtf8("ﾌｧｲﾙ %1 に書き込めません").arg(file));
+    // The language choice once the player made one (the folders exist now).
+    if (LanguageChosen_ && !SaveLanguageChoice(Places_.SettingsFolder, LanguageChoice_))
+        Failures_ << LanguageChoicePath(Places_.SettingsFolder);
+    for (const QString& file : Failures_) ReportError(tr("ﾌｧｲﾙ %1 に書き込めません").arg(file));
     ReleaseMouse();
 }
 
 int TPek_Main_Form::RunIdle() {
     const double late = Host_->MsPastTickDue();
     const auto start = StatsClock::now();
+    if (InputPoll_) InputPoll_(isActiveWindow());
     const int ticks = RunDueTicks();
     if (ticks > 0) Stats_.AddTicks(MsSince(start), late);
     SyncPauseMark();
     return ticks;
 }
 
-void TPek_Main_Form::ReportError(const QString& text) { Host_->ShowMessage(text.toStdString()); }
+void TPek_Main_Form::ReportError(const QString& text) { Host_->ShowMessage(text); }
 
 // Each high-score file that start-up found damaged, once, with where it was kept.
 void TPek_Main_Form::ReportDamagedFiles(const std::vector<DamagedFile>& files) {
     for (const DamagedFile& f : files) {
         const QString name = QString::fromStdString(f.Name);
         if (f.KeptAs.empty())
-            ReportError(QString::fromUtf8("ﾌｧｲﾙ %1 が壊れています").arg(name));
+            ReportError(tr("ﾌｧｲﾙ %1 が壊れています").arg(name));
         else
-            ReportError(QString::fromUtf8("ﾌｧｲﾙ %1 が壊れています (%2 に残しました)")
-                            .arg(name, QString::fromStdString(f.KeptAs)));
+            ReportError(tr("ﾌｧｲﾙ %1 が壊れています (%2 に残しました)").arg(name, QString::fromStdString(f.KeptAs)));
     }
 }
 
@@ -236,14 +246,55 @@ void TPek_Main_Form::ConnectMenu() {
         connect(action, &QAction::triggered, this, [this, size = size] { ChooseClientSize(size.width(), size.height()); });
     connect(m.SearchforHelpOn1, &QAction::triggered, this, &TPek_Main_Form::ShowHelp);
     connect(m.About1, &QAction::triggered, this, &TPek_Main_Form::ShowAbout);
+    connect(m.Languages, &QActionGroup::triggered, this,
+            [this](QAction* item) { PickLanguage(item->data().toString()); });
     // Function keys reach the window even while the menu bar is not in use.
     addActions({m.KS1, m.P1, m.K1, m.K2, m.K6, m.K8, m.K10, m.Exit1, m.SearchforHelpOn1});
     // A menu opened from the keyboard takes the pointer grab with it; put the
     // game's confinement back once it closes.
-    for (QMenu* menu : {m.File1, m.KH1, m.O1, m.N3, m.Help1})
+    for (QMenu* menu : {m.File1, m.KH1, m.O1, m.N3, m.Language1, m.Help1})
         connect(menu, &QMenu::aboutToHide, this, [this] {
             QTimer::singleShot(0, this, [this] { Host_->RenewCapture(); });
         });
+}
+
+QString TPek_Main_Form::Language() const { return Translations_->Current(); }
+
+// Every text of the window in the language installed now; with PEK_TRACE the
+// menu bar's captions go to the trace.
+void TPek_Main_Form::Retranslate() {
+    setWindowTitle(tr("ぺけたくんハイ!"));
+    RetranslateMainMenu(Menu_);
+    if (!TraceRequested()) return;
+    const QString note = QStringLiteral("language=") + Language() + QStringLiteral(" menus=") + MenuBarCaptions(Menu_);
+    if (note != TracedMenus_) TraceNote(note.toStdString());
+    TracedMenus_ = note;
+}
+
+void TPek_Main_Form::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+}
+
+void TPek_Main_Form::PickLanguage(const QString& choice) {
+    LanguageChoice_ = choice;
+    LanguageChosen_ = true;
+    const QString language = StartLanguage(choice, SystemLanguages(), Translations_->Catalogued());
+    if (language != Language()) {
+        Translations_->Use(language);
+        // At once, not only when the posted language events arrive.
+        Retranslate();
+        if (Help_) Help_->FollowLanguage(language);
+    }
+    SyncLanguageMark();
+}
+
+// The check mark on the choice: the system's language, or the language chosen.
+void TPek_Main_Form::SyncLanguageMark() {
+    QAction* mark = Menu_.LanguageSystem1;
+    for (QAction* item : Menu_.LanguageItems)
+        if (!LanguageChoice_.isEmpty() && item->data().toString() == LanguageChoice_) mark = item;
+    mark->setChecked(true);
 }
 
 void TPek_Main_Form::SyncPauseMark() {
@@ -291,8 +342,8 @@ void TPek_Main_Form::TogglePause() {
 void TPek_Main_Form::Quit() { close(); }
 
 void TPek_Main_Form::AskToResetHighScores() {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8("ぺけたくんハイ!"),
-                    QString::fromUtf8("ﾊｲｽｺｱを初期化します"), QMessageBox::Ok | QMessageBox::Cancel, this);
+    QMessageBox box(QMessageBox::Warning, tr("ぺけたくんハイ!"), tr("ﾊｲｽｺｱを初期化します"),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("ResetQuestion"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -307,8 +358,8 @@ void TPek_Main_Form::ChooseClientSize(int width, int height) {
 }
 
 void TPek_Main_Form::ShowHelp() {
-    if (!Help()->ShowContents())
-        ReportError(QString::fromUtf8("ﾍﾙﾌﾟﾌｧｲﾙ %1 が見つかりません").arg(QString::fromLatin1(HelpFileName)));
+    if (!Help()->ShowContents(Language()))
+        ReportError(tr("ﾍﾙﾌﾟﾌｧｲﾙ %1 が見つかりません").arg(HelpFileNameFor(Language())));
 }
 
 void TPek_Main_Form::ShowAbout() {

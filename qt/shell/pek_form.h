@@ -3,6 +3,7 @@
 // Created once by the program entry (qt/main_game.cpp); it also creates the
 // high-score dialog Form3 and the About box VerForm and installs the host.
 #pragma once
+#include <functional>
 #include <memory>
 
 #include <QImage>
@@ -21,6 +22,7 @@ namespace pek {
 class FrameClock;
 class HelpViewer;
 class QtHost;
+class Translations;
 class TForm3;
 class TVerForm;
 class TPek_Main_Form;
@@ -55,8 +57,20 @@ public:
     bool StartedUp() const { return StartedUp_; }
     QString StartUpMessage() const { return StartUpMessage_; }
 
+    // The language of the texts: chosen at the start from pek.lang or the
+    // system, changed by the language menu.
+    Translations& Texts() { return *Translations_; }
+    QString Language() const;
+    // The player's choice in the language menu: a language code, or empty for
+    // the system's language. Kept in pek.lang when the window closes.
+    QString LanguageChoice() const { return LanguageChoice_; }
+    void PickLanguage(const QString& choice);
+
     PekView* View() const { return View_; }
     const MainMenuItems& Menu() const { return Menu_; }
+    // Input from beside the window (game controllers), gathered before each
+    // batch of ticks; `playerHere` tells whether the window has the player.
+    void SetInputPoll(std::function<void(bool playerHere)> poll) { InputPoll_ = std::move(poll); }
     FrameClock* Clock() const { return Clock_; }
     // The dialogs are made at their first use, not before the first frame.
     TForm3* HighScoreDialog();
@@ -100,11 +114,14 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;  // FormDestroy
+    void changeEvent(QEvent* event) override;      // a new language
 
 private:
     void FormCreate();
     void FormDestroy();
     void ConnectMenu();
+    void Retranslate();
+    void SyncLanguageMark();
     void OnApplicationState(Qt::ApplicationState state);
     void Deactivated();     // another window took the player away
     void GiveKeysToGame();  // the client area has the keyboard focus
@@ -124,6 +141,7 @@ private:
     TVerForm* VerForm_ = nullptr;
     HelpViewer* Help_ = nullptr;
     FrameStats Stats_{FrameStats::Requested()};
+    std::function<void(bool)> InputPoll_;
     std::unique_ptr<FramePresenter> Frames_;
     bool FramePainted_ = false;
     bool StartedUp_ = false;
@@ -131,6 +149,10 @@ private:
     QString StartUpMessage_;
     QStringList Failures_;
     FilePlaces Places_;  // where the data and the user's files lie
+    std::unique_ptr<Translations> Translations_;
+    QString LanguageChoice_;
+    bool LanguageChosen_ = false;  // the player used the language menu in this run
+    QString TracedMenus_;          // the menu bar as the trace last showed it
 };
 
 }  // namespace pek

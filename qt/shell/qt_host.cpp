@@ -2,6 +2,7 @@
 // the X pointer grab.
 #include "qt/shell/qt_host.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "loop/input.h"
@@ -41,9 +42,9 @@ void QtHost::CentreCursor() { WarpToCentre(State_.Form->View()); }
 
 void QtHost::Invalidate() { State_.Form->Frames().Invalidate(); }
 
-void QtHost::ShowMessage(const std::string& text) {
+void QtHost::ShowMessage(const QString& text) {
     QWidget* parent = State_.Form->isVisible() ? State_.Form : nullptr;
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8("ぺけたくんハイ!"), QString::fromStdString(text),
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("QtHost", "ぺけたくんハイ!"), text,
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     FitTitle(box);

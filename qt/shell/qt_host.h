@@ -3,6 +3,7 @@
 // also the window's error message box.
 #pragma once
 #include <QElapsedTimer>
+#include <QString>
 
 #include "platform/host.h"
 
@@ -25,8 +26,8 @@ public:
     void HideTable() override;
     void ShowTable(const HighScoreView& view) override;
 
-    // An error message box with only an OK button (UTF-8 text); returns when closed.
-    void ShowMessage(const std::string& text);
+    // An error message box with only an OK button; returns when closed.
+    void ShowMessage(const QString& text);
 
     // Milliseconds until the next 33 ms boundary of the core's clock.
     int MsToNextTick();

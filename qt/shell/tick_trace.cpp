@@ -17,12 +17,19 @@ std::string TickTraceLine(long tick) {
     const i32 scene = CurrentScene();
     std::ostringstream line;
     line << "tick=" << tick << " scene=" << scene << " phase=" << CurrentEventPhase() << " travel=" << in.Travel
-         << " button=" << in.Button << " captured=" << (Input.Captured ? 1 : 0) << " paused=" << (IsPaused() ? 1 : 0);
+         << " keys=" << in.KeyTravel << " button=" << in.Button << " captured=" << (Input.Captured ? 1 : 0) << " paused=" << (IsPaused() ? 1 : 0);
     return line.str() + TraceRunningState();
 }
 
+bool TraceRequested() { return !qEnvironmentVariableIsEmpty("PEK_TRACE"); }
+
+void TraceNote(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stderr);
+    std::fflush(stderr);
+}
+
 void InstallTickTraceFromEnvironment() {
-    if (qEnvironmentVariableIsEmpty("PEK_TRACE")) return;
+    if (!TraceRequested()) return;
     TickProbe = [tick = 0L]() mutable {
         const std::string line = TickTraceLine(++tick) + "\n";
         std::fputs(line.c_str(), stderr);

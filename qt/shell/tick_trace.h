@@ -15,4 +15,10 @@ std::string TickTraceLine(long tick);
 // Prints TickTraceLine after every tick when PEK_TRACE is set and not empty.
 void InstallTickTraceFromEnvironment();
 
+// PEK_TRACE is set and not empty.
+bool TraceRequested();
+// Prints `line` on stderr among the tick lines (the window's notes, such as
+// the menu bar's captions after a change of language).
+void TraceNote(const std::string& line);
+
 }  // namespace pek

@@ -149,6 +149,12 @@ bool ResultEnds(i32 t, i32 minimum, i32 maximum, bool pressed) {
     return ends && !NameEntry.NameEntryOpen && !EventClip.Active;
 }
 
+void OfferResult(const EventExport& event, i32 mode, i32 points, i32 score) {
+    if (mode != 0) return;
+    AwardChallengePoints(event, points);
+    EnterHighScore(*event.ScoreTable, score);
+}
+
 // --- the course ---------------------------------------------------------------
 
 void WrapLink(i32& linkIndex, i32& linkOffset) {

@@ -198,6 +198,11 @@ void PostRecordBanner();
 // (AwardChallengePoints and LeaveEvent, loop/challenge.h).
 bool ResultEnds(i32 t, i32 minimum, i32 maximum, bool pressed);
 
+// A result that counts: in play (Mode 0) the challenge run's points of
+// `event` and the score offered to its table. The name entry may open; its
+// nested ticks run the event's update again meanwhile.
+void OfferResult(const EventExport& event, i32 mode, i32 points, i32 score);
+
 // --- the course ---------------------------------------------------------------
 
 // A position past either end of its link moves on to the neighbouring link

@@ -41,14 +41,35 @@ std::int64_t TravelFromCentre() {
     return std::llround(std::sqrt(dx * dx + dy * dy));
 }
 
+// A release of the action button: at once, unless no tick has seen the press
+// yet; that tick sees it pressed and the next one released.
+void ReleaseActionButton() {
+    if (Input.ActionButton == ActionPressed)
+        Input.ReleasePending = true;
+    else
+        Input.ActionButton = ActionUp;
+}
+
+// Which side of the alternate keys a key is: 1 Left or Z, 2 Right or X, 0 none.
+i32 KeySide(int key) {
+    if (key == KeyLeft || key == KeyZ) return 1;
+    if (key == KeyRight || key == KeyX) return 2;
+    return 0;
+}
+
 void SampleInput() {
     if (Input.Captured) {
-        Input.MouseTravel = SaturatedSum(TravelFromCentre(), Input.ShiftBurst);
+        Input.KeyTravel = Input.PendingKeyTravel;
+        Input.MouseTravel = SaturatedSum(SaturatedSum(TravelFromCentre(), Input.ShiftBurst), Input.KeyTravel);
         Input.ShiftBurst = 0;
         CurrentHost().CentreCursor();
     } else {
-        Input.MouseTravel = 0;  // a pending burst waits for a captured sample
+        // A pending burst waits for a captured sample; key presses made
+        // while nothing reads them are gone.
+        Input.MouseTravel = 0;
+        Input.KeyTravel = 0;
     }
+    Input.PendingKeyTravel = 0;
     Input.MouseX = Input.ClientWidth / 2;
     Input.MouseY = Input.ClientHeight / 2;
 }
@@ -88,8 +109,10 @@ i32 RunDueTicks() {
         UpdateScene();
         if (TickProbe) TickProbe();
         ++ticks;
-        if (Input.ActionButton == ActionPressed) Input.ActionButton = ActionHeld;
+        if (Input.ActionButton == ActionPressed) Input.ActionButton = Input.ReleasePending ? ActionUp : ActionHeld;
+        Input.ReleasePending = false;
         Input.MouseTravel = 0;
+        Input.KeyTravel = 0;
     }
     CurrentHost().Invalidate();
     return ticks;
@@ -103,7 +126,7 @@ i32 MsToNextTick(u32 now) {
 
 i32 MsPastTickDue(u32 now) { return WrapSub(WrapSub(static_cast<i32>(now), Input.LastTick), TickMs); }
 
-InputSample ReadInput() { return {Input.MouseTravel, Input.ActionButton}; }
+InputSample ReadInput() { return {Input.MouseTravel, Input.ActionButton, Input.KeyTravel}; }
 
 i32 TravelPower(i32 travel) {
     const std::int64_t divisor = Input.TravelDivisor;
@@ -119,14 +142,24 @@ void MouseMovedTo(i32 x, i32 y) {
 
 void MouseButtonDown() {
     if (Input.ActionButton == ActionUp) Input.ActionButton = ActionPressed;
+    Input.ReleasePending = false;
 }
 
-void MouseButtonUp() { Input.ActionButton = ActionUp; }
+void MouseButtonUp() { ReleaseActionButton(); }
 
 void KeyDown(int key, unsigned shift) {
     if (ExactlyAlt(shift)) PauseWhenLeft();
     // Every key-down of Space counts, auto-repeat included.
-    if (key == KeySpace && Input.ActionButton != ActionPressed) Input.ActionButton = ActionPressed;
+    if (key == KeySpace) {
+        Input.ActionButton = ActionPressed;
+        Input.ReleasePending = false;
+    }
+    if (const i32 side = KeySide(key); side != 0 && side != Input.LastKeySide) {
+        // The first press only picks a side: a key held down gives nothing.
+        if (Input.LastKeySide != 0)
+            Input.PendingKeyTravel = SaturatedSum(Input.PendingKeyTravel, AlternateKeyTravel);
+        Input.LastKeySide = side;
+    }
     if (ExactlyShift(shift) && Input.ShiftArmed) {
         Input.ShiftBurst = SaturatedSum(Input.ShiftBurst, ShiftBurstTravel);
         Input.ShiftArmed = false;
@@ -135,7 +168,7 @@ void KeyDown(int key, unsigned shift) {
 
 void KeyUp(int key, unsigned shift) {
     if (!ExactlyShift(shift)) Input.ShiftArmed = true;
-    if (key == KeySpace) Input.ActionButton = ActionUp;
+    if (key == KeySpace) ReleaseActionButton();
 }
 
 void CaptureMouse() {
@@ -150,6 +183,11 @@ void ReleaseMouse() {
     if (!Input.Captured) return;
     Input.Captured = false;
     CurrentHost().ReleaseCursor();
+}
+
+void ForgetActionButton() {
+    Input.ActionButton = ActionUp;
+    Input.ReleasePending = false;
 }
 
 }  // namespace pek

@@ -13,14 +13,20 @@ namespace pek {
 
 constexpr i32 TickMs = 33;
 constexpr i32 ShiftBurstTravel = 768;
+// The travel of one press of the alternate keys, power 7: about 8
+// alternations a second give a brisk rub's power (256 pixels a tick, power
+// 2), 12 the most a rub reaches at 640 x 480 (400 pixels, power 3).
+constexpr i32 AlternateKeyTravel = 896;
 
 enum ActionState : i32 { ActionUp = 0, ActionPressed = 1, ActionHeld = 2 };
 
 // Modifier keys held with a key event.
 enum ShiftFlags : unsigned { ShiftKey = 1, AltKey = 2, CtrlKey = 4 };
 
-// Key codes the core tells apart; every other key is KeyOther.
-enum Key : int { KeyOther = 0, KeySpace = 1 };
+// Key codes the core tells apart; every other key is KeyOther. Left and Z,
+// Right and X are the two sides of the alternate keys (a game controller's
+// shoulder buttons come as Left and Right).
+enum Key : int { KeyOther = 0, KeySpace, KeyLeft, KeyRight, KeyZ, KeyX };
 
 struct InputState {
     i32 LastTick = 0;      // clock time up to which ticks have been run
@@ -28,8 +34,14 @@ struct InputState {
     i32 ClientWidth = 640, ClientHeight = 480;
     i32 MouseX = 0, MouseY = 0;  // last mouse position, client pixels
     bool Captured = false;
-    i32 MouseTravel = 0;
+    i32 MouseTravel = 0;   // this tick's travel: the mouse's, a Shift burst's and the keys'
+    i32 KeyTravel = 0;     // the part of it that the alternate keys gave
+    i32 PendingKeyTravel = 0;  // alternate presses since the last sample
+    i32 LastKeySide = 0;   // the side of the last alternate press: 0 none yet, 1 left, 2 right
     i32 ActionButton = ActionUp;
+    // Released before any tick saw the press: the next tick still sees it
+    // pressed, the one after released.
+    bool ReleasePending = false;
     i32 ShiftBurst = 0;
     bool ShiftArmed = true;
     i32 TravelDivisor = 128;
@@ -39,6 +51,7 @@ extern InputState Input;
 struct InputSample {
     i32 Travel;
     i32 Button;
+    i32 KeyTravel = 0;  // the part of Travel from the alternate keys
 };
 
 // InitWindowState's part of the input: client size, nothing captured, Shift armed.
@@ -67,7 +80,12 @@ i32 TravelPower(i32 travel);
 
 // The window's handlers: the pointer's position in client pixels, a mouse
 // button pressed or released, a key pressed (auto-repeat included) or
-// released, with the modifiers held.
+// released, with the modifiers held. A press counts in the next tick even
+// when it was released before that tick ran (a tap of a touchpad). A press of
+// an alternate key of the other side than the last one pressed (Left or Z,
+// then Right or X, and so on) adds AlternateKeyTravel to the next captured
+// sample; the very first press only picks a side, and the same side again or
+// a held key's auto-repeat adds nothing.
 void MouseMovedTo(i32 x, i32 y);
 void MouseButtonDown();
 void MouseButtonUp();
@@ -76,6 +94,10 @@ void KeyUp(int key, unsigned shift);
 
 void CaptureMouse();
 void ReleaseMouse();
+
+// The action button counts as up from now until the next press: the window
+// lost the player, or the game paused, while it may have been held.
+void ForgetActionButton();
 
 // Runs once per tick right after UpdateScene, while ReadInput still gives what
 // that tick saw; empty in the programs. Lets tests and tools watch each tick.

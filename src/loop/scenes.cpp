@@ -112,6 +112,7 @@ void DrawScene() {
 
 void PauseGame() {
     ReleaseMouse();
+    ForgetActionButton();
     ClearTexts();
     Scenes.SavedScene = SetScene(ScenePaused);
     PostBanner("ﾎﾟｰｽﾞ"_sj, 200, 150, 64, BannerForever);
@@ -137,6 +138,7 @@ void TogglePause() {
 }
 
 void PauseWhenLeft() {
+    ForgetActionButton();
     if (Scenes.Scene > 0 && !Scenes.Paused) {
         PauseGame();
         Scenes.Paused = true;

@@ -40,6 +40,8 @@ void PaintFrame();
 // pixels at `ratio`, and the pen fitted to it.
 void ResizeClient(i32 width, i32 height, double ratio = 1.0);
 
+// Pause: the cursor freed, the action button forgotten, the texts cleared,
+// the scene kept aside and the two pause banners up. Resume: the scene back.
 void PauseGame();
 void ResumeGame();
 bool IsPaused();  // the check mark of ポーズ
@@ -49,7 +51,8 @@ bool IsPaused();  // the check mark of ポーズ
 // ポーズ, F3: pauses a running scene or resumes the paused one.
 void TogglePause();
 // The window lost the player (another program or window took the focus, or a
-// key came with only Alt held): an event that runs is paused.
+// key came with only Alt held): a held action button is forgotten, and an
+// event that runs is paused.
 void PauseWhenLeft();
 // 開始, F2: the challenge run, from the first event's title card.
 void StartChallengeRun();

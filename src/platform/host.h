@@ -37,11 +37,18 @@ void SetHost(Host* host);
 
 // --- the high-score dialog: the modal name entry and a table shown ------------
 
-// What the dialog shows: a title and three rows, all UTF-8.
+// How a table's scores read: "12ﾋﾞｮｳ345", "7ﾀﾞﾝ", "-99999ﾐﾘ", "4000ﾃﾝ".
+enum class ScoreUnit { Time, Tiers, Millimetres, Points };
+
+// What the dialog shows: a title and three rows, all UTF-8; and the scores
+// with their unit, for a window that words them in another language (the
+// title, the table's own, is the key to its translation).
 struct HighScoreView {
     std::string Title;
     std::string ScoreText[3];
     std::string Name[3];
+    ScoreUnit Unit = ScoreUnit::Points;
+    std::int32_t Score[3] = {};
 };
 
 // Called by EnterHighScore and ShowHighScores (scores/hiscore_dialog.h).

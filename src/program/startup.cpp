@@ -18,7 +18,7 @@ namespace pek {
 namespace {
 
 StartUpResult MissingFile(const char* name) {
-    return {false, std::string("ﾌｧｲﾙ ") + name + " が見つかりません"};
+    return {false, std::string("ﾌｧｲﾙ ") + name + " が見つかりません", name};
 }
 
 std::string DataPath(const CoreStart& start, const char* name) {

@@ -13,7 +13,8 @@ namespace pek {
 
 struct StartUpResult {
     bool Ok = true;
-    std::string Message;  // UTF-8, e.g. "ﾌｧｲﾙ man.ldt が見つかりません", when !Ok
+    std::string Message{};      // UTF-8, e.g. "ﾌｧｲﾙ man.ldt が見つかりません", when !Ok
+    std::string MissingFile{};  // the drawing file that stopped it ("man.ldt"), for a window to word its own message
 };
 
 struct CoreStart {

@@ -15,10 +15,10 @@ int DigitValue(char c) {
 }
 
 SaverCommand WindowCommand(SaverRequest request, const std::string* id, bool hexAllowed) {
-    if (!id || id->empty()) return {SaverRequest::Invalid, 0, "ウィンドウ番号がありません"};
+    if (!id || id->empty()) return {.Request = SaverRequest::Invalid, .Fault = WindowIdFault::Missing};
     const std::optional<std::uint32_t> window = ParseWindowId(*id, hexAllowed);
-    if (!window) return {SaverRequest::Invalid, 0, "「" + *id + "」はウィンドウ番号ではありません"};
-    return {request, *window, {}};
+    if (!window) return {.Request = SaverRequest::Invalid, .Fault = WindowIdFault::NotAnId, .BadId = *id};
+    return {.Request = request, .Window = *window};
 }
 
 }  // namespace
@@ -43,17 +43,17 @@ std::optional<std::uint32_t> ParseWindowId(std::string_view text, bool hexAllowe
 SaverCommand ParseSaverCommandLine(std::span<const std::string> args, std::optional<std::string_view> daemonWindow) {
     const std::string first = args.empty() ? std::string() : args[0];
     const std::string* second = args.size() > 1 ? &args[1] : nullptr;
-    if (first == "/c" || first == "-c") return {SaverRequest::Settings, 0, {}};
-    if (first == "/s" || first == "-s") return {SaverRequest::FullScreen, 0, {}};
+    if (first == "/c" || first == "-c") return {.Request = SaverRequest::Settings};
+    if (first == "/s" || first == "-s") return {.Request = SaverRequest::FullScreen};
     if (first == "/p" || first == "-p") return WindowCommand(SaverRequest::Preview, second, false);
-    if (first == "/a") return {SaverRequest::Password, 0, {}};
+    if (first == "/a") return {.Request = SaverRequest::Password};
     if (first == "-window-id") return WindowCommand(SaverRequest::IntoWindow, second, true);
     if (daemonWindow) {
         const std::string id(*daemonWindow);
         return WindowCommand(SaverRequest::IntoWindow, &id, true);
     }
-    if (first == "-root") return {SaverRequest::Root, 0, {}};
-    return {SaverRequest::FullScreen, 0, {}};
+    if (first == "-root") return {.Request = SaverRequest::Root};
+    return {.Request = SaverRequest::FullScreen};
 }
 
 }  // namespace pek

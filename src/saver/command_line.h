@@ -19,13 +19,21 @@ enum class SaverRequest {
     Root,        // "-root": the desktop behind every window
     Settings,    // "/c", "-c": refused with a message
     Password,    // "/a": refused with a message
-    Invalid,     // a window id missing or not a number: Error says which
+    Invalid,     // a window id missing or not a number: Fault says which
+};
+
+// What was wrong with an Invalid request's window id.
+enum class WindowIdFault {
+    None,
+    Missing,  // no id, or an empty one
+    NotAnId,  // BadId is not a window id
 };
 
 struct SaverCommand {
     SaverRequest Request = SaverRequest::FullScreen;
     std::uint32_t Window = 0;  // Preview and IntoWindow
-    std::string Error;         // Invalid: the message (UTF-8)
+    WindowIdFault Fault = WindowIdFault::None;  // Invalid: what was wrong
+    std::string BadId{};                        // NotAnId: the text given as the id
 };
 
 // `args` without the program name; `daemonWindow` the value of
@@ -38,9 +46,5 @@ SaverCommand ParseSaverCommandLine(std::span<const std::string> args, std::optio
 // hexadecimal with "0x". Zero, signs, spaces and values past 32 bits are
 // refused.
 std::optional<std::uint32_t> ParseWindowId(std::string_view text, bool hexAllowed);
-
-// The refusal messages of "/c" and "/a".
-inline constexpr std::string_view SettingsRefusal = "設定はサポートされていません";
-inline constexpr std::string_view PasswordRefusal = "パスワードはサポートされていません";
 
 }  // namespace pek

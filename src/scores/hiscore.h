@@ -8,14 +8,12 @@
 #include <string>
 
 #include "base/int32.h"
+#include "platform/host.h"
 
 namespace pek {
 
 enum class HighScoreKind : int { Kak = 0, Tob, Ook, Hng, Gfi, Ttl };
 constexpr int HighScoreKindCount = 6;
-
-// How a table's scores read: "12ﾋﾞｮｳ345", "7ﾀﾞﾝ", "-99999ﾐﾘ", "4000ﾃﾝ".
-enum class ScoreUnit { Time, Tiers, Millimetres, Points };
 
 // One table as its owner describes it.
 struct ScoreTableInfo {

@@ -28,8 +28,10 @@ int RankOf(const ScoreTableInfo& table, i32 score) {
 HighScoreView ViewOf(const ScoreTableInfo& table) {
     HighScoreView view;
     view.Title = table.Title;
+    view.Unit = table.Unit;
     const HighScoreTable& entries = TableOf(table.Kind);
     for (int row = 0; row < 3; ++row) {
+        view.Score[row] = entries[row].Score;
         view.ScoreText[row] = SjisTextToUtf8(ScoreText(table.Unit, entries[row].Score));
         view.Name[row] = NameToUtf8(entries[row].Name);
     }

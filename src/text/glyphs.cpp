@@ -65,6 +65,14 @@ GlyphMapping MapCharacter(unsigned char c) {
     }
 }
 
+SmallBox SmallGlyphBox(i32 cx, i32 y, i32 size) {
+    // Five eighths of the cell, standing on its bottom edge, a sixteenth in
+    // from its left: clearly smaller and lower than the kana beside it, yet
+    // large enough that its strokes do not close up at small sizes.
+    const i32 side = WrapMul(size, 5) / 8;
+    return {WrapAdd(cx, size / 16), WrapAdd(y, WrapSub(size, side)), side};
+}
+
 LoadResult LoadGlyphFont(const std::string& path) {
     // Glyphs the file does not reach keep what they held.
     return LoadTable(path, GlyphTable.Glyphs);
@@ -78,9 +86,11 @@ void DrawGlyphRow(std::string_view text, i32 x, i32 y, i32 size, TextSpace space
             case GlyphPlacement::Normal:
                 DrawGlyph(GlyphTable.Glyphs[m.Glyph], cx, y, size, space);
                 break;
-            case GlyphPlacement::Small:
-                DrawGlyph(GlyphTable.Glyphs[m.Glyph], cx, WrapAdd(y, size / 2), size / 2, space);
+            case GlyphPlacement::Small: {
+                const SmallBox b = SmallGlyphBox(cx, y, size);
+                DrawGlyph(GlyphTable.Glyphs[m.Glyph], b.X, b.Y, b.Size, space);
                 break;
+            }
             case GlyphPlacement::Mark:
                 // Over the preceding kana; the mark takes no cell of its own.
                 cx = WrapSub(cx, size);

@@ -18,15 +18,22 @@ extern GlyphTableState GlyphTable;
 
 enum class TextSpace { World, Screen };
 
-// Where a character's glyph goes in its cell: normal (full size), small (half
-// size in the lower-left quarter), mark (full size over the previous cell, no
-// advance), or empty (a byte without a glyph: an empty cell).
+// Where a character's glyph goes in its cell: normal (full size), small (a
+// smaller cell at the bottom, SmallGlyphBox), mark (full size over the
+// previous cell, no advance), or empty (a byte without a glyph: an empty cell).
 enum class GlyphPlacement { Normal, Small, Mark, Empty };
 struct GlyphMapping {
     int Glyph;  // -1 for Empty
     GlyphPlacement Placement;
 };
 GlyphMapping MapCharacter(unsigned char c);
+
+// The cell a small kana (ｬｭｮｯ) is drawn in, inside the cell of side `size`
+// whose corner is (cx, y): corner and side.
+struct SmallBox {
+    i32 X, Y, Size;
+};
+SmallBox SmallGlyphBox(i32 cx, i32 y, i32 size);
 
 LoadResult LoadGlyphFont(const std::string& path = "hira.ldt");
 void DrawGlyphRow(std::string_view text, i32 x, i32 y, i32 size, TextSpace space);

@@ -124,7 +124,7 @@ TEST(DrawingData, TellingRecordsUnpackAsDrawn) {
     };
     const Case cases[] = {
         {"glyph 0, the long-vowel bar", glyphs[0].data(), GlyphPoints,
-         {{54, 130}, {220, 115}, {PolylineEnd, 0}, {RecordEnd, 0}}},
+         {{41, 128}, {227, 111}, {PolylineEnd, 0}, {RecordEnd, 0}}},
         {"link 7, the springboard", links[7].data(), LinkShapePoints, {{60, -16}, {64, 0}, {RecordEnd, 0}}},
         {"link 9, the 128 x 64 box tier", links[9].data(), LinkShapePoints,
          {{0, -64}, {128, 0}, {0, 64}, {RecordEnd, 0}}},

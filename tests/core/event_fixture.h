@@ -2,7 +2,9 @@
 // (fixed seed, a small back buffer, the drawing data the build made), ticks
 // fed through the real input path (the window's handlers and RunDueTicks's
 // sampling, one tick per idle call, a frame after each), and lookups of the
-// texts on screen.
+// texts on screen. Tick and Ticks are public: each event's fixture header
+// drives its play with free functions taking the fixture, which the event's
+// own tests and the event table's tests (event_table_test.cpp) share.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -44,6 +46,7 @@ protected:
         UseHeadless(nullptr);
     }
 
+public:
     // One tick and the frame after it: the button and the mouse as the window
     // reports them, then the clock's idle call after 33 ms. Travel reaches the
     // scene only while the cursor is captured, as in the program.
@@ -58,27 +61,7 @@ protected:
         for (int i = 0; i < count; ++i) Tick(travel, button);
     }
 
-    // Each start routine, found by its name as pekshot finds it, reaches its
-    // scene, and a few ticks later the trace reports the event's Phase.
-    struct NamedScene {
-        const char* Name;
-        i32 Scene;
-    };
-    template <std::size_t N>
-    void ExpectStartsByName(const NamedScene (&cases)[N], const i32& phase) {
-        for (const NamedScene& c : cases) {
-            SCOPED_TRACE(c.Name);
-            const SceneRoutine start = FindStartRoutine(c.Name);
-            ASSERT_NE(start, nullptr);
-            EnterTitle();
-            start();
-            EXPECT_EQ(CurrentScene(), c.Scene);
-            Ticks(5);
-            EXPECT_NE(phase, 0);
-            EXPECT_EQ(CurrentEventPhase(), phase);
-        }
-    }
-
+protected:
     // A level course without link shapes.
     static void LevelCourse() {
         for (Link& link : Chain.Links) link = Link{};

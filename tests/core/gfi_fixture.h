@@ -1,5 +1,6 @@
 // The fire escape tests: the events' fixture, a run started and driven to
-// the roof's edge, down to the mat and to a chosen moment on it.
+// the roof's edge, down to the mat, to a chosen moment on it and to the
+// result (shared with the event table's tests).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,50 +16,56 @@
 
 namespace pek {
 
-class GfiFixture : public EventFixture {
-protected:
-    // Play started and its first frame drawn: the caption runs.
-    void StartRun() {
-        GfiStartPlay();
-        Tick();
+// Play started and its first frame drawn: the caption runs.
+inline void StartRun(EventFixture& f) {
+    GfiStartPlay();
+    f.Tick();
+}
+// Ticks until the hero has left the roof; returns the ticks taken.
+inline int RunOffTheRoof(EventFixture& f, i32 travel = 640) {
+    int ticks = 0;
+    while (GfiState.Phase < GfiAirPhase && ticks < 3000) {
+        f.Tick(travel);
+        ++ticks;
     }
-    // Ticks until the hero has left the roof; returns the ticks taken.
-    int RunOffTheRoof(i32 travel = 640) {
-        int ticks = 0;
-        while (GfiState.Phase < GfiAirPhase && ticks < 3000) {
-            Tick(travel);
-            ++ticks;
-        }
-        return ticks;
+    return ticks;
+}
+// Ticks without input until the hero lies on the mat; returns the ticks.
+inline int FallToTheMat(EventFixture& f) {
+    int ticks = 0;
+    while (GfiState.Phase == GfiAirPhase && ticks < 3000) {
+        f.Tick();
+        ++ticks;
     }
-    // Ticks without input until the hero lies on the mat; returns the ticks.
-    int FallToTheMat() {
-        int ticks = 0;
-        while (GfiState.Phase == GfiAirPhase && ticks < 3000) {
-            Tick();
-            ++ticks;
-        }
-        return ticks;
-    }
-    // A run down to its first landing on the mat.
-    void LandOnTheMat() {
-        StartRun();
-        RunOffTheRoof();
-        FallToTheMat();
-        ASSERT_EQ(GfiState.Phase, GfiMatPhase);
-    }
-    // On the mat: waits until the tick in which FallSpeed becomes `fallSpeed`
-    // and presses in it.
-    void PressAt(i32 fallSpeed) {
-        for (int guard = 0; guard < 100 && GfiState.FallSpeed - 4 != fallSpeed; ++guard) Tick();
-        ASSERT_EQ(GfiState.Phase, GfiMatPhase);
-        Tick(0, Button::Press);
-    }
-    // Never pressing on the mat, through the missed bounce to the result.
-    void MissTheBounce() {
-        for (int guard = 0; guard < 200 && GfiState.Phase < GfiResultPhase; ++guard) Tick();
-        ASSERT_EQ(GfiState.Phase, GfiResultPhase);
-    }
-};
+    return ticks;
+}
+// A run down to its first landing on the mat.
+inline void LandOnTheMat(EventFixture& f) {
+    StartRun(f);
+    RunOffTheRoof(f);
+    FallToTheMat(f);
+    ASSERT_EQ(GfiState.Phase, GfiMatPhase);
+}
+// On the mat: waits until the tick in which FallSpeed becomes `fallSpeed`
+// and presses in it.
+inline void PressAt(EventFixture& f, i32 fallSpeed) {
+    for (int guard = 0; guard < 100 && GfiState.FallSpeed - 4 != fallSpeed; ++guard) f.Tick();
+    ASSERT_EQ(GfiState.Phase, GfiMatPhase);
+    f.Tick(0, Button::Press);
+}
+// Never pressing on the mat, through the missed bounce to the result.
+inline void MissTheBounce(EventFixture& f) {
+    for (int guard = 0; guard < 200 && GfiState.Phase < GfiResultPhase; ++guard) f.Tick();
+    ASSERT_EQ(GfiState.Phase, GfiResultPhase);
+}
+// A run with one best bounce, ending in a missed one; returns at phase 52.
+inline void FinishRun(EventFixture& f) {
+    LandOnTheMat(f);
+    PressAt(f, 2);
+    FallToTheMat(f);
+    MissTheBounce(f);
+}
+
+class GfiFixture : public EventFixture {};
 
 }  // namespace pek

@@ -45,7 +45,7 @@ TEST(GfiBuilding, RoofWallAndStreetForEverySeed) {
 class GfiRoof : public GfiFixture {};
 
 TEST_F(GfiRoof, CaptionThenTheRunStartsOnLink32) {
-    StartRun();
+    StartRun(*this);
     ASSERT_EQ(GfiState.Phase, 1);
     Tick(640);
     const Banner* caption = FindBanner("ｶｼﾞﾀﾞ"_sj);
@@ -67,7 +67,7 @@ TEST_F(GfiRoof, SpeedLeanAndTheBrakeAbove30) {
                           {1000, 30, 999, 120}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.SpeedBefore);
-        StartRun();
+        StartRun(*this);
         GfiState.Phase = GfiRoofPhase;
         GfiState.Speed = c.SpeedBefore;
         Tick(c.Power * 128);
@@ -79,7 +79,7 @@ TEST_F(GfiRoof, SpeedLeanAndTheBrakeAbove30) {
 TEST_F(GfiRoof, LeavesTheRoofAfter3072Units) {
     for (const i32 travel : {128, 640, 100000}) {
         SCOPED_TRACE(travel);
-        StartRun();
+        StartRun(*this);
         for (int i = 0; i < 47; ++i) Tick();
         ASSERT_EQ(GfiState.Phase, GfiRoofPhase);
         i32 run = 0;
@@ -101,9 +101,9 @@ TEST_F(GfiRoof, LeavesTheRoofAfter3072Units) {
 class GfiFall : public GfiFixture {};
 
 TEST_F(GfiFall, FirstFallLasts90TicksAndLandsAt90) {
-    StartRun();
-    RunOffTheRoof();
-    EXPECT_EQ(FallToTheMat(), 90);
+    StartRun(*this);
+    RunOffTheRoof(*this);
+    EXPECT_EQ(FallToTheMat(*this), 90);
     EXPECT_EQ(GfiState.Phase, GfiMatPhase);
     EXPECT_EQ(GfiState.ImpactSpeed, 90);
     EXPECT_EQ(GfiState.Drop, GfiMatDrop);
@@ -113,8 +113,8 @@ TEST_F(GfiFall, FirstFallLasts90TicksAndLandsAt90) {
 }
 
 TEST_F(GfiFall, DriftWithoutRubbingLosesAThirtySecondUntil31) {
-    StartRun();
-    RunOffTheRoof(100000);
+    StartRun(*this);
+    RunOffTheRoof(*this, 100000);
     ASSERT_GT(GfiState.Speed, 200);
     i32 speed = GfiState.Speed, distance = GfiState.Distance, offset = GfiState.LinkOffset;
     for (int tick = 0; tick < 85; ++tick) {
@@ -136,8 +136,8 @@ TEST_F(GfiFall, DriftWithoutRubbingLosesAThirtySecondUntil31) {
 }
 
 TEST_F(GfiFall, RubbingInTheAirDrifts) {
-    StartRun();
-    RunOffTheRoof(128);
+    StartRun(*this);
+    RunOffTheRoof(*this, 128);
     const i32 speed = GfiState.Speed;
     Tick(64 * 128);
     EXPECT_EQ(GfiState.Speed, (speed + 64) - (speed + 64) / 32);
@@ -148,7 +148,7 @@ TEST_F(GfiFall, RubbingInTheAirDrifts) {
 class GfiMat : public GfiFixture {};
 
 TEST_F(GfiMat, FallSpeedRunsDownByFourWhileTheMatSags) {
-    LandOnTheMat();
+    LandOnTheMat(*this);
     i32 sag = 0;
     for (i32 expected = 86; expected >= -86; expected -= 4) {
         Tick();
@@ -170,9 +170,9 @@ TEST_F(GfiMat, APressBouncesByFourFifthsOfWhatIsLeft) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.PressAt);
-        LandOnTheMat();
+        LandOnTheMat(*this);
         const i32 distance = GfiState.Distance;
-        PressAt(c.PressAt);
+        PressAt(*this, c.PressAt);
         EXPECT_TRUE(HasFloatingText("ｼﾞｬﾝﾌﾟ"_sj));
         EXPECT_EQ(GfiState.FallSpeed, c.FallSpeed);
         EXPECT_EQ(GfiState.Phase, c.Phase);
@@ -182,7 +182,7 @@ TEST_F(GfiMat, APressBouncesByFourFifthsOfWhatIsLeft) {
 }
 
 TEST_F(GfiMat, NeverPressingIsThrownBackAndFails) {
-    LandOnTheMat();
+    LandOnTheMat(*this);
     for (int tick = 1; tick <= 45; ++tick) Tick();
     ASSERT_EQ(GfiState.FallSpeed, -90);
     ASSERT_EQ(GfiState.Phase, GfiMatPhase) << "not yet below -ImpactSpeed";
@@ -193,21 +193,21 @@ TEST_F(GfiMat, NeverPressingIsThrownBackAndFails) {
 }
 
 TEST_F(GfiMat, BestBounceFliesUpAndComesBackAt70) {
-    LandOnTheMat();
-    PressAt(2);
+    LandOnTheMat(*this);
+    PressAt(*this, 2);
     const i32 distance = GfiState.Distance;
-    EXPECT_EQ(FallToTheMat(), 142);  // up and down again
+    EXPECT_EQ(FallToTheMat(*this), 142);  // up and down again
     EXPECT_EQ(GfiState.ImpactSpeed, 72);
     EXPECT_GT(GfiState.Distance, distance) << "the flight adds to the distance";
 }
 
 TEST_F(GfiMat, OnlyAFreshPressBounces) {
-    LandOnTheMat();
+    LandOnTheMat(*this);
     Tick(0, Button::Press);  // at 86: too early, a missed bounce
     EXPECT_EQ(GfiState.Phase, GfiAmbulancePhase);
     // Held down from the fall on: no press ever comes, the mat throws him back.
-    StartRun();
-    RunOffTheRoof();
+    StartRun(*this);
+    RunOffTheRoof(*this);
     while (GfiState.Phase == GfiAirPhase) Tick(0, Button::Hold);
     int ticks = 0;
     while (GfiState.Phase == GfiMatPhase && ticks < 100) {
@@ -223,8 +223,8 @@ TEST_F(GfiMat, OnlyAFreshPressBounces) {
 class GfiAmbulanceRun : public GfiFixture {};
 
 TEST_F(GfiAmbulanceRun, ArrivesAfter16TicksAndKnocksTheRescuersAway) {
-    LandOnTheMat();
-    PressAt(86);
+    LandOnTheMat(*this);
+    PressAt(*this, 86);
     ASSERT_EQ(GfiState.Phase, GfiAmbulancePhase);
     EXPECT_EQ(GfiState.AmbulanceX, -1024);
     for (int tick = 1; tick <= 18; ++tick) {
@@ -239,8 +239,8 @@ TEST_F(GfiAmbulanceRun, ArrivesAfter16TicksAndKnocksTheRescuersAway) {
 }
 
 TEST_F(GfiAmbulanceRun, HeroTumblesUpAndDownFor66Ticks) {
-    LandOnTheMat();
-    PressAt(86);
+    LandOnTheMat(*this);
+    PressAt(*this, 86);
     int ticks = 0;
     while (GfiState.Phase == GfiAmbulancePhase && ticks < 200) {
         Tick();
@@ -252,20 +252,11 @@ TEST_F(GfiAmbulanceRun, HeroTumblesUpAndDownFor66Ticks) {
 
 // ---------------------------------------------------------------- the result
 
-class GfiResultRun : public GfiFixture {
-protected:
-    // A run with one best bounce, ending in a missed one; returns at phase 52.
-    void FinishRun() {
-        LandOnTheMat();
-        PressAt(2);
-        FallToTheMat();
-        MissTheBounce();
-    }
-};
+class GfiResultRun : public GfiFixture {};
 
 TEST_F(GfiResultRun, TextsAtTheirPhasesAndTheDistanceEntered) {
     host.NameAnswer = "PEKE";
-    FinishRun();
+    FinishRun(*this);
     const i32 millimetres = 13 * GfiState.Distance;
     ASSERT_GT(millimetres, 0);
     const std::string number = DecimalText(millimetres);
@@ -290,7 +281,7 @@ TEST_F(GfiResultRun, TextsAtTheirPhasesAndTheDistanceEntered) {
 }
 
 TEST_F(GfiResultRun, WorldFadesFromPhase119) {
-    FinishRun();
+    FinishRun(*this);
     while (GfiState.Phase < 200) {
         Tick();
         const i32 expected = GfiState.Phase <= 118 ? 255 : std::max(0, 255 - 4 * (GfiState.Phase - 118));
@@ -312,7 +303,7 @@ TEST_F(GfiResultRun, LeavesOnAPressAfter140OrByItselfAfter390) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        FinishRun();
+        FinishRun(*this);
         i32 leavePhase = -1;
         for (int guard = 0; guard < 500 && leavePhase < 0; ++guard) {
             const i32 next = GfiState.Phase + 1;
@@ -322,39 +313,6 @@ TEST_F(GfiResultRun, LeavesOnAPressAfter140OrByItselfAfter390) {
         EXPECT_EQ(leavePhase, c.LeavePhase);
         EXPECT_EQ(CurrentScene(), SceneTitle);
         EXPECT_FALSE(host.CursorCaptured) << "the title frees the cursor";
-    }
-}
-
-TEST_F(GfiResultRun, NeverLeavesWhileTheNameEntryIsOpen) {
-    struct Case {
-        int NestedTicks;
-        bool LeftWhenTheEntryCloses;
-    };
-    for (const Case c : {Case{300, true}, Case{20, false}}) {
-        SCOPED_TRACE(c.NestedTicks);
-        host.AskedRows.clear();
-        ResetAllHighScores();
-        std::vector<i32> scenes;
-        host.WhileNameEntryOpen = [&] {
-            EXPECT_TRUE(NameEntry.NameEntryOpen);
-            for (int i = 0; i < c.NestedTicks; ++i) {
-                Tick(0, Button::Press);  // pressing all the time, and past phase 390
-                scenes.push_back(CurrentScene());
-            }
-        };
-        FinishRun();
-        while (GfiState.Phase < 139) Tick();
-        Tick();
-        host.WhileNameEntryOpen = nullptr;
-        ASSERT_EQ(host.AskedRows.size(), 1u);
-        ASSERT_EQ(scenes.size(), static_cast<size_t>(c.NestedTicks));
-        for (i32 s : scenes) EXPECT_EQ(s, SceneGfiPlay);
-        EXPECT_EQ(GfiState.Phase, 140 + c.NestedTicks) << "the result went on counting";
-        EXPECT_EQ(CurrentScene() == SceneTitle, c.LeftWhenTheEntryCloses);
-        if (!c.LeftWhenTheEntryCloses) {
-            Tick(0, Button::Press);
-            EXPECT_EQ(CurrentScene(), SceneTitle) << "the first press after the entry leaves";
-        }
     }
 }
 
@@ -373,35 +331,6 @@ TEST(GfiPoints, DistanceTurnsIntoPointsCappedAt20000) {
     };
     for (const Case& c : cases) EXPECT_EQ(GfiPoints(c.Distance), c.Points) << c.Distance;
     EXPECT_EQ(GfiPoints(1000), 4458);
-}
-
-TEST_F(GfiResultRun, ChallengeRunScoresPointsAndHandsOver) {
-    GfiStartTitleCard();
-    Scenes.ChallengeMode = true;
-    Tick(0, Button::Press);
-    ASSERT_EQ(CurrentScene(), SceneGfiInstructions);
-    Tick(0, Button::Press);
-    ASSERT_EQ(CurrentScene(), SceneGfiPlay);
-    Tick();
-    RunOffTheRoof();
-    FallToTheMat();
-    PressAt(2);
-    FallToTheMat();
-    MissTheBounce();
-    while (GfiState.Phase < 140) Tick();
-    const i32 points = GfiPoints(GfiState.Distance);
-    EXPECT_EQ(Challenge.Points[EventGfi], points);
-    EXPECT_TRUE(HasBanner("ﾌｱｲﾔｰ"_sj));
-    const std::string shown = DecimalText(points);
-    ASSERT_TRUE(HasBanner(shown));
-    EXPECT_EQ(FindBanner(shown)->X, 540 - 50 * static_cast<i32>(shown.size()));
-    EXPECT_TRUE(HasBanner("ﾃﾝ"_sj));
-    Tick(0, Button::Press);
-    EXPECT_EQ(CurrentScene(), SceneFinalResult) << "the run ends with the final result";
-}
-
-TEST_F(GfiResultRun, FollowsTheStrongMenEventInTheChallengeRun) {
-    EXPECT_EQ(ChallengeSuccessor(*GameEvents[EventHng]), &GfiStartTitleCard);
 }
 
 // ------------------------------------------------------------- attract play

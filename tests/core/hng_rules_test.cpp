@@ -88,7 +88,7 @@ TEST_F(HngSwing, WithoutAPressTheHeroWalksOverTheEdgeAndBothFall) {
     for (int i = 0; i < 40; ++i) Tick();
     EXPECT_EQ(HngState.HeroFallY, 980) << "the hero lies at the foot";
     EXPECT_EQ(HngState.HeroFallVX, 0);
-    RunResultTo(140);
+    RunResultTo(*this, 140);
     const Banner* result = FindBanner("4992"_sj);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->X, 400 - 4 * 50);
@@ -215,7 +215,7 @@ TEST_F(HngAim, HeadAwayFromTheCliffThrowsBackwardsIntoAKnockOut) {
     Tick();
     EXPECT_EQ(HngState.Phase, HngResult);
     EXPECT_EQ(HngState.Drop, 0);
-    RunResultTo(140);
+    RunResultTo(*this, 140);
     const Banner* mm = FindBanner("11596"_sj);  // 13 x 892
     ASSERT_NE(mm, nullptr);
     EXPECT_EQ(mm->X, 400 - 5 * 50);
@@ -223,7 +223,7 @@ TEST_F(HngAim, HeadAwayFromTheCliffThrowsBackwardsIntoAKnockOut) {
     ASSERT_NE(minus, nullptr);
     EXPECT_EQ(minus->X, 272 - 5 * 50);
     EXPECT_EQ(minus->Y, 220);
-    RunResultTo(150);
+    RunResultTo(*this, 150);
     EXPECT_EQ(HngState.Series.Scores[1], distance);
 }
 
@@ -243,7 +243,7 @@ class HngResultTest : public HngFixture {};
 
 TEST_F(HngResultTest, TextsComeAt128140And150AndTheWorldFades) {
     StartSwinging();
-    RunToResult();
+    RunToResult(*this);
     struct Seen {
         i32 Record = -1, Number = -1, Unit = -1;
     } seen;
@@ -276,7 +276,7 @@ TEST_F(HngResultTest, LeavesOnAPressAfter150OrByItselfAfter400) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         StartSwinging();
-        RunToResult();
+        RunToResult(*this);
         i32 leave = -1;
         while (leave < 0 && HngState.Phase < 500) {
             const i32 next = HngState.Phase + 1;
@@ -298,7 +298,7 @@ class HngSeries : public HngFixture {};
 
 TEST_F(HngSeries, LaterCaptionsShowTheEarlierScoresWithTheirSign) {
     StartEvent(EventHng);
-    FinishAttempt(-100);
+    FinishAttempt(*this, -100);
     ASSERT_EQ(HngState.Series.Attempt, 2);
     Tick();  // the first caption tick
     const Banner* first = FindBanner("1300"_sj);
@@ -343,8 +343,8 @@ TEST_F(HngSeries, BestOfThreeGoesToTheTableWithYourBestBesideTheEarliest) {
         ResetAllHighScores();
         host.AskedRows.clear();
         StartEvent(EventHng);
-        for (int k = 0; k < 2; ++k) FinishAttempt(c.Scores[k]);
-        ScoreAttempt(c.Scores[2]);
+        for (int k = 0; k < 2; ++k) FinishAttempt(*this, c.Scores[k]);
+        ScoreAttempt(*this, c.Scores[2]);
         EXPECT_EQ(HngState.Distance, c.Scores[c.BestRow]) << "the distance becomes the best";
         const Banner* best = FindBanner("ﾕｱﾍﾞｽﾄ"_sj);
         ASSERT_NE(best, nullptr);
@@ -362,38 +362,6 @@ TEST_F(HngSeries, BestOfThreeGoesToTheTableWithYourBestBesideTheEarliest) {
     }
 }
 
-TEST_F(HngSeries, NeverLeavesWhileTheNameEntryIsOpen) {
-    struct Case {
-        int NestedTicks;
-        bool LeftWhenTheEntryCloses;
-    };
-    for (const Case c : {Case{300, true}, Case{20, false}}) {
-        SCOPED_TRACE(c.NestedTicks);
-        ResetAllHighScores();
-        std::vector<i32> scenes;
-        StartEvent(EventHng);
-        FinishAttempt(10);
-        FinishAttempt(10);
-        host.WhileNameEntryOpen = [&] {
-            EXPECT_TRUE(NameEntry.NameEntryOpen);
-            for (int i = 0; i < c.NestedTicks; ++i) {
-                Tick(0, Button::Press);  // pressing all the time, and past 400
-                scenes.push_back(CurrentScene());
-            }
-        };
-        ScoreAttempt(1000);
-        host.WhileNameEntryOpen = nullptr;
-        ASSERT_EQ(scenes.size(), static_cast<std::size_t>(c.NestedTicks));
-        for (i32 s : scenes) EXPECT_EQ(s, SceneHngPlay);
-        EXPECT_EQ(CurrentScene() == SceneTitle, c.LeftWhenTheEntryCloses);
-        if (!c.LeftWhenTheEntryCloses) {
-            EXPECT_EQ(HngState.Phase, 150 + c.NestedTicks) << "the result went on counting";
-            Tick(0, Button::Press);
-            EXPECT_EQ(CurrentScene(), SceneTitle) << "the first press after the entry leaves";
-        }
-    }
-}
-
 // --------------------------------------------------------- the challenge run
 
 TEST(HngPoints, MillimetresTurnIntoPoints) {
@@ -408,34 +376,11 @@ TEST(HngPoints, MillimetresTurnIntoPoints) {
     for (const Case& c : cases) EXPECT_EQ(HngPoints(c.Millimetres), c.Points) << c.Millimetres;
 }
 
-TEST_F(HngSeries, ChallengeRunScoresPointsAndHandsOver) {
-    Scenes.ChallengeMode = true;
-    HngStartTitleCard();
-    ASSERT_EQ(CurrentScene(), SceneHngTitleCard);
-    Tick(0, Button::Press);
-    ASSERT_EQ(CurrentScene(), SceneHngInstructions);
-    Tick(0, Button::Press);
-    ASSERT_EQ(CurrentScene(), SceneHngPlay);
-    ASSERT_TRUE(Scenes.ChallengeMode);
-    FinishAttempt(384);
-    FinishAttempt(500);
-    ScoreAttempt(-3);
-    EXPECT_EQ(Challenge.Points[EventHng], 3155);
-    EXPECT_TRUE(HasBanner("ﾋﾄﾅｹﾞ"_sj));
-    const Banner* points = FindBanner("3155"_sj);
-    ASSERT_NE(points, nullptr);
-    EXPECT_EQ(points->X, 540 - 4 * 50);
-    EXPECT_TRUE(HasBanner("ﾃﾝ"_sj));
-    Tick(0, Button::Press);
-    EXPECT_EQ(CurrentScene(), GameEvents[EventGfi]->PlayId + 1) << "the run goes on with the fire escape's title card";
-    EXPECT_TRUE(Scenes.ChallengeMode);
-}
-
 TEST_F(HngSeries, ABestBelow5000MillimetresScoresNoPoints) {
     Scenes.ChallengeMode = true;
     HngStartPlay();
-    for (int k = 0; k < 2; ++k) FinishAttempt(384);
-    ScoreAttempt(384);  // 4992 mm
+    for (int k = 0; k < 2; ++k) FinishAttempt(*this, 384);
+    ScoreAttempt(*this, 384);  // 4992 mm
     EXPECT_EQ(Challenge.Points[EventHng], 0);
     EXPECT_NE(FindBanner("0"_sj), nullptr);
 }

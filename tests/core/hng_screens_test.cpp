@@ -1,6 +1,7 @@
-// The person throw's screens: the title card's timing, the instructions'
-// script (captions, the press, the held button, the standstills and the
-// throw) and the turned drawing of the swing.
+// The person throw's screens: what the instructions' demonstration does at its
+// script's steps (the press, the held button and the throw) and the turned
+// drawing of the swing. What every event's screens do alike is in
+// event_table_test.cpp.
 #include <vector>
 
 #include "hng_fixture.h"
@@ -26,52 +27,27 @@ protected:
     }
 };
 
-TEST_F(HngScreens, TitleCardLeadsToTheInstructionsAfter166TicksOrAPress) {
-    HngStartTitleCard();
-    EXPECT_EQ(CurrentScene(), SceneHngTitleCard);
-    EXPECT_TRUE(host.CursorCaptured);
-    for (int tick = 1; tick <= 165; ++tick) {
-        Tick();
-        ASSERT_EQ(CurrentScene(), SceneHngTitleCard) << tick;
-        const Banner* name = FindBanner("ﾋﾄﾅｹﾞ"_sj);
-        ASSERT_NE(name, nullptr);
-        EXPECT_EQ(name->X, 200);
-    }
-    Tick();
-    EXPECT_EQ(CurrentScene(), SceneHngInstructions);
-    EXPECT_FALSE(HasBanner("ﾋﾄﾅｹﾞ"_sj)) << "the instructions clear the texts";
-}
-
-TEST_F(HngScreens, InstructionsFollowTheirScript) {
+// What the demonstration does at its script's steps: the swing speeding up to
+// the drain, the walk to the press, the held button raising the angle and the
+// release throwing forwards. Its captions, phases and standstills are the
+// event table's.
+TEST_F(HngScreens, InstructionsSwingAimAndThrowAsTheScriptSays) {
     StartInstructionsFromTheCard();
     EventWorld.FadeLevel = 100;  // the demonstration neither fades nor resets it
-    RunInstructionsThrough(7);
-    EXPECT_FALSE(HasBanner("ﾏｳｽｸﾞﾘｸﾞﾘﾃﾞﾋﾄｦﾏﾜｼﾏｽ"_sj));
-    RunInstructionsThrough(8);
-    EXPECT_TRUE(HasBanner("ﾏｳｽｸﾞﾘｸﾞﾘﾃﾞﾋﾄｦﾏﾜｼﾏｽ"_sj));
-    RunInstructionsThrough(64);
-    EXPECT_TRUE(HasBanner("ｶﾞｹﾉﾊｼｷﾞﾘｷﾞﾘﾏﾃﾞﾈﾊﾞｯﾃ"_sj));
     RunInstructionsThrough(119);
-    EXPECT_EQ(HngState.Phase, RunningPhase);
     EXPECT_EQ(HngState.SwingSpeed, 119 - (119 - 95)) << "speeds up by 1 a tick until the drain holds it";
     RunInstructionsThrough(120);
-    ASSERT_EQ(HngState.Phase, HngAiming) << "the script's press";
     EXPECT_EQ(HngState.Distance, -544 + 4 * 120);
-    const HngStateRecord pressed = HngState;
     RunInstructionsThrough(121);
     const Banner* throwWith = FindBanner("ﾎﾞﾀﾝﾃﾞﾅｹﾞﾛ"_sj);
     ASSERT_NE(throwWith, nullptr);
     EXPECT_EQ(throwWith->X, 320);
     RunInstructionsThrough(230);
     EXPECT_EQ(HngState.LaunchAngle, 0) << "standing still";
-    EXPECT_EQ(HngState.SwingAngle, pressed.SwingAngle);
-    EXPECT_EQ(HngState.Phase, HngAiming);
-    EXPECT_TRUE(HasBanner("ﾎﾞﾀﾝｦｵｽﾅｶﾞｻﾃﾞ"_sj));
     RunInstructionsThrough(234);
     EXPECT_EQ(HngState.LaunchAngle, 32) << "held: 8 a tick";
     for (i32 m = 235; m <= 280; ++m) {
         RunInstructionsThrough(m);
-        ASSERT_EQ(HngState.LaunchAngle, 32) << m;
         const Banner* readout = FindBanner("11ﾄﾞ"_sj);
         ASSERT_NE(readout, nullptr) << m;
         EXPECT_EQ(readout->X, 350);
@@ -79,19 +55,11 @@ TEST_F(HngScreens, InstructionsFollowTheirScript) {
     EXPECT_TRUE(HasBanner("ｶｸﾄﾞｶﾞﾁｮｳｾｲﾃﾞｷﾙ"_sj));
     RunInstructionsThrough(290);
     EXPECT_EQ(HngState.LaunchAngle, 112);
-    EXPECT_EQ(HngState.Phase, HngAiming);
     RunInstructionsThrough(291);
-    EXPECT_EQ(HngState.Phase, HngFlight) << "released";
-    EXPECT_EQ(HngState.LaunchAngle, 120);
+    EXPECT_EQ(HngState.LaunchAngle, 120) << "released";
     EXPECT_GT(HngState.PersonVX, 0) << "the head pointed to the cliff: thrown forwards";
     RunInstructionsThrough(359);
-    EXPECT_EQ(CurrentScene(), SceneHngInstructions);
     EXPECT_EQ(EventWorld.FadeLevel, 100);
-    EXPECT_FALSE(HasBanner("ﾏｲﾋﾞｮｳ"_sj)) << "no readouts in the demonstration";
-    RunInstructionsThrough(360);
-    EXPECT_EQ(CurrentScene(), SceneHngPlay);
-    EXPECT_EQ(HngState.Mode, 0);
-    EXPECT_EQ(HngState.Series.Attempt, 1);
 }
 
 // The hero with the person in his hands is drawn turned by the swing: edge-on

@@ -1,5 +1,5 @@
 // The street race tests: the events' fixture, a press as a bool, a level
-// street and a race run to the goal.
+// street and a race run to the goal (shared with the event table's tests).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -24,6 +24,19 @@
 
 namespace pek {
 
+// From a fresh race to the goal, rubbing hard all the way; returns the
+// number of running ticks (those that counted time).
+inline int RunToGoal(EventFixture& f) {
+    f.Tick();  // the first frame starts the countdown
+    int running = 0;
+    for (int guard = 0; guard < 2000 && KakState.Phase >= 0; ++guard) {
+        const i32 before = KakState.TimeMs;
+        f.Tick(30 * 128);
+        if (KakState.TimeMs != before) ++running;
+    }
+    return running;
+}
+
 class KakFixture : public EventFixture {
 protected:
     // One tick with the button freshly pressed or up.
@@ -31,19 +44,6 @@ protected:
 
     // A street without slope or shapes.
     static void LevelStreet() { LevelCourse(); }
-
-    // From a fresh race to the goal, rubbing hard all the way; returns the
-    // number of running ticks (those that counted time).
-    int RunToGoal() {
-        Tick();  // the first frame starts the countdown
-        int running = 0;
-        for (int guard = 0; guard < 2000 && KakState.Phase >= 0; ++guard) {
-            const i32 before = KakState.TimeMs;
-            Tick(30 * 128, false);
-            if (KakState.TimeMs != before) ++running;
-        }
-        return running;
-    }
 };
 
 }  // namespace pek

@@ -1,9 +1,7 @@
-// The street race's screens: title card and instructions (skipping, time-outs,
-// the demonstration on its shaped street), the event camera and the faded
-// world drawing.
+// The street race's screens: the instructions' demonstration on its shaped
+// street, the event camera, the faded world drawing and the title card's
+// figures. What every event's screens do alike is in event_table_test.cpp.
 #include <algorithm>
-#include <cstdlib>
-#include <iterator>
 
 #include "kak_fixture.h"
 #include "render/pen.h"
@@ -13,48 +11,6 @@ namespace {
 
 class KakScreens : public KakFixture {};
 
-TEST_F(KakScreens, TitleCardAndInstructionsSkipOnAPressOrTimeOut) {
-    struct Case {
-        const char* Name;
-        i32 PressTick;  // 0: never
-        i32 Ticks;      // ticks the screen stays
-    };
-    const Case titleCards[] = {{"press at once", 1, 1}, {"no press", 0, 166}, {"press at 40", 40, 40}};
-    for (const Case& c : titleCards) {
-        SCOPED_TRACE(c.Name);
-        StartChallengeRun();
-        ASSERT_EQ(CurrentScene(), SceneKakTitleCard);
-        int ticks = 0;
-        while (CurrentScene() == SceneKakTitleCard && ticks < 400) {
-            ++ticks;
-            Tick(0, ticks == c.PressTick);
-            if (CurrentScene() == SceneKakTitleCard) {
-                ASSERT_TRUE(HasBanner("ｶｹﾇｹﾛﾄﾞｳｹﾞﾝｻﾞｶ"_sj));
-            }
-        }
-        EXPECT_EQ(ticks, c.Ticks);
-        EXPECT_EQ(CurrentScene(), SceneKakInstructions);
-        EXPECT_EQ(KakState.Mode, 1);
-    }
-    const Case instructions[] = {{"press at once", 1, 1}, {"no press", 0, 520}, {"press at 300", 300, 300}};
-    for (const Case& c : instructions) {
-        SCOPED_TRACE(c.Name);
-        StartChallengeRun();
-        Tick(0, true);
-        ASSERT_EQ(CurrentScene(), SceneKakInstructions);
-        int ticks = 0;
-        while (CurrentScene() == SceneKakInstructions && ticks < 1000) {
-            ++ticks;
-            Tick(0, ticks == c.PressTick);
-        }
-        EXPECT_EQ(ticks, c.Ticks);
-        EXPECT_EQ(CurrentScene(), SceneKakPlay);
-        EXPECT_EQ(KakState.Mode, 0) << "the race itself follows";
-        EXPECT_TRUE(Scenes.ChallengeMode);
-        EXPECT_TRUE(host.CursorCaptured);
-    }
-}
-
 TEST_F(KakScreens, InstructionsJumpTheFirstStepAndStumbleAtTheSecond) {
     StartChallengeRun();
     Tick(0, true);
@@ -62,40 +18,19 @@ TEST_F(KakScreens, InstructionsJumpTheFirstStepAndStumbleAtTheSecond) {
     EXPECT_EQ(Chain.Links[127].Angle, 0);
     EXPECT_EQ(Chain.Links[128].Angle, 80);
     EXPECT_EQ(Chain.Links[210].Angle, -120);
-    struct Caption {
-        i32 Counter;
-        std::string_view Text;
-    };
-    const Caption captions[] = {{16, Sj<"ﾏｳｽｦｸﾞﾘｸﾞﾘｼﾃﾊｼﾘﾏｼｮｳ">},
-                                {110, Sj<"ﾀﾞﾝｻｶﾞﾐｴﾀﾗﾎﾞﾀﾝﾃﾞｼﾞｬﾝﾌﾟ">},
-                                {220, Sj<"ﾀﾞﾝｻﾆｿﾉﾏﾏﾂｯｺﾑﾄｵｿｸﾅﾙ">},
-                                {400, Sj<"ｿﾝﾅﾄｺﾛﾃﾞｽ">}};
     bool stumbledAtFirstStep = false, stumbledAtSecondStep = false;
     i32 linkAtJump = -1, linkAtLanding = 0;
-    int captionsChecked = 0;
     for (int guard = 0; guard < 1000 && CurrentScene() == SceneKakInstructions; ++guard) {
         const i32 counter = KakState.Mode;
         Tick(4000, false);  // rubbing does not change the demonstration
         if (CurrentScene() != SceneKakInstructions) break;
-        for (const Caption& c : captions) {
-            if (counter == c.Counter) {
-                EXPECT_TRUE(HasBanner(c.Text)) << counter;
-                ++captionsChecked;
-            }
-            if (counter == c.Counter - 1) {
-                EXPECT_FALSE(HasBanner(c.Text)) << counter;
-            }
-        }
-        EXPECT_TRUE(HasBanner("ｷｮｳｷﾞｾﾂﾒｲ"_sj));
-        EXPECT_FALSE(HasBanner("ﾖｰｲ"_sj));
-        EXPECT_FALSE(HasBanner("ﾏｲﾆﾁ"_sj));
+        EXPECT_FALSE(HasBanner("ﾖｰｲ"_sj)) << "no countdown in the demonstration";
         if (counter == 150) linkAtJump = KakState.LinkIndex;
         if (counter > 150 && KakState.Height == 0 && linkAtLanding == 0) linkAtLanding = KakState.LinkIndex;
         const bool stumbling = KakState.Pose >= 8 && KakState.Pose <= 15;
         if (stumbling && KakState.LinkIndex >= 128 && KakState.LinkIndex < 150) stumbledAtFirstStep = true;
         if (stumbling && KakState.LinkIndex >= 210 && KakState.LinkIndex < 230) stumbledAtSecondStep = true;
     }
-    EXPECT_EQ(captionsChecked, static_cast<int>(std::size(captions))) << "the demonstration reached every caption";
     ASSERT_NE(linkAtJump, -1) << "the demonstration reached counter 150";
     EXPECT_LT(linkAtJump, 128);
     EXPECT_GT(linkAtLanding, 128) << "the jump carries the hero over the step";
@@ -119,7 +54,7 @@ TEST_F(KakScreens, EventCameraKeepsTheHeroAtItsScreenPointForEveryZoom) {
 TEST_F(KakScreens, CameraClosesInWithSpeedAndWidensAfterTheGoal) {
     KakStartPlay();
     EXPECT_EQ(KakState.Zoom, 128);
-    RunToGoal();
+    RunToGoal(*this);
     EXPECT_NEAR(KakState.Zoom, 30 * 30 / 3 + 128, 8) << "at full speed the camera closes in";
     for (int tick = 0; tick < 100; ++tick) Tick();
     EXPECT_NEAR(KakState.Zoom, 85, 8) << "after the goal the view widens";
@@ -152,21 +87,6 @@ TEST_F(KakScreens, WorldIsDrawnInTheFadeLevelAndThePenRestored) {
     }
 }
 
-TEST_F(KakScreens, FirstFrameStartsTheCountdownOrTheDemonstration) {
-    KakStartPlay();
-    EXPECT_EQ(KakState.Phase, 0);
-    PaintFrame();
-    EXPECT_EQ(KakState.Phase, 1);
-    PaintFrame();
-    EXPECT_EQ(KakState.Phase, 1) << "later frames change nothing";
-    KakStartAttract();
-    PaintFrame();
-    EXPECT_EQ(KakState.Phase, 1);
-    KakStartInstructions();
-    PaintFrame();
-    EXPECT_EQ(KakState.Phase, RunningPhase);
-}
-
 TEST_F(KakScreens, TitleCardRunsFiveFiguresRight) {
     CreateBackBuffer(640, 480);
     KakStartTitleCard();
@@ -184,14 +104,6 @@ TEST_F(KakScreens, TitleCardRunsFiveFiguresRight) {
         }
     EXPECT_GT(nearFigures, 0);
     EXPECT_EQ(elsewhere, 0);
-}
-
-TEST_F(KakScreens, StartRoutinesByNameReachTheirScenesAndReportThePhase) {
-    const NamedScene cases[] = {{"KakStartPlay", SceneKakPlay},
-                                {"KakStartAttract", SceneKakAttract},
-                                {"KakStartTitleCard", SceneKakTitleCard},
-                                {"KakStartInstructions", SceneKakInstructions}};
-    ExpectStartsByName(cases, KakState.Phase);
 }
 
 }  // namespace

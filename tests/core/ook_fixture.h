@@ -1,5 +1,6 @@
 // The tug of war tests: the events' fixture, a press as a bool, the contest
-// reached through its caption, and a finish after an exact number of ticks.
+// reached through its caption, and a finish after an exact number of ticks
+// (shared with the event table's tests).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -29,31 +30,30 @@ inline const std::array<std::string_view, 8> OokRemarks = {
     Sj<"ｲﾃｲﾝﾀﾞﾖ">, Sj<"ｲｲｶｹﾞﾝｲｼﾅｻｲﾖ">, Sj<"ｲﾃﾏｳｿﾞｺﾗ">, Sj<"ﾅﾆｽﾝﾀﾞ">,
     Sj<"ｼﾇｶﾄｵﾓｯﾀ">, Sj<"ﾉﾊﾞｼｽｷﾞ">, Sj<"ﾊｲｼｭｳﾘｮｳ">, Sj<"ｿｺﾏﾃﾞ">};
 
+// A fresh play up to the first tick of the contest: the first frame and
+// the 47 ticks of the caption.
+inline void StartContest(EventFixture& f) {
+    OokStartPlay();
+    f.Ticks(48);
+    ASSERT_EQ(OokState.Phase, RunningPhase);
+    ASSERT_EQ(OokState.ElapsedMs, 0);
+}
+
+// A contest won in exactly `ticks` ticks: idle ticks, then the group moved
+// past the finish just before the last one.
+inline void FinishIn(EventFixture& f, int ticks) {
+    StartContest(f);
+    f.Ticks(ticks - 1);
+    ASSERT_EQ(OokState.Phase, RunningPhase) << "no finish before the last tick";
+    OokState.LinkIndex = 440;
+    f.Tick();
+    ASSERT_EQ(OokState.Phase, OokResultPhase);
+}
+
 class OokFixture : public EventFixture {
 protected:
     // One tick with the button freshly pressed or up.
     void Tick(i32 travel = 0, bool press = false) { EventFixture::Tick(travel, press ? Button::Press : Button::Up); }
-
-    // A fresh play up to the first tick of the contest: the first frame and
-    // the 47 ticks of the caption.
-    void StartContest() {
-        OokStartPlay();
-        Tick();
-        for (int i = 0; i < 47; ++i) Tick();
-        ASSERT_EQ(OokState.Phase, RunningPhase);
-        ASSERT_EQ(OokState.ElapsedMs, 0);
-    }
-
-    // A contest won in exactly `ticks` ticks: idle ticks, then the group
-    // moved past the finish just before the last one.
-    void FinishIn(int ticks) {
-        StartContest();
-        for (int i = 1; i < ticks; ++i) Tick();
-        ASSERT_EQ(OokState.Phase, RunningPhase) << "no finish before the last tick";
-        OokState.LinkIndex = 440;
-        Tick();
-        ASSERT_EQ(OokState.Phase, OokResultPhase);
-    }
 
     // A floating text of `table` posted in the last tick (it has all of its
     // 32 ticks of life and has not moved yet), or null.

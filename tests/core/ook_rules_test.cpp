@@ -45,28 +45,25 @@ TEST(OokField, DecorationsAroundAClearAreaAndTheFinishMarkOnlyWhenAsked) {
 
 class OokStarts : public OokFixture {};
 
-TEST_F(OokStarts, EachStartResetsTheStateAndEntersItsScene) {
+// Every start puts the tug of war back: the group in the middle, the rope
+// slack, the clock at 0; only play's field has the finish mark. (What every
+// event's starts do alike is in event_table_test.cpp.)
+TEST_F(OokStarts, EachStartResetsTheTugOfWar) {
     struct Case {
         const char* Name;
         SceneRoutine Start;
-        i32 Scene, Mode;
-        bool FinishMark, Captures, AttractBanners;
+        bool FinishMark;
     };
     const Case cases[] = {
-        {"play", OokStartPlay, SceneOokPlay, 0, true, true, false},
-        {"attract", OokStartAttract, SceneOokAttract, -1, false, false, true},
-        {"instructions", OokStartInstructions, SceneOokInstructions, 0, false, false, false},
+        {"play", OokStartPlay, true},
+        {"attract", OokStartAttract, false},
+        {"instructions", OokStartInstructions, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         EnterTitle();
         OokState = Leftovers();
-        EventWorld.FadeLevel = 12;
-        PostBanner("ﾃｽﾄ"_sj, 0, 0, 10, 100);
         c.Start();
-        EXPECT_EQ(CurrentScene(), c.Scene);
-        EXPECT_EQ(OokState.Mode, c.Mode);
-        EXPECT_EQ(OokState.Phase, 0);
         EXPECT_EQ(OokState.LinkIndex, 512);
         EXPECT_EQ(OokState.Pose, 23);
         EXPECT_EQ(OokState.Zoom, 128);
@@ -75,12 +72,7 @@ TEST_F(OokStarts, EachStartResetsTheStateAndEntersItsScene) {
                       OokState.RivalDrive, OokState.PullTimer, OokState.RivalPullTimer, OokState.ElapsedMs})
             EXPECT_EQ(v, 0);
         EXPECT_EQ(OokProgress(), 16384);
-        EXPECT_EQ(EventWorld.FadeLevel, 255);
-        EXPECT_FALSE(HasBanner("ﾃｽﾄ"_sj)) << "texts are cleared";
         EXPECT_EQ(Chain.Links[450].LinkShape == 6, c.FinishMark);
-        EXPECT_EQ(host.CursorCaptured, c.Captures);
-        EXPECT_EQ(HasBanner("ｵｵｵｶｻﾊﾞｷ"_sj), c.AttractBanners);
-        EXPECT_EQ(HasBanner("ｴﾌ2ｦｵｼﾃﾈ"_sj), c.AttractBanners);
     }
 }
 
@@ -126,7 +118,7 @@ TEST_F(OokContestTest, CaptionSlidesInWhileRubbingAndPressingDoNothing) {
 // ----------------------------------------------------- leaning and pulling
 
 TEST_F(OokContestTest, RubbingLeansTheHeroBackEverMoreSlowly) {
-    StartContest();
+    StartContest(*this);
     Tick(640);  // power 5
     EXPECT_EQ(OokState.Drive, 5);
     EXPECT_EQ(OokState.HeroRope, 5);
@@ -146,7 +138,7 @@ TEST_F(OokContestTest, RubbingLeansTheHeroBackEverMoreSlowly) {
 }
 
 TEST_F(OokContestTest, PressWhilePullingDoesNothingAndEveryPullResetsTheDrive) {
-    StartContest();
+    StartContest(*this);
     for (int i = 0; i < 20; ++i) Tick(640);
     ASSERT_GT(OokState.Drive, 0);
     const i32 before = OokProgress();
@@ -171,7 +163,7 @@ TEST_F(OokContestTest, PressWhilePullingDoesNothingAndEveryPullResetsTheDrive) {
 }
 
 TEST_F(OokContestTest, AHeldButtonPullsOnce) {
-    StartContest();
+    StartContest(*this);
     int pulls = 0;
     for (int i = 0; i < 60; ++i) {
         EventFixture::Tick(640, Button::Hold);
@@ -182,7 +174,7 @@ TEST_F(OokContestTest, AHeldButtonPullsOnce) {
 }
 
 TEST_F(OokContestTest, TheMiddleCriesOnlyWhileSomeonePulls) {
-    StartContest();
+    StartContest(*this);
     int cries = 0;
     for (int i = 0; i < 600; ++i) {
         const bool pulling = OokState.PullTimer > 0 || OokState.RivalPullTimer > 0;
@@ -204,7 +196,7 @@ TEST_F(OokContestTest, TheMiddleCriesOnlyWhileSomeonePulls) {
 
 TEST_F(OokContestTest, WildRubbingKeepsTheContestInShape) {
     // Travel near the largest a sample can give: every sum wraps, none is undefined.
-    StartContest();
+    StartContest(*this);
     for (int i = 0; i < 300 && CurrentScene() == SceneOokPlay; ++i) {
         Tick(1 << 30, i % 7 == 0);
         SCOPED_TRACE(i);
@@ -240,7 +232,7 @@ TEST_F(OokContestTest, RivalGainsStrengthOnlyInTheFirst20SecondsAndLateInTheInst
             ASSERT_EQ(OokState.Phase, RunningPhase);
             OokState.Mode = c.Counter;
         } else {
-            StartContest();
+            StartContest(*this);
             OokState.ElapsedMs = c.Counter;
         }
         OokState.HeroRope = OokState.HeroBody = OokState.PullTimer = 0;
@@ -270,7 +262,7 @@ TEST_F(OokContestTest, WonOnlyOnceTheGroupIsPast14336) {
     };
     for (const Case c : {Case{1, false, "13"}, Case{0, false, "0"}, Case{-1, true, ""}}) {
         SCOPED_TRACE(c.LinkOffset);
-        StartContest();
+        StartContest(*this);
         // A still group: nobody leans, the rope is slack, the rival's drive stays 0.
         OokState.LinkIndex = 448;
         OokState.LinkOffset = c.LinkOffset;
@@ -314,7 +306,7 @@ TEST_F(OokResult, AFinishInNTicksShowsNTimes33MsWithItsPoints) {
         SCOPED_TRACE(c.Ticks);
         ResetAllHighScores();
         Challenge = ChallengeState{};
-        FinishIn(c.Ticks);
+        FinishIn(*this, c.Ticks);
         Scenes.ChallengeMode = true;  // as in the challenge run
         EXPECT_EQ(OokState.ElapsedMs, c.Ticks * 33);
         for (int tick = 1; tick <= 95; ++tick) Tick();
@@ -340,7 +332,7 @@ TEST_F(OokResult, AFinishInNTicksShowsNTimes33MsWithItsPoints) {
 
 TEST_F(OokResult, TextsAndEntryFollowThePhase) {
     host.NameAnswer = "PEKE";
-    FinishIn(100);
+    FinishIn(*this, 100);
     int remarkTick = -1, recordTick = -1, secondsTick = -1, unitTick = -1, millisTick = -1, entryTick = -1;
     for (int tick = 1; tick <= 120; ++tick) {
         Tick();
@@ -371,7 +363,7 @@ TEST_F(OokResult, TextsAndEntryFollowThePhase) {
 }
 
 TEST_F(OokResult, GroupEasesBackAndTheWorldFadesFromPhase129) {
-    FinishIn(100);
+    FinishIn(*this, 100);
     OokState.HeroRope = 800;
     OokState.RivalRope = -80;
     for (int tick = 1; tick <= 140; ++tick) {
@@ -399,7 +391,7 @@ TEST_F(OokResult, LeavesOnAPressAfterPhase160OrByItselfAfter410) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        FinishIn(50);
+        FinishIn(*this, 50);
         int leaveTick = -1;
         for (int tick = 1; tick <= 500 && leaveTick < 0; ++tick) {
             Tick(0, tick >= c.FirstPress && tick <= c.LastPress);
@@ -409,50 +401,6 @@ TEST_F(OokResult, LeavesOnAPressAfterPhase160OrByItselfAfter410) {
         EXPECT_EQ(CurrentScene(), SceneTitle);
         EXPECT_FALSE(host.CursorCaptured) << "the title frees the cursor";
     }
-}
-
-TEST_F(OokResult, NeverLeavesWhileTheNameEntryIsOpen) {
-    struct Case {
-        int NestedTicks;
-        bool LeftWhenTheEntryCloses;
-    };
-    for (const Case c : {Case{300, true}, Case{20, false}, Case{900, true}}) {
-        SCOPED_TRACE(c.NestedTicks);
-        host.AskedRows.clear();
-        ResetAllHighScores();
-        std::vector<i32> scenes;
-        host.WhileNameEntryOpen = [&] {
-            for (int i = 0; i < c.NestedTicks; ++i) {
-                Tick(0, true);  // pressing all the time, and past Phase 410
-                scenes.push_back(CurrentScene());
-            }
-        };
-        FinishIn(50);
-        for (int tick = 1; tick <= 95; ++tick) Tick();
-        host.WhileNameEntryOpen = nullptr;
-        ASSERT_EQ(host.AskedRows.size(), 1u);
-        ASSERT_EQ(scenes.size(), static_cast<size_t>(c.NestedTicks));
-        for (i32 s : scenes) EXPECT_EQ(s, SceneOokPlay);
-        EXPECT_EQ(OokState.Phase, 160 + c.NestedTicks) << "the result went on counting";
-        EXPECT_EQ(CurrentScene() == SceneTitle, c.LeftWhenTheEntryCloses);
-        if (!c.LeftWhenTheEntryCloses) {
-            Tick(0, true);
-            EXPECT_EQ(CurrentScene(), SceneTitle) << "the first press after the entry leaves";
-        }
-    }
-}
-
-TEST_F(OokResult, ChallengeRunHandsOverToTheNextEventOrTheTitle) {
-    StartEvent(EventOok);
-    ASSERT_EQ(CurrentScene(), SceneOokPlay);
-    EXPECT_FALSE(Scenes.ChallengeMode) << "the menu command plays the event alone";
-    EXPECT_TRUE(host.CursorCaptured);
-    EXPECT_EQ(ChallengeSuccessor(*GameEvents[EventTob]), SceneRoutine{OokStartTitleCard}) << "the vaulting box hands over here";
-    FinishIn(40);
-    Scenes.ChallengeMode = true;
-    for (int tick = 1; tick <= 96; ++tick) Tick(0, tick == 96);
-    EXPECT_EQ(CurrentScene(), GameEvents[EventHng]->PlayId + 1) << "the run goes on with the person throw's title card";
-    EXPECT_TRUE(Scenes.ChallengeMode);
 }
 
 // ------------------------------------------------------------- attract play

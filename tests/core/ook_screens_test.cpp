@@ -1,6 +1,6 @@
-// The tug of war's screens: title card and instructions (skipping, time-outs,
-// the scripted demonstration), the first frame, and where the figures and the
-// rope are drawn.
+// The tug of war's screens: the demonstration's pulls and lean, where the
+// figures and the rope are drawn, and the title card's hero. What every
+// event's screens do alike is in event_table_test.cpp.
 #include <algorithm>
 #include <vector>
 
@@ -53,101 +53,28 @@ protected:
     static void ClearPicture() { std::fill(BackBuffer.Bits.begin(), BackBuffer.Bits.end(), std::uint8_t{0}); }
 };
 
-TEST_F(OokScreens, TitleCardAndInstructionsSkipOnAPressOrTimeOut) {
-    struct Case {
-        const char* Name;
-        i32 PressTick;  // 0: never
-        i32 Ticks;      // ticks the screen stays
-    };
-    const Case titleCards[] = {{"press at once", 1, 1}, {"no press", 0, 166}, {"press at 40", 40, 40}};
-    for (const Case& c : titleCards) {
-        SCOPED_TRACE(c.Name);
-        OokStartTitleCard();
-        ASSERT_EQ(CurrentScene(), SceneOokTitleCard);
-        EXPECT_TRUE(host.CursorCaptured);
-        int ticks = 0;
-        while (CurrentScene() == SceneOokTitleCard && ticks < 400) {
-            ++ticks;
-            Tick(0, ticks == c.PressTick);
-            if (CurrentScene() == SceneOokTitleCard) {
-                const Banner* name = FindBanner("ｵｵｵｶｻﾊﾞｷ"_sj);
-                ASSERT_NE(name, nullptr);
-                EXPECT_EQ(name->X, 128);
-                EXPECT_EQ(name->Y, 200);
-            }
-        }
-        EXPECT_EQ(ticks, c.Ticks);
-        EXPECT_EQ(CurrentScene(), SceneOokInstructions);
-    }
-    const Case instructions[] = {{"press at once", 1, 1}, {"no press", 0, 461}, {"press at 300", 300, 300}};
-    for (const Case& c : instructions) {
-        SCOPED_TRACE(c.Name);
-        OokStartTitleCard();
-        Tick(0, true);
-        ASSERT_EQ(CurrentScene(), SceneOokInstructions);
-        int ticks = 0;
-        while (CurrentScene() == SceneOokInstructions && ticks < 1000) {
-            ++ticks;
-            Tick(0, ticks == c.PressTick);
-        }
-        EXPECT_EQ(ticks, c.Ticks);
-        EXPECT_EQ(CurrentScene(), SceneOokPlay);
-        EXPECT_EQ(OokState.Mode, 0);
-        EXPECT_EQ(OokState.Phase, 1) << "play starts afresh, its caption with the first frame";
-        EXPECT_EQ(Chain.Links[450].LinkShape, 6);
-        EXPECT_TRUE(host.CursorCaptured);
-    }
-}
-
-TEST_F(OokScreens, InstructionsFollowTheirScript) {
+// The demonstration's pulls and its lean while the clock stands; its captions
+// and standstills are the event table's.
+TEST_F(OokScreens, InstructionsPullAtTheScriptsPressesAndLeanOnWhileTheClockStands) {
     OokStartTitleCard();
     Tick(0, true);
     ASSERT_EQ(CurrentScene(), SceneOokInstructions);
-    struct Seen {
-        std::vector<i32> Captions, Pulls, Still;
-    } seen;
-    const std::string_view captions[] = {Sj<"ﾏｳｽｦｸﾞﾘｸﾞﾘｼﾃｶﾗﾀﾞｦｶﾀﾑｹ">, Sj<"ｱﾙﾃｲﾄﾞｶﾀﾑｲﾀﾗ">, Sj<"ﾎﾞﾀﾝﾃﾞﾋｷﾖｾﾛ">,
-                                         Sj<"ｺﾚｦｸﾘｶｴｼﾃﾄﾞﾝﾄﾞﾝﾋｯﾊﾟﾚ">, Sj<"ﾃｷﾓﾋｯﾊﾟﾙﾉﾃﾞﾕﾀﾞﾝｽﾙﾅ">};
-    std::size_t nextCaption = 0;
+    std::vector<i32> pulls;
+    int clockStood = 0;
     while (CurrentScene() == SceneOokInstructions) {
         const i32 counter = OokState.Mode;
         const i32 elapsed = OokState.ElapsedMs, drive = OokState.Drive;
         Tick(5000);  // the player's rubbing plays no part
         if (CurrentScene() != SceneOokInstructions) break;
-        ASSERT_TRUE(HasBanner("ｷｮｳｷﾞｾﾂﾒｲ"_sj));
         ASSERT_FALSE(FindNewAnyOf(OokCries)) << "no cries in the demonstration, counter " << counter;
-        if (nextCaption < std::size(captions) && HasBanner(captions[nextCaption])) {
-            seen.Captions.push_back(counter);
-            ++nextCaption;
-        }
-        if (OokState.PullTimer == 16) seen.Pulls.push_back(counter);
+        if (OokState.PullTimer == 16) pulls.push_back(counter);
         if (counter > 0 && OokState.ElapsedMs == elapsed) {
-            seen.Still.push_back(counter);
-            EXPECT_EQ(OokState.Drive, drive + 1) << "the demonstration keeps its drive rising";
+            ++clockStood;
+            EXPECT_EQ(OokState.Drive, drive + 1) << "the demonstration keeps its drive rising, counter " << counter;
         }
     }
-    EXPECT_EQ(seen.Captions, (std::vector<i32>{8, 70, 141, 241, 360}));
-    EXPECT_EQ(seen.Pulls, (std::vector<i32>{142, 250, 300, 350, 400}));
-    std::vector<i32> still;
-    for (i32 m = 70; m <= 140; ++m) still.push_back(m);
-    for (i32 m = 155; m <= 240; ++m) still.push_back(m);
-    EXPECT_EQ(seen.Still, still);
-    EXPECT_EQ(CurrentScene(), SceneOokPlay);
-}
-
-TEST_F(OokScreens, FirstFrameStartsTheCaptionOrTheDemonstration) {
-    const struct {
-        SceneRoutine Start;
-        i32 Phase;
-    } cases[] = {{OokStartPlay, 1}, {OokStartAttract, 1}, {OokStartInstructions, RunningPhase}};
-    for (const auto& c : cases) {
-        c.Start();
-        EXPECT_EQ(OokState.Phase, 0);
-        PaintFrame();
-        EXPECT_EQ(OokState.Phase, c.Phase);
-        PaintFrame();
-        EXPECT_EQ(OokState.Phase, c.Phase) << "later frames change nothing";
-    }
+    EXPECT_EQ(pulls, (std::vector<i32>{142, 250, 300, 350, 400}));
+    EXPECT_EQ(clockStood, (140 - 70 + 1) + (240 - 155 + 1)) << "the clock stands only in the two standstills";
 }
 
 TEST_F(OokScreens, FiguresAndRopeStandWhereTheRopeAndBodiesPutThem) {
@@ -204,14 +131,6 @@ TEST_F(OokScreens, TitleCardHeroWalksInFromTheRightDraggingTheRope) {
         EXPECT_NEAR(left, 670 - 5 * phase, 4) << "the rope trails 30 behind him";
         EXPECT_GE(right, 636);
     }
-}
-
-TEST_F(OokScreens, StartRoutinesByNameReachTheirScenesAndReportThePhase) {
-    const NamedScene cases[] = {{"OokStartPlay", SceneOokPlay},
-                                {"OokStartAttract", SceneOokAttract},
-                                {"OokStartTitleCard", SceneOokTitleCard},
-                                {"OokStartInstructions", SceneOokInstructions}};
-    ExpectStartsByName(cases, OokState.Phase);
 }
 
 }  // namespace

@@ -54,31 +54,33 @@ TEST(SaverCommandLine, TheFirstArgumentDecides) {
         const SaverCommand got = ParseSaverCommandLine(c.Args, c.Daemon);
         EXPECT_EQ(got.Request, c.Want);
         EXPECT_EQ(got.Window, c.Window);
-        EXPECT_TRUE(got.Error.empty());
+        EXPECT_EQ(got.Fault, WindowIdFault::None);
     }
 }
 
-TEST(SaverCommandLine, AMissingOrMalformedWindowIdIsRefusedWithAMessage) {
+TEST(SaverCommandLine, AMissingOrMalformedWindowIdIsRefusedWithItsFault) {
     struct Case {
         std::vector<std::string> Args;
         std::optional<std::string_view> Daemon;
+        WindowIdFault Fault;
+        const char* BadId = "";  // what the message quotes
     };
     const Case cases[] = {
-        {{"/p"}, {}},
-        {{"-p", ""}, {}},
-        {{"/p", "abc"}, {}},
-        {{"/p", "0x10"}, {}},        // the preview's id is decimal
-        {{"/p", "-5"}, {}},
-        {{"/p", "+5"}, {}},
-        {{"/p", " 5"}, {}},
-        {{"/p", "12a"}, {}},
-        {{"/p", "0"}, {}},
-        {{"/p", "4294967296"}, {}},  // past 32 bits
-        {{"/p", "99999999999999999999"}, {}},
-        {{"-window-id"}, {}},
-        {{"-window-id", "0x"}, {}},
-        {{"-window-id", "0xZZ"}, {}},
-        {{}, {"nonsense"}},
+        {{"/p"}, {}, WindowIdFault::Missing},
+        {{"-p", ""}, {}, WindowIdFault::Missing},
+        {{"/p", "abc"}, {}, WindowIdFault::NotAnId, "abc"},
+        {{"/p", "0x10"}, {}, WindowIdFault::NotAnId, "0x10"},  // the preview's id is decimal
+        {{"/p", "-5"}, {}, WindowIdFault::NotAnId, "-5"},
+        {{"/p", "+5"}, {}, WindowIdFault::NotAnId, "+5"},
+        {{"/p", " 5"}, {}, WindowIdFault::NotAnId, " 5"},
+        {{"/p", "12a"}, {}, WindowIdFault::NotAnId, "12a"},
+        {{"/p", "0"}, {}, WindowIdFault::NotAnId, "0"},
+        {{"/p", "4294967296"}, {}, WindowIdFault::NotAnId, "4294967296"},  // past 32 bits
+        {{"/p", "99999999999999999999"}, {}, WindowIdFault::NotAnId, "99999999999999999999"},
+        {{"-window-id"}, {}, WindowIdFault::Missing},
+        {{"-window-id", "0x"}, {}, WindowIdFault::NotAnId, "0x"},
+        {{"-window-id", "0xZZ"}, {}, WindowIdFault::NotAnId, "0xZZ"},
+        {{}, {"nonsense"}, WindowIdFault::NotAnId, "nonsense"},
     };
     for (const Case& c : cases) {
         std::string what;
@@ -86,7 +88,8 @@ TEST(SaverCommandLine, AMissingOrMalformedWindowIdIsRefusedWithAMessage) {
         SCOPED_TRACE(what);
         const SaverCommand got = ParseSaverCommandLine(c.Args, c.Daemon);
         EXPECT_EQ(got.Request, SaverRequest::Invalid);
-        EXPECT_FALSE(got.Error.empty());
+        EXPECT_EQ(got.Fault, c.Fault);
+        EXPECT_EQ(got.BadId, c.BadId);
     }
     EXPECT_EQ(ParseWindowId("4294967295", false), 4294967295u);
     EXPECT_EQ(ParseWindowId("0xFFFFFFFF", true), 4294967295u);

@@ -90,11 +90,14 @@ TEST_F(SaverTest, StartsFromItsBuiltInTablesAsTheGameLoadsItsFiles) {
     ASSERT_EQ(LoadGlyphFont(dir + "/hira.ldt"), LoadResult::Ok);
     ASSERT_EQ(LoadLinkShapes(dir + "/dlch.ldt"), LoadResult::Ok);
     ASSERT_EQ(LoadShapes(dir + "/man.ldt"), LoadResult::Ok);
+    // The first `records` records of two tables, point by point.
     auto same = [](const auto& a, const auto& b, std::size_t records) {
-        for (std::size_t r = 0; r < records; ++r)
-            for (std::size_t p = 0; p < a[r].size(); ++p)
-                if (a[r][p].X != b[r][p].X || a[r][p].Y != b[r][p].Y) return false;
-        return true;
+        if (records > a.size() || records > b.size()) return false;
+        const auto samePoints = [](const auto& ra, const auto& rb) {
+            return std::equal(ra.begin(), ra.end(), rb.begin(), rb.end(),
+                              [](const Point& p, const Point& q) { return p.X == q.X && p.Y == q.Y; });
+        };
+        return std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(records), b.begin(), samePoints);
     };
     EXPECT_TRUE(same(glyphs, GlyphTable.Glyphs, GlyphCount));
     EXPECT_TRUE(same(links, Chain.LinkShapes, LinkShapeCount));

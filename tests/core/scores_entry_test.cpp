@@ -98,6 +98,10 @@ TEST_F(ScoresEntry, NameEntryShowsTheTableWithTheNewRowEmpty) {
     EXPECT_EQ(view.Name[1], "ぺけた");
     EXPECT_EQ(view.ScoreText[2], "20ﾋﾞｮｳ000");
     EXPECT_EQ(view.Name[2], "bob");
+    EXPECT_EQ(view.Unit, ScoreUnit::Time);
+    EXPECT_EQ(view.Score[0], 3007);
+    EXPECT_EQ(view.Score[1], 10000);
+    EXPECT_EQ(view.Score[2], 20000);
     EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Name, "\xcd\xdf\xb9\xc0\xb8\xdd");
 }
 
@@ -157,9 +161,12 @@ TEST_F(ScoresEntry, ShowHighScoresShowsTheTableAsItIs) {
     EXPECT_EQ(view.Title, "ぎゃくふぁいやー");
     const char* texts[3] = {"1200ﾐﾘ", "-5ﾐﾘ", "0ﾐﾘ"};
     const char* names[3] = {"ぺ", "", "ｱ"};
+    const i32 scores[3] = {1200, -5, 0};
+    EXPECT_EQ(view.Unit, ScoreUnit::Millimetres);
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(view.ScoreText[row], texts[row]);
         EXPECT_EQ(view.Name[row], names[row]);
+        EXPECT_EQ(view.Score[row], scores[row]);
     }
     EXPECT_TRUE(Host.AskedViews.empty());
     EXPECT_EQ(Host.HideTableCalls, 0);

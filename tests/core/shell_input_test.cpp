@@ -60,6 +60,37 @@ protected:
         EXPECT_EQ(seen.size(), 1u);
         return seen.empty() ? InputSample{-1, -1} : seen.back();
     }
+
+    // Plays a script of the window's input and returns what each tick read:
+    // D/U mouse button down/up, S/s Space down/up, L R Z X the alternate keys
+    // down (l r: Left, Right up), F the window lost the player, P F3, | one tick.
+    std::vector<InputSample> Play(const char* script) {
+        std::vector<InputSample> ticks;
+        for (const char* p = script; *p; ++p) {
+            switch (*p) {
+                case 'D': MouseButtonDown(); break;
+                case 'U': MouseButtonUp(); break;
+                case 'S': KeyDown(KeySpace, 0); break;
+                case 's': KeyUp(KeySpace, 0); break;
+                case 'L': KeyDown(KeyLeft, 0); break;
+                case 'R': KeyDown(KeyRight, 0); break;
+                case 'Z': KeyDown(KeyZ, 0); break;
+                case 'X': KeyDown(KeyX, 0); break;
+                case 'l': KeyUp(KeyLeft, 0); break;
+                case 'r': KeyUp(KeyRight, 0); break;
+                case 'F': PauseWhenLeft(); break;
+                case 'P': TogglePause(); break;
+                case '|': ticks.push_back(OneTick()); break;
+                default: ADD_FAILURE() << "no such step: " << *p;
+            }
+        }
+        return ticks;
+    }
+    static std::vector<i32> Buttons(const std::vector<InputSample>& ticks) {
+        std::vector<i32> buttons;
+        for (const InputSample& t : ticks) buttons.push_back(t.Button);
+        return buttons;
+    }
     std::vector<i32> TravelsSeen() const {
         std::vector<i32> t;
         for (const InputSample& s : seen) t.push_back(s.Travel);
@@ -152,13 +183,21 @@ TEST_F(ShellInputTest, NestedIdleCallsRunEachTickOnce) {
 }
 
 TEST_F(ShellInputTest, ActionButtonAsTheTicksSeeIt) {
-    // D/U mouse button down/up, S/s Space key down/up, | one tick.
     struct Case {
         const char* script;
         std::vector<i32> buttons;
     };
     const Case cases[] = {
-        {"DU|", {ActionUp}},                                      // press and release between ticks
+        // A press released before the next tick (a touchpad's tap, a quick
+        // click or tap of Space): pressed in that tick, released in the next.
+        {"DU|", {ActionPressed}},
+        {"DU||", {ActionPressed, ActionUp}},
+        {"Ss||", {ActionPressed, ActionUp}},
+        {"DU|D|", {ActionPressed, ActionPressed}},               // the next tap is a press again
+        {"DUD||", {ActionPressed, ActionHeld}},                  // pressed again: held
+        {"DUDU||", {ActionPressed, ActionUp}},
+        {"D|UD|", {ActionPressed, ActionPressed}},               // released and pressed again between ticks
+        {"D||UD|", {ActionPressed, ActionHeld, ActionPressed}},
         {"D|||U|", {ActionPressed, ActionHeld, ActionHeld, ActionUp}},
         {"D|D|", {ActionPressed, ActionHeld}},                    // a second button while held
         {"S|S|S||s|", {ActionPressed, ActionPressed, ActionPressed, ActionHeld, ActionUp}},  // auto-repeat
@@ -169,18 +208,78 @@ TEST_F(ShellInputTest, ActionButtonAsTheTicksSeeIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         Reset();
-        std::vector<i32> buttons;
-        for (const char* p = c.script; *p; ++p) {
-            switch (*p) {
-                case 'D': MouseButtonDown(); break;
-                case 'U': MouseButtonUp(); break;
-                case 'S': KeyDown(KeySpace, 0); break;
-                case 's': KeyUp(KeySpace, 0); break;
-                case '|': buttons.push_back(OneTick().Button); break;
-            }
-        }
-        EXPECT_EQ(buttons, c.buttons);
+        EXPECT_EQ(Buttons(Play(c.script)), c.buttons);
     }
+}
+
+TEST_F(ShellInputTest, AButtonHeldWhenThePlayerLeftReadsUpUntilPressedAgain) {
+    struct Case {
+        const char* script;
+        std::vector<i32> buttons;
+    };
+    const Case cases[] = {
+        {"D||F|U|D|", {ActionPressed, ActionHeld, ActionUp, ActionUp, ActionPressed}},  // released elsewhere
+        {"S||F|P|", {ActionPressed, ActionHeld, ActionUp, ActionUp}},  // Space held, released in another window
+        {"D|P|P|", {ActionPressed, ActionUp, ActionUp}},              // every pause forgets it
+        {"DF|", {ActionUp}},                                          // a press not yet seen is gone too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Reset();
+        EXPECT_EQ(Buttons(Play(c.script)), c.buttons);
+    }
+}
+
+TEST_F(ShellInputTest, AlternateKeysAddTravelForEachPressOfTheOtherSide) {
+    // The travel each tick reads, in presses (auto-repeat is more presses of
+    // the same key).
+    struct Case {
+        const char* script;
+        std::vector<i32> presses;
+    };
+    const Case cases[] = {
+        {"L|R|L|R|", {0, 1, 1, 1}},         // the first press only picks a side
+        {"LR|", {1}},                       // both between two ticks
+        {"LRLR|", {3}},
+        {"LLLL|L|", {0, 0}},                // holding Left: auto-repeat adds nothing
+        {"L|Ll|Ll|R|", {0, 0, 0, 1}},       // the same key twice adds nothing
+        {"ZX|ZX|", {1, 2}},                 // Z and X are a pair too
+        {"LX|ZR|", {1, 2}},                 // Left and Z, Right and X are one side each
+        {"LZ|", {0}},
+        {"||R|L|", {0, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Reset();
+        CaptureMouse();
+        std::vector<i32> presses;
+        for (const InputSample& in : Play(c.script)) {
+            EXPECT_EQ(in.KeyTravel, in.Travel) << "the mouse stands still";
+            EXPECT_EQ(in.Travel % AlternateKeyTravel, 0);
+            presses.push_back(in.Travel / AlternateKeyTravel);
+        }
+        EXPECT_EQ(presses, c.presses);
+        EXPECT_EQ(Input.ActionButton, ActionUp) << "the alternate keys are no action";
+    }
+}
+
+TEST_F(ShellInputTest, KeysAddToTheMouseAndAreDroppedWhileNothingReadsThem) {
+    CaptureMouse();
+    KeyDown(KeyRight, 0);  // picks a side
+    KeyDown(KeyLeft, 0);
+    MouseMovedTo(320 + 300, 240);
+    InputSample in = OneTick();
+    EXPECT_EQ(in.Travel, 300 + AlternateKeyTravel);
+    EXPECT_EQ(in.KeyTravel, AlternateKeyTravel);
+    EXPECT_EQ(OneTick().Travel, 0) << "one press, one tick's travel";
+
+    ReleaseMouse();
+    KeyDown(KeyRight, 0);
+    EXPECT_EQ(OneTick().Travel, 0);
+    CaptureMouse();
+    EXPECT_EQ(OneTick().Travel, 0) << "presses made while free were not kept";
+    KeyDown(KeyLeft, 0);
+    EXPECT_EQ(OneTick().Travel, AlternateKeyTravel) << "the side of the dropped press still counts as the last one";
 }
 
 TEST_F(ShellInputTest, OtherKeysDoNotPressTheButton) {

@@ -139,6 +139,7 @@ TEST_F(ShellStartupTest, AMissingDrawingFileStopsBeforeAnyTableOrSetting) {
         const StartUpResult result = StartUpLoad({.Seed = 1});
         EXPECT_FALSE(result.Ok);
         EXPECT_EQ(result.Message, c.message);
+        EXPECT_EQ(result.MissingFile, c.missing);
 
         EXPECT_EQ(Same(GlyphTable.Glyphs[0][0], GlyphMark), c.glyphsRead);
         EXPECT_EQ(Same(Chain.LinkShapes[0][0], LinkMark), c.linksRead);

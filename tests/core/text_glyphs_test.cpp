@@ -34,7 +34,7 @@ struct RowCase {
     const char* Text;  // UTF-8
     int LitGlyph;      // the only glyph with a drawing, or AllGlyphs
     // One letter per cell from the row's start: N the glyph at full size,
-    // s at half size in the lower-left quarter, . nothing.
+    // s small (five eighths of the cell, on its bottom edge), . nothing.
     const char* Cells;
 };
 
@@ -65,7 +65,8 @@ TEST_P(GlyphRowPlacement, GlyphsLandInTheirCells) {
         if (cells[i] == 'N') {
             EXPECT_TRUE(DiagonalAt(b, cx, RowY, CellSize));
         } else if (cells[i] == 's') {
-            EXPECT_TRUE(DiagonalAt(b, cx, RowY + CellSize / 2, CellSize / 2));
+            // 50 x 50 from (cx + 5, RowY + 30): smaller than the cell and lower.
+            EXPECT_TRUE(DiagonalAt(b, cx + 5, RowY + 30, 50));
         } else {
             EXPECT_FALSE(b.Any);
         }

@@ -1,5 +1,6 @@
 // The vaulting box tests: the events' fixture, with the hero put at a chosen
-// point of the run-up and carried through the jump and the springboard.
+// point of the run-up and carried through the jump and the springboard, and
+// an attempt put into its closing phase (shared with the event table's tests).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,6 +13,15 @@
 namespace pek {
 
 constexpr i32 FullRub = 30 * 128;  // travel of a tick that gives power 30
+
+// Puts the current attempt into its closing phase, one tick before `phase`.
+inline void CloseAttemptAt(i32 phase, i32 attempt, i32 score) {
+    TobState.Phase = phase - 1;
+    TobState.Series.Attempt = attempt;
+    TobState.Score = score;
+    TobState.Height = 64;
+    TobState.DriftSpeed = 0;
+}
 
 class TobFixture : public EventFixture {
 protected:
@@ -47,14 +57,6 @@ protected:
             ++n;
         }
         return n;
-    }
-    // Puts the current attempt into its closing phase, one tick before `phase`.
-    static void CloseAttemptAt(i32 phase, i32 attempt, i32 score) {
-        TobState.Phase = phase - 1;
-        TobState.Series.Attempt = attempt;
-        TobState.Score = score;
-        TobState.Height = 64;
-        TobState.DriftSpeed = 0;
     }
 };
 

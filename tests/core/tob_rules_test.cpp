@@ -334,48 +334,12 @@ TEST_F(TobGame, AfterTheThirdAttemptPlayReturnsToTheTitle) {
     EXPECT_FALSE(host.CursorCaptured);
 }
 
-TEST_F(TobGame, NeverLeavesWhileTheNameEntryIsOpen) {
-    host.WhileNameEntryOpen = [&] {
-        for (int i = 0; i < 300; ++i) {
-            Tick(0, Button::Press);
-            ASSERT_EQ(CurrentScene(), SceneTobPlay);
-            ASSERT_EQ(TobState.Series.Attempt, 3);
-        }
-    };
-    TobStartPlay();
-    CloseAttemptAt(120, 3, 40);
-    Tick();
-    host.WhileNameEntryOpen = nullptr;
-    ASSERT_EQ(host.AskedRows.size(), 1u);
-    EXPECT_EQ(CurrentScene(), SceneTitle) << "left in the tick that opened the entry, once it closed";
-}
-
 TEST(TobPoints, BestTiersTurnIntoPointsCappedAt20000) {
     struct Case {
         i32 Best, Points;
     };
     const Case cases[] = {{0, 0}, {2, 3529}, {30, 5263}, {71, 18750}, {72, 20000}, {86, 20000}, {87, 20000}, {135, 20000}};
     for (const Case& c : cases) EXPECT_EQ(TobPoints(c.Best), c.Points) << c.Best;
-}
-
-TEST_F(TobGame, ChallengeRunAwardsThePointsAndHandsOver) {
-    StartChallengeRun();
-    Scenes.ChallengeMode = true;
-    TobStartTitleCard();
-    Tick(0, Button::Press);
-    ASSERT_EQ(CurrentScene(), SceneTobInstructions);
-    Tick(0, Button::Press);
-    ASSERT_EQ(CurrentScene(), SceneTobPlay);
-    TobState.Series.Scores = {0, 2, 1, 0};
-    CloseAttemptAt(120, 3, 0);
-    Tick();
-    EXPECT_EQ(Challenge.Points[EventTob], 3529);
-    EXPECT_TRUE(HasBanner("ﾄﾋﾞﾊﾞｺ"_sj));
-    const Banner* points = FindBanner("3529"_sj);
-    ASSERT_NE(points, nullptr);
-    EXPECT_EQ(points->X, 520 - 4 * 50);
-    Tick(0, Button::Press);
-    EXPECT_EQ(CurrentScene(), GameEvents[EventOok]->PlayId + 1) << "the tug of war's title card";
 }
 
 // ------------------------------------------------------------- attract play
@@ -433,41 +397,6 @@ TEST_F(TobAttract, ComesFirstAfterStartUp) {
 }
 
 // ------------------------------------------------------------ instructions
-
-TEST_F(TobFixture, InstructionsFollowTheScriptAndStandStillTwice) {
-    TobStartInstructions();
-    ASSERT_EQ(CurrentScene(), SceneTobInstructions);
-    PaintFrame();
-    ASSERT_EQ(TobState.Phase, RunningPhase) << "the demonstration starts with the run-up";
-    struct Seen {
-        i32 Phase, Position, Height, Speed;
-        bool operator==(const Seen&) const = default;
-    };
-    auto seen = [] {
-        const TobStateRecord& t = TobState;
-        return Seen{t.Phase, 32 * t.LinkIndex + t.LinkOffset, t.Height, t.Speed};
-    };
-    std::vector<Seen> byMode(461);
-    while (CurrentScene() == SceneTobInstructions && TobState.Mode <= 460) {
-        Tick();
-        if (CurrentScene() != SceneTobInstructions) break;
-        byMode[static_cast<std::size_t>(TobState.Mode - 1)] = seen();  // the state after the update at Mode - 1
-        if (TobState.Mode - 1 == 8) {
-            EXPECT_TRUE(HasBanner("ﾏｳｽｸﾞﾘｸﾞﾘﾃﾞｶﾙｸﾊｼﾘﾏｼｮｳ"_sj));
-        }
-        if (TobState.Mode - 1 == 276) {
-            EXPECT_TRUE(HasBanner("ｲﾁﾊﾞﾝｳｴﾉﾀﾞﾝｶﾞﾌｯﾃｸﾙ"_sj));
-        }
-    }
-    EXPECT_EQ(CurrentScene(), SceneTobPlay) << "play starts after counter 460";
-    EXPECT_EQ(byMode[102].Phase, 48);
-    EXPECT_EQ(byMode[103].Phase, 49) << "the script presses at 103";
-    for (int m = 105; m <= 155; ++m) ASSERT_EQ(byMode[m], byMode[104]) << "standstill at " << m;
-    for (int m = 290; m <= 330; ++m) ASSERT_EQ(byMode[m], byMode[289]) << "standstill at " << m;
-    EXPECT_NE(byMode[156], byMode[155]);
-    EXPECT_EQ(byMode[279].Phase, 55);
-    EXPECT_EQ(byMode[280].Phase, 56) << "the script's second press drops the last tier";
-}
 
 }  // namespace
 }  // namespace pek

@@ -9,7 +9,19 @@
 # would: the help during the race, the menu bar and the pause, the name entry
 # in a moved window; the game's tick trace (PEK_TRACE) tells what each tick saw.
 # With "challenge" it plays a whole challenge run (F2) to the final result.
-# Usage: pekgame_e2e.sh <pekgame> <folder holding hira.ldt, man.ldt, dlch.ldt> [name-entry|wm|challenge]
+# Every start of the game writes its tick trace (PEK_TRACE) to a file of its
+# own; a failing test prints each start's exit status and last trace lines.
+# With "input" (and a plain test window as fourth argument) it plays a race
+# with Left and Right pressed in turn, gives the race clicks and taps of 5 ms,
+# as a touchpad does, and holds Space across a change of the focus in the
+# person throw.
+# With "language" it starts the game under LANG=en_US.UTF-8 and under
+# LANG=ja_JP.UTF-8: the window's title, the menu bar's captions (as the trace
+# tells them), the Alt letters opening the menus and a high-score table, F10;
+# with PEK_E2E_SHOTS=<folder> it keeps a screenshot of the open game menu and
+# of the table in each language. Every other run is under LANG=ja_JP.UTF-8.
+# Usage: pekgame_e2e.sh <pekgame> <folder holding hira.ldt, man.ldt, dlch.ldt>
+#        [name-entry|wm|challenge|language|input <pek_test_host_window>]
 set -uo pipefail
 
 GAME=$(readlink -f "$1")
@@ -29,9 +41,10 @@ stop_game() {
   GAME_PID=""
 }
 cleanup() {
+  local status=$?
   trap - EXIT INT TERM HUP
   stop_game
-  cleanup_session
+  cleanup_session "$status"
 }
 trap cleanup EXIT
 # Interrupted (Ctrl+C, or the test runner's time limit): clean up all the same.
@@ -43,6 +56,9 @@ export QT_QPA_PLATFORM=xcb
 # runs at the same time is not ours to meet.
 export XDG_RUNTIME_DIR="$WORK/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A Japanese system: the texts as they are written, whatever the caller's.
+export LANG=ja_JP.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 # Makes a scratch game folder; "without NAME" leaves one data file out.
 game_folder() {
@@ -55,8 +71,13 @@ game_folder() {
   echo "$dir"
 }
 
-
-
+# start_game WHAT FOLDER: starts the game in FOLDER with its tick trace on
+# (into TRACE, its standard error); sets GAME_PID.
+start_game() {
+  start_program "pekgame ($1)" "$2" PEK_TRACE=1 "$GAME"
+  GAME_PID=$PROGRAM_PID
+  TRACE=$PROGRAM_ERR_FILE
+}
 
 file_size() { stat -c %s "$1" 2>/dev/null || echo missing; }
 
@@ -68,6 +89,13 @@ check_saved_files() {
   done
   pass "$what: six .hsc files checked"
 }
+
+# The tick trace ($TRACE, PEK_TRACE's output): the line count marks a moment;
+# later lines are checked.
+mark() { wc -l <"$TRACE"; }
+since() { tail -n +"$(($1 + 1))" "$TRACE"; }
+seen_since() { since "$1" | grep -qE "$2"; }
+last_tick_is() { tail -n 1 "$TRACE" | grep -qE "$1"; }
 
 pointer() { xdotool getmouselocation --shell | sed -n "s/^$1=//p"; }
 # Moves the pointer to the screen corner; true if the window held it inside.
@@ -85,6 +113,7 @@ pointer_free() {
 }
 entry_has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$entry" ]; }
 entry_open() { [ -n "$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null)" ]; }
+game_has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$WID" ]; }
 
 # Rubs the mouse for about half a second: each move lands away from the
 # window centre, where the game puts the pointer back every 33 ms.
@@ -98,20 +127,14 @@ if [ "$MODE" = wm ]; then
   require_tools openbox xwininfo xprop compare convert
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   WM_PID=$!
+  note_program "$WM_PID" openbox "$WORK/openbox.log"
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   wait_for 20 wm_running && pass "openbox runs" || { fail "openbox did not start"; exit 1; }
-  TRACE="$WORK/trace.log"
   DIR=$(game_folder wm)
-  (cd "$DIR" && PEK_TRACE=1 exec "$GAME" 2>"$TRACE") &
-  GAME_PID=$!
+  start_game "under openbox" "$DIR"
   WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
   xdotool windowactivate --sync "$WID"
 
-  # The tick trace: the line count marks a moment; later lines are checked.
-  mark() { wc -l <"$TRACE"; }
-  since() { tail -n +"$(($1 + 1))" "$TRACE"; }
-  seen_since() { since "$1" | grep -qE "$2"; }
-  last_tick_is() { tail -n 1 "$TRACE" | grep -qE "$1"; }
   travel_since() { since "$1" | sed -n 's/.* travel=\([0-9]*\) .*/\1/p' | sort -n | tail -1 | grep . || echo 0; }
   # Where the client area (the native 640 x 480 view) is on the screen.
   abs_geometry() {
@@ -144,9 +167,7 @@ if [ "$MODE" = wm ]; then
     [ "${diff%% *}" != 0 ]
   }
   help_open() { [ -n "$(xdotool search --onlyvisible --name "^$TITLE ﾍﾙﾌﾟ\$" 2>/dev/null)" ]; }
-  # Space jumps: a tick sees the press and the hero leaves the street. The key
-  # is held as long as a player holds it: a press and release that both fall
-  # between two ticks are never seen, by design.
+  # Space jumps: a tick sees the press and the hero leaves the street.
   space_jumps() {
     local m
     m=$(mark)
@@ -224,12 +245,36 @@ if [ "$MODE" = wm ]; then
     else
       fail "the name entry opened at $EX,$EY, client area at $VX,$VY"
     fi
+    ENTRY_AT="$((EX - VX)),$((EY - VY))"
     wait_for 10 entry_has_focus || fail "the name entry did not take the keyboard"
     xdotool type --delay 60 "Pek2"
     xdotool key Return
     wait_for 10 eval '! entry_open' && pass "Enter closed the entry" || fail "entry still open"
   else
     fail "no name entry within the time limit"
+  fi
+
+  # 4. A table shown from the menu, three times: it opens where the name
+  # entry did, every time (the first opening no different from the later).
+  if [ -n "${ENTRY_AT:-}" ]; then
+    wait_for 30 last_tick_is 'scene=0 ' || fail "the race did not return to the title"
+    places=""
+    for i in 1 2 3; do
+      xdotool windowactivate --sync "$WID"
+      xdotool key alt+s
+      wait_for 10 menu_open || fail "Alt+S opened no menu"
+      xdotool key Return
+      if table=$(wait_window 'はいすこあ' 10); then
+        set -- $(abs_geometry "$table")
+        places="$places $(($1 - VX)),$(($2 - VY))"
+      else
+        fail "the table did not open"
+      fi
+      xdotool windowactivate --sync "$WID"
+      wait_for 10 eval '! entry_open' || fail "the table stayed open"
+    done
+    [ "$places" = " $ENTRY_AT $ENTRY_AT $ENTRY_AT" ] && pass "the table opened three times where the name entry did ($ENTRY_AT)" ||
+      fail "the table opened at$places of the client area, the name entry at $ENTRY_AT"
   fi
   xdotool windowactivate --sync "$WID"
   xdotool key F10
@@ -241,6 +286,197 @@ if [ "$MODE" = wm ]; then
   exit
 fi
 
+# --- short presses and a button held across a change of the focus ----------
+# A click or a tap of Space of 5 ms mostly falls between two ticks: each must
+# still be seen as a press, by exactly one tick. Space held while aiming in the
+# person throw and released in another window must read up after F3.
+if [ "$MODE" = input ]; then
+  HOSTWIN=$(readlink -f "$4")
+  DIR=$(game_folder input)
+  start_game "short presses" "$DIR"
+  WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
+  xdotool windowfocus --sync "$WID"
+  presses_since() { since "$1" | grep -cE "$2 .*button=1 "; }
+
+  xdotool key F5
+  m=$(mark)
+  wait_for 30 seen_since "$m" 'scene=1 phase=48 ' && pass "the race runs" || { fail "the race did not start"; exit 1; }
+
+  # Left held down for two seconds: one side only, no travel; the hero stands.
+  m=$(mark)
+  xdotool keydown Left
+  sleep 2
+  xdotool keyup Left
+  sleep 0.2
+  if since "$m" | grep 'scene=1 ' | grep -qvE 'travel=0 .*LinkIndex=32 LinkOffset=0 '; then
+    fail "Left held moved the hero: $(since "$m" | grep 'scene=1 ' | tail -1 | cut -c1-160)"
+  else
+    pass "Left held down: the hero does not move"
+  fi
+  # Left and Right in turn, ten presses a second: the race reaches the goal
+  # and its time enters the table.
+  m=$(mark)
+  deadline=$((SECONDS + 120))
+  while [ $SECONDS -lt $deadline ] && ! seen_since "$m" 'scene=1 phase=-1 '; do
+    xdotool key Left sleep 0.1 key Right sleep 0.1 key Left sleep 0.1 key Right sleep 0.1
+  done
+  goal=$(since "$m" | grep -m1 'scene=1 phase=-1 ' | grep -oE 'TimeMs=[0-9]+' | cut -d= -f2)
+  [ -n "$goal" ] && pass "Left and Right in turn: the goal after ${goal} ms" || fail "Left and Right in turn did not reach the goal"
+  if wait_for 30 entry_open; then
+    xdotool type --delay 60 "Keys"
+    xdotool key Return
+    wait_for 10 eval '! entry_open' && pass "the race's time was offered to the table" || fail "the name entry stayed open"
+  else
+    fail "no name entry after the race"
+  fi
+  xdotool windowfocus --sync "$WID"
+  wait_for 30 last_tick_is 'scene=0 ' || fail "the race did not return to the title"
+  xdotool key F5
+  m=$(mark)
+  wait_for 30 seen_since "$m" 'scene=1 phase=48 ' || { fail "the next race did not start"; exit 1; }
+  for what in click tap; do
+    m=$(mark)
+    for i in $(seq 20); do
+      if [ $what = click ]; then xdotool mousedown 1 sleep 0.005 mouseup 1; else xdotool keydown space sleep 0.005 keyup space; fi
+      sleep 0.25
+    done
+    sleep 0.3
+    n=$(presses_since "$m" 'scene=1')
+    [ "$n" = 20 ] && pass "20 ${what}s of 5 ms: 20 presses seen" || fail "20 ${what}s of 5 ms: $n presses seen"
+  done
+
+  # Space held while aiming; the focus goes to another window, Space comes up
+  # there; back in the game, F3 resumes with the button up.
+  rm -f "$WORK/host.in" "$WORK/host.id" && mkfifo "$WORK/host.in"
+  "$HOSTWIN" 200 150 700 500 <"$WORK/host.in" >"$WORK/host.id" 2>&1 &
+  HOST_PID=$!
+  exec 5>"$WORK/host.in"
+  wait_for 10 test -s "$WORK/host.id"
+  OTHER=$(head -1 "$WORK/host.id")
+  xdotool windowfocus --sync "$WID"
+  xdotool key F8
+  m=$(mark)
+  wait_for 30 seen_since "$m" 'scene=4 phase=48 ' && pass "the person throw runs" || fail "the person throw did not start"
+  xdotool keydown space
+  wait_for 10 last_tick_is 'scene=4 .*button=2 ' && pass "Space held: the ticks see it held" || fail "Space held is not seen"
+  xdotool windowfocus --sync "$OTHER"
+  wait_for 10 last_tick_is 'scene=-1 .*paused=1' && pass "the focus left: paused" || fail "no pause when the focus left"
+  xdotool keyup space
+  xdotool windowfocus --sync "$WID"
+  xdotool key F3
+  wait_for 10 last_tick_is 'scene=4 .*paused=0' && pass "F3 resumed" || fail "F3 did not resume"
+  m=$(mark)
+  sleep 1
+  if seen_since "$m" 'scene=4 .*button=[12] '; then
+    fail "the button released in another window still counts: $(since "$m" | grep -m1 -oE 'button=[12]')"
+  else
+    pass "after F3 the button reads up until pressed again"
+  fi
+  m=$(mark)
+  xdotool keydown space sleep 0.1 keyup space
+  wait_for 10 seen_since "$m" 'scene=4 .*button=1 ' && pass "a new press is seen" || fail "a new press is not seen"
+  exec 5>&-
+  wait_exit "$HOST_PID" 10
+  xdotool key F10
+  wait_exit "$GAME_PID" 15 && GAME_PID="" || fail "F10 did not end the program"
+  # The first record of kak.hsc: the time (4 bytes, little-endian), the name's length and the name.
+  score=$(od -An -t d4 -N 4 "$DIR/kak.hsc" 2>/dev/null | tr -d ' ')
+  [ -n "$goal" ] && [ "$score" = "$goal" ] && pass "kak.hsc holds the race's time" || fail "kak.hsc holds ${score:-nothing}, the race took ${goal:-?} ms"
+  grep -q Keys "$DIR/kak.hsc" && pass "kak.hsc holds the typed name" || fail "kak.hsc lacks the typed name"
+  echo "$failures failure(s)"
+  [ "$failures" -eq 0 ]
+  exit
+fi
+
+# --- the language: English under en_US, the texts as written under ja_JP ----
+if [ "$MODE" = language ]; then
+  require_tools xwininfo
+  # A mapped top-level popup of the program: one of its menus is open.
+  menu_open() {
+    local id
+    for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "pekgame": ("pekgame".*/\1/p'); do
+      xwininfo -id "$id" | grep -q 'IsViewable' && return 0
+    done
+    return 1
+  }
+  # Four little-endian bytes of $1 as printf escapes.
+  le32() { printf '\\%03o' $(($1 & 255)) $((($1 >> 8) & 255)) $((($1 >> 16) & 255)) $((($1 >> 24) & 255)); }
+  # A table record: score $1, the name's Shift-JIS bytes $2 (printf escapes), their count $3.
+  record() {
+    printf "$(le32 "$1")\\$(printf '%03o' "$3")$2"
+    head -c $((255 - $3)) /dev/zero
+  }
+  # The window as the player sees it, with an open menu or dialog on it.
+  window_shot() {
+    [ -n "${PEK_E2E_SHOTS:-}" ] || return 0
+    mkdir -p "$PEK_E2E_SHOTS"
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    timeout 20 import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$PEK_E2E_SHOTS/$1" 2>/dev/null &&
+      echo "screenshot $PEK_E2E_SHOTS/$1"
+  }
+  for lang in en ja; do
+    if [ $lang = en ]; then
+      locale=en_US.UTF-8 title='Peketakun Hi!' table='High scores'
+      menus='&Game|High &scores|&Options|&Help'
+    else
+      locale=ja_JP.UTF-8 title='ぺけたくんハイ!' table='はいすこあ'
+      menus='ｹﾞｰﾑ(&G)|ﾊｲｽｺｱ(&S)|ｵﾌﾟｼｮﾝ(&O)|ﾍﾙﾌﾟ(&H)'
+    fi
+    DIR=$(game_folder "language-$lang")
+    # The kak table with two names: "Peke" and "ﾍﾟｹﾀ".
+    { record 31234 'Peke' 4; record 35678 '\315\337\271\300' 4; record 99999 '---' 3; } >"$DIR/kak.hsc"
+    start_program "pekgame ($lang)" "$DIR" LANG=$locale PEK_TRACE=1 "$GAME"
+    GAME_PID=$PROGRAM_PID
+    TRACE=$PROGRAM_ERR_FILE
+    if ! WID=$(wait_window "$title" 20); then
+      fail "$lang: no main window titled $title"
+      stop_game
+      continue
+    fi
+    pass "$lang: the main window is titled $title"
+    got=$(grep -m1 '^language=' "$TRACE")
+    [ "$got" = "language=$lang menus=$menus" ] && pass "$lang: the menu bar reads ${menus//&/}" ||
+      fail "$lang: the menu bar: $got"
+    xdotool windowfocus --sync "$WID"
+    # For the screenshots: the title drawn in full.
+    [ -n "${PEK_E2E_SHOTS:-}" ] && sleep 3
+    xdotool key alt+g
+    wait_for 10 menu_open && pass "$lang: Alt+G opened the game menu" || fail "$lang: Alt+G opened no menu"
+    sleep 0.5
+    window_shot "pekgame-menu-$lang.png"
+    xdotool key Escape
+    wait_for 10 eval '! menu_open' || fail "$lang: Esc left the menu open"
+    # Alt+S, then the kak table: the second item, past the separator.
+    xdotool key alt+s
+    wait_for 10 menu_open || fail "$lang: Alt+S opened no menu"
+    xdotool key Down Return
+    if DID=$(wait_window "$table" 10); then
+      pass "$lang: Alt+S opened a table titled $table"
+      sleep 0.5
+      window_shot "pekgame-highscores-$lang.png"
+      xdotool windowfocus --sync "$DID"
+      xdotool key Escape
+      wait_for 10 eval '[ -z "$(xdotool search --onlyvisible --name "^$table\$" 2>/dev/null)" ]' ||
+        fail "$lang: Esc left the table open"
+    else
+      fail "$lang: no table titled $table"
+    fi
+    xdotool windowfocus --sync "$WID"
+    xdotool key F10
+    if wait_exit "$GAME_PID" 15; then
+      GAME_PID=""
+      [ "$EXIT_CODE" -eq 0 ] && pass "$lang: F10 ended the game" || fail "$lang: exit code $EXIT_CODE after F10"
+      check_saved_files "$DIR" "$lang: F10"
+      [ ! -e "$DIR/pek.lang" ] && pass "$lang: no language stored without a choice" || fail "$lang: pek.lang written"
+    else
+      fail "$lang: F10 did not end the game"
+      stop_game
+    fi
+  done
+  finish
+  exit
+fi
+
 # --- a race that ends in the name entry -----------------------------------
 # --- the challenge run: F2, the five events, the final result -----------------
 # Every title card and instructions skipped with a press, every event played
@@ -248,10 +484,8 @@ fi
 # through the scenes in the run's order, and ttl.hsc then holds the name and
 # the total that the final result showed.
 if [ "$MODE" = challenge ]; then
-  TRACE="$WORK/trace.log"
   DIR=$(game_folder challenge)
-  (cd "$DIR" && PEK_TRACE=1 exec "$GAME" 2>"$TRACE") &
-  GAME_PID=$!
+  start_game "challenge run" "$DIR"
   WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
   xdotool windowfocus --sync "$WID"
   last_line() { tail -n 1 "$TRACE"; }
@@ -297,8 +531,12 @@ if [ "$MODE" = challenge ]; then
     esac
   done
   grep -m1 'scene=16 ' "$TRACE" | sed 's/.*\(ChallengePoints=.*\)/final result with \1/'
-  [ "$seen" = "$expected" ] && pass "the run went through every event in order" ||
-    fail "the scenes of the run were$seen, expected$expected"
+  # The scenes the run went through, from the trace's every tick since the
+  # first one of the title card: the loop above looks now and then and, on a
+  # busy machine, can miss a scene that a press ended within a moment.
+  run_scenes=$(sed -n '/^tick=[0-9]* scene=2 /,$ s/^tick=[0-9]* scene=\(-\{0,1\}[0-9]*\) .*/ \1/p' "$TRACE" | uniq | tr -d '\n')
+  [ "$run_scenes" = "$expected" ] && pass "the run went through every event in order" ||
+    fail "the scenes of the run were$run_scenes, expected$expected"
   xdotool key F10
   if wait_exit "$GAME_PID" 15; then
     GAME_PID=""
@@ -321,8 +559,7 @@ fi
 
 if [ "$MODE" = name-entry ]; then
   DIR=$(game_folder race)
-  (cd "$DIR" && exec "$GAME") &
-  GAME_PID=$!
+  start_game "street race" "$DIR"
   WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
   xdotool windowfocus --sync "$WID"
   xdotool key F5
@@ -341,7 +578,9 @@ if [ "$MODE" = name-entry ]; then
     xdotool type --delay 60 "Pek1"
     xdotool key Return
     wait_for 10 eval '! entry_open' && pass "Enter closed the entry" || fail "entry still open"
-    # The game window has the keyboard back: F10 ends it.
+    # The game window gets the keyboard back (the program gives it back once
+    # the dialog is gone, a moment after it disappears): F10 ends it.
+    wait_for 10 game_has_focus || fail "the game window did not get the keyboard back after the name entry"
     xdotool key F10
     if wait_exit "$GAME_PID" 15; then
       GAME_PID=""
@@ -360,8 +599,7 @@ fi
 
 # --- 1. a normal run ----------------------------------------------------
 DIR=$(game_folder run1)
-(cd "$DIR" && exec "$GAME") &
-GAME_PID=$!
+start_game "normal run" "$DIR"
 if WID=$(wait_window "$TITLE" 20); then
   pass "main window shown"
 else
@@ -370,8 +608,13 @@ fi
 xdotool windowfocus --sync "$WID"
 
 # The window shows only after the single-instance lock is taken. A second copy ends at once and opens no second window.
-(cd "$DIR" && timeout 15 "$GAME"); rc=$?
-[ $rc -eq 0 ] && pass "second instance ended at once" || fail "second instance exit code $rc"
+start_program "pekgame (second copy)" "$DIR" PEK_TRACE=1 "$GAME"
+if wait_exit "$PROGRAM_PID" 15; then
+  [ "$EXIT_CODE" -eq 0 ] && pass "second instance ended at once" || fail "second instance exit code $EXIT_CODE"
+else
+  fail "second instance still runs after 15 s"
+  stop_pid "$PROGRAM_PID"
+fi
 count=$(xdotool search --onlyvisible --name "^$TITLE\$" | wc -l)
 [ "$count" -eq 1 ] && pass "still one main window" || fail "$count main windows"
 
@@ -421,8 +664,7 @@ check_saved_files "$DIR" "F10"
 
 # --- 2. SIGTERM saves the same way ---------------------------------------
 DIR=$(game_folder run2)
-(cd "$DIR" && exec "$GAME") &
-GAME_PID=$!
+start_game "SIGTERM run" "$DIR"
 if wait_window "$TITLE" 20 >/dev/null; then
   # The termination signals are routed before the window shows.
   kill -TERM "$GAME_PID"
@@ -436,12 +678,10 @@ stop_game
 
 # --- 3. a copy that crashed does not block the next start -----------------
 DIR=$(game_folder run4)
-(cd "$DIR" && exec "$GAME") &
-GAME_PID=$!
+start_game "killed copy" "$DIR"
 if wait_window "$TITLE" 20 >/dev/null; then
-  kill -KILL "$GAME_PID"; wait "$GAME_PID" 2>/dev/null
-  (cd "$DIR" && exec "$GAME") &
-  GAME_PID=$!
+  kill -KILL "$GAME_PID"; reap "$GAME_PID"
+  start_game "start after the killed copy" "$DIR"
   if wait_window "$TITLE" 20 >/dev/null; then
     pass "starts again after a crashed copy"
   else
@@ -455,8 +695,7 @@ stop_game
 
 # --- 4. a missing man.ldt ------------------------------------------------
 DIR=$(game_folder run3 without man.ldt)
-(cd "$DIR" && exec "$GAME") &
-GAME_PID=$!
+start_game "without man.ldt" "$DIR"
 if MID=$(wait_window "$TITLE" 20); then
   # The message box waits for its OK; nothing is written meanwhile.
   sleep 0.5

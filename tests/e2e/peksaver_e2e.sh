@@ -6,8 +6,10 @@
 # silently while a full-screen saver runs; a preview inside a 152 x 112 test
 # window ignores input and ends when that window goes; XSCREENSAVER_WINDOW and
 # -window-id draw into a daemon's window until SIGTERM or SIGINT; a bad
-# preview id is refused. The saver's input trace (PEK_TRACE=1) says which
-# events reached it. With PEK_E2E_SHOTS=<folder> the screenshots are kept.
+# preview id is refused, in Japanese and in English. The saver's input trace
+# (PEK_TRACE=1) says which events reached it; a failing test prints each
+# start's exit status and the last lines it wrote. With PEK_E2E_SHOTS=<folder>
+# the screenshots are kept.
 # Usage: peksaver_e2e.sh <peksaver> <pek_test_host_window>
 set -uo pipefail
 
@@ -33,11 +35,11 @@ stop_host() {
   HOST_PID=""
 }
 cleanup() {
+  local status=$?
   trap - EXIT INT TERM HUP
   stop_saver
   stop_host
-  [ -n "$XVFB_PID" ] && stop_pid "$XVFB_PID"
-  rm -rf "$WORK"
+  cleanup_session "$status"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
@@ -50,6 +52,10 @@ export PEK_TRACE=1
 export XDG_RUNTIME_DIR="$WORK/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset XSCREENSAVER_WINDOW
+# Under a Japanese system, the messages as they are written; a run sets
+# LANG=en_US.UTF-8 for English.
+export LANG=ja_JP.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 RUN=0
 # Starts the saver with the given arguments (and the environment of the caller).
@@ -58,6 +64,7 @@ start_saver() {
   # Not holding the test window's input open (fd 5): it ends when the test closes it.
   "$SAVER" "$@" >"$WORK/out.$RUN" 2>"$WORK/err.$RUN" 5>&- &
   SAVER_PID=$!
+  note_program "$SAVER_PID" "peksaver $*" "$WORK/err.$RUN"
 }
 saver_window() { xdotool search --onlyvisible --class '^TPek_Scr_Form1$' 2>/dev/null | head -1; }
 has_saver_window() { [ -n "$(saver_window)" ]; }
@@ -207,6 +214,7 @@ start_host() {
   rm -f "$WORK/host.in" "$WORK/host.id" && mkfifo "$WORK/host.in"
   "$HOSTWIN" "$@" <"$WORK/host.in" >"$WORK/host.id" 2>&1 &
   HOST_PID=$!
+  note_program "$HOST_PID" "test window $*" "$WORK/host.id"
   exec 5>"$WORK/host.in"
   wait_for 10 test -s "$WORK/host.id"
   HOST_ID=$(head -1 "$WORK/host.id")
@@ -318,6 +326,27 @@ if wait_exit "$SAVER_PID" 15; then
     fail "-window-id of no window: exit $EXIT_CODE, stderr $(cat "$WORK/err.$RUN")"
 else
   fail "-window-id of no window did not end"
+fi
+SAVER_PID=""
+# The same refusals under an English system.
+LANG=en_US.UTF-8 start_saver /p abc
+if wait_for 15 has_message_window; then
+  grep -q '“abc” is not a window id' "$WORK/err.$RUN" && pass "English: /p abc: the message names the fault" ||
+    fail "English: /p abc: stderr $(cat "$WORK/err.$RUN")"
+  xdotool key Return
+  wait_exit "$SAVER_PID" 10 && [ "$EXIT_CODE" -eq 1 ] && pass "English: /p abc: exit 1 after the message" ||
+    fail "English: /p abc: did not end with 1"
+else
+  fail "English: /p abc: no message box"
+fi
+stop_saver
+LANG=en_US.UTF-8 start_saver -window-id 123456789
+if wait_exit "$SAVER_PID" 15; then
+  [ "$EXIT_CODE" -eq 1 ] && grep -q 'There is no window 123456789' "$WORK/err.$RUN" &&
+    pass "English: -window-id of no window refused, exit 1" ||
+    fail "English: -window-id of no window: exit $EXIT_CODE, stderr $(cat "$WORK/err.$RUN")"
+else
+  fail "English: -window-id of no window did not end"
 fi
 SAVER_PID=""
 

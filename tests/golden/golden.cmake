@@ -15,6 +15,7 @@ set(CASES
   "title|--seed 1 --start EnterTitle --ticks 1400"
   "title_small|--seed 5 --start EnterTitle --ticks 400 --size 320x240"
   "kak_play_race|--seed 2 --start KakStartPlay --ticks 1500 --input @race_input.txt --name ぺけ"
+  "kak_play_keys|--seed 2 --start KakStartPlay --ticks 1200 --input @keys_input.txt --name ぺけ"
   "kak_play_wide|--seed 9 --start KakStartPlay --ticks 600 --input @race_input.txt --size 1024x600"
   "kak_attract|--seed 3 --start KakStartAttract --ticks 700"
   "kak_title_card|--seed 4 --start KakStartTitleCard --ticks 900"

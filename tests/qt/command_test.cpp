@@ -242,45 +242,48 @@ void CommandTest::actionButton() {
         const char* What;
         std::function<void()> Do;
         int Want;
+        bool Pending;  // released before a tick saw the press: the next tick sees it pressed
+    };
+    const auto tick = [&] {
+        // Let the clock run until a tick has seen the button (the title does
+        // not read it), then hold it still again.
+        pek::FrameClock* clock = Game->Form()->Clock();
+        const qint64 before = clock->TicksRun();
+        clock->Start();
+        (void)QTest::qWaitFor([&] { return clock->TicksRun() > before; }, 10000);
+        clock->Stop();
     };
     const Step steps[] = {
-        {"space down", [&] { QTest::keyPress(view, Qt::Key_Space); }, pek::ActionPressed},
-        {"space up", [&] { QTest::keyRelease(view, Qt::Key_Space); }, pek::ActionUp},
-        {"left button down", [&] { QTest::mousePress(view, Qt::LeftButton); }, pek::ActionPressed},
-        {"left button up", [&] { QTest::mouseRelease(view, Qt::LeftButton); }, pek::ActionUp},
-        {"right button down", [&] { QTest::mousePress(view, Qt::RightButton); }, pek::ActionPressed},
-        {"space up while the button is held", [&] { QTest::keyRelease(view, Qt::Key_Space); }, pek::ActionUp},
-        {"right button up", [&] { QTest::mouseRelease(view, Qt::RightButton); }, pek::ActionUp},
-        {"space down again", [&] { QTest::keyPress(view, Qt::Key_Space); }, pek::ActionPressed},
-        {"held (a tick saw it)",
-         [&] {
-             // Let the clock run until a tick has seen the press (the title
-             // does not read the button), then hold it still again.
-             pek::FrameClock* clock = Game->Form()->Clock();
-             const qint64 before = clock->TicksRun();
-             clock->Start();
-             (void)QTest::qWaitFor([&] { return clock->TicksRun() > before; }, 10000);
-             clock->Stop();
-         },
-         pek::ActionHeld},
+        {"space down", [&] { QTest::keyPress(view, Qt::Key_Space); }, pek::ActionPressed, false},
+        {"space up before a tick", [&] { QTest::keyRelease(view, Qt::Key_Space); }, pek::ActionPressed, true},
+        {"left button down", [&] { QTest::mousePress(view, Qt::LeftButton); }, pek::ActionPressed, false},
+        {"left button up before a tick", [&] { QTest::mouseRelease(view, Qt::LeftButton); }, pek::ActionPressed, true},
+        {"a tick saw the press", tick, pek::ActionUp, false},
+        {"right button down", [&] { QTest::mousePress(view, Qt::RightButton); }, pek::ActionPressed, false},
+        {"held (a tick saw it)", tick, pek::ActionHeld, false},
+        {"space up while the button is held", [&] { QTest::keyRelease(view, Qt::Key_Space); }, pek::ActionUp, false},
+        {"right button up", [&] { QTest::mouseRelease(view, Qt::RightButton); }, pek::ActionUp, false},
+        {"space down again", [&] { QTest::keyPress(view, Qt::Key_Space); }, pek::ActionPressed, false},
+        {"held again", tick, pek::ActionHeld, false},
         {"auto-repeat release is no release",
          [&] {
              QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
              QApplication::sendEvent(view, &repeat);
          },
-         pek::ActionHeld},
+         pek::ActionHeld, false},
         {"auto-repeat press is a new press",
          [&] {
              QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
              QApplication::sendEvent(view, &repeat);
          },
-         pek::ActionPressed},
+         pek::ActionPressed, false},
     };
     // Hold the clock still so that no tick moves 1 to 2 between the steps.
     Game->Form()->Clock()->Stop();
     for (const Step& step : steps) {
         step.Do();
         QVERIFY2(pek::Input.ActionButton == step.Want, step.What);
+        QVERIFY2(pek::Input.ReleasePending == step.Pending, step.What);
     }
 }
 

@@ -79,6 +79,7 @@ QObject* MakeFilePlacesTest();
 QObject* MakeSaverWindowTest();
 QObject* MakeFramesTest();
 QObject* MakeHiDpiTest();
+QObject* MakeLanguageTest();
 
 int main(int argc, char** argv) {
     // Offscreen, with the screens of a configuration file where the test
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
         {"OwnWindowTest", MakeOwnWindowTest},   {"MessageBoxTest", MakeMessageBoxTest},
         {"FilePlacesTest", MakeFilePlacesTest},
         {"SaverWindowTest", MakeSaverWindowTest}, {"FramesTest", MakeFramesTest},
-        {"HiDpiTest", MakeHiDpiTest}};
+        {"HiDpiTest", MakeHiDpiTest}, {"LanguageTest", MakeLanguageTest}};
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int failed = 0;
     for (const auto& [name, make] : classes) {

@@ -1,5 +1,6 @@
 // The menu tree: every item in its place and order with its caption, its
-// accelerator and its function key, and the ポーズ item checkable.
+// accelerator and its function key, and the ポーズ item checkable; the
+// language menu with the system's language and each language the game has.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,10 +43,16 @@ const std::vector<Submenu>& Tree() {
          {{"K12", "ぺけたくん", Qt::Key(0)}, {"N4", "-", Qt::Key(0)}, {"K3", "かけぬけろ", Qt::Key(0)},
           {"K4", "とびばこ", Qt::Key(0)}, {"K7", "おおおか", Qt::Key(0)}, {"K9", "ひとなげ", Qt::Key(0)},
           {"K11", "ふぁいやー", Qt::Key(0)}}},
-        {"O1", "ｵﾌﾟｼｮﾝ(&O)", {{"K5", "ﾊｲｽｺｱの初期化", Qt::Key(0)}, {"N3", "ｳｲﾝﾄﾞｳｻｲｽﾞの設定", Qt::Key(0)}}},
+        {"O1", "ｵﾌﾟｼｮﾝ(&O)",
+         {{"K5", "ﾊｲｽｺｱの初期化", Qt::Key(0)}, {"N3", "ｳｲﾝﾄﾞｳｻｲｽﾞの設定", Qt::Key(0)},
+          {"Language1", "言語 (Language)", Qt::Key(0)}}},
         {"N3", "ｳｲﾝﾄﾞｳｻｲｽﾞの設定",
          {{"N400x3001", "ｽﾓｰﾙ(400x300)", Qt::Key(0)}, {"N640x4801", "ﾉｰﾏﾙ(640x480)", Qt::Key(0)},
           {"N800x6001", "ﾗｰｼﾞ(800x600)", Qt::Key(0)}}},
+        // Each language in its own name, whatever the menus are shown in.
+        {"Language1", "言語 (Language)",
+         {{"LanguageSystem1", "ｼｽﾃﾑに合わせる", Qt::Key(0)}, {"N6", "-", Qt::Key(0)},
+          {"LanguageJa1", "日本語", Qt::Key(0)}, {"LanguageEn1", "English", Qt::Key(0)}}},
         {"Help1", "ﾍﾙﾌﾟ(&H)",
          {{"SearchforHelpOn1", "目次(&C)", Qt::Key_F1}, {"N5", "-", Qt::Key(0)},
           {"About1", "ﾊﾞｰｼﾞｮﾝ情報(&A)", Qt::Key(0)}}},

@@ -1,6 +1,7 @@
-// Message boxes: Qt's standard buttons in Japanese when the distribution's
-// catalogue is there (English, silently, when not), and the reset question
-// wide enough for its whole title beside the frame buttons.
+// Message boxes: Qt's standard buttons in the language of the texts, Japanese
+// when the distribution's catalogue is there (Qt's own English, silently, when
+// not), and the reset question wide enough for its whole title beside the
+// frame buttons.
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
@@ -23,22 +24,35 @@ QString ButtonText(QMessageBox::StandardButton which) {
 class MessageBoxTest : public QObject {
     Q_OBJECT
 private slots:
-    // In this order: the fallback before the catalogue is installed for good.
     void missingCatalogueChangesNothing();
-    void standardButtonsInJapanese();
+    void standardButtonsFollowTheLanguage();
     void resetQuestionShowsItsWholeTitle();
 };
 
 void MessageBoxTest::missingCatalogueChangesNothing() {
     const QString before = ButtonText(QMessageBox::Cancel);
     QTemporaryDir empty;
-    QVERIFY(!pek::InstallQtJapanese(empty.path()));
+    pek::Translations texts({empty.path()}, empty.path());
+    // Japanese needs no catalogue of the program's; Qt's is not there.
+    QVERIFY(texts.Use(QStringLiteral("ja")));
+    QVERIFY(!texts.QtTextsTranslated());
+    QCOMPARE(ButtonText(QMessageBox::Cancel), before);
+    // A language without a catalogue is refused and changes nothing.
+    QVERIFY(!texts.Use(QStringLiteral("en")));
+    QCOMPARE(texts.Current(), QStringLiteral("ja"));
     QCOMPARE(ButtonText(QMessageBox::Cancel), before);
 }
 
-void MessageBoxTest::standardButtonsInJapanese() {
-    if (!pek::InstallQtJapanese()) QSKIP("Qt's Japanese catalogue (qt6-translations-l10n) is not installed");
+void MessageBoxTest::standardButtonsFollowTheLanguage() {
+    pek::Translations texts({QStringLiteral(PEK_BUILD_DIR)});
+    QVERIFY(texts.Use(QStringLiteral("ja")));
+    if (!texts.QtTextsTranslated()) QSKIP("Qt's Japanese catalogue (qt6-translations-l10n) is not installed");
     QCOMPARE(ButtonText(QMessageBox::Ok), QStringLiteral("OK"));
+    QCOMPARE(ButtonText(QMessageBox::Cancel), QString::fromUtf8("キャンセル"));
+    // English: Qt's own words, and the Japanese catalogue is gone.
+    QVERIFY(texts.Use(QStringLiteral("en")));
+    QCOMPARE(ButtonText(QMessageBox::Cancel), QStringLiteral("Cancel"));
+    QVERIFY(texts.Use(QStringLiteral("ja")));
     QCOMPARE(ButtonText(QMessageBox::Cancel), QString::fromUtf8("キャンセル"));
 }
 

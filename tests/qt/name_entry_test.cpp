@@ -65,7 +65,10 @@ void NameEntryTest::ticksRunWhileOpen() {
         modal = QApplication::activeModalWidget() == Dialog();
         flagWhileOpen = pek::NameEntry.NameEntryOpen;
         QLineEdit* edit = Dialog()->Edit(1);
-        editReady = edit->isEnabled() && !edit->isReadOnly() && edit->text().isEmpty() && edit->hasFocus();
+        // The platform activates the dialog after its loop has begun: the
+        // focus may come a moment after this first look.
+        const bool focused = QTest::qWaitFor([edit] { return edit->hasFocus(); }, 5000);
+        editReady = edit->isEnabled() && !edit->isReadOnly() && edit->text().isEmpty() && focused;
         const qint64 before = Game->Form()->Clock()->TicksRun();
         // Ticks go on inside the dialog's loop: wait (bounded) for three of them.
         (void)QTest::qWaitFor([&] { return Game->Form()->Clock()->TicksRun() - before >= 3; }, 10000);
@@ -259,7 +262,7 @@ void NameEntryTest::opensOnTheGameWindow() {
     }
     const QString where = QStringLiteral("at %1,%2, wanted %3,%4")
                               .arg(placed.x()).arg(placed.y()).arg(wanted.x()).arg(wanted.y());
-    QVERIFY2(screen.contains(placed), qPrintable(where));
+    QVERIFY2(screen.contains(placed), qPrintable(where + QStringLiteral(" size %1x%2 screen %3x%4").arg(placed.width()).arg(placed.height()).arg(screen.width()).arg(screen.height())));
     if (!nearCorner) QVERIFY2(placed.topLeft() == wanted, qPrintable(where));
     // Kept on the screen, it still sits over the game's picture.
     QVERIFY2(placed.intersects(QRect(form->View()->mapToGlobal(QPoint(0, 0)), form->View()->size())), qPrintable(where));

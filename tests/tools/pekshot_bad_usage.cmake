@@ -5,6 +5,8 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 file(WRITE ${WORK_DIR}/negative.txt "5 0\n-3 1\n")
 file(WRITE ${WORK_DIR}/button2.txt "# travel button\n0 2\n")
 file(WRITE ${WORK_DIR}/extra.txt "1 0 7\n")
+file(WRITE ${WORK_DIR}/keys.txt "1 0 LR\n2 0 LQ\n")
+file(WRITE ${WORK_DIR}/keys_extra.txt "1 0 LR\n1 0 RL x\n")
 
 # Each case: arguments separated by "|", then "=>", then the expected message.
 set(cases
@@ -20,6 +22,8 @@ set(cases
   "--input|${WORK_DIR}/negative.txt=>negative.txt:2:"
   "--input|${WORK_DIR}/button2.txt=>button2.txt:2:"
   "--input|${WORK_DIR}/extra.txt=>extra.txt:1:"
+  "--input|${WORK_DIR}/keys.txt=>keys.txt:2:"
+  "--input|${WORK_DIR}/keys_extra.txt=>keys_extra.txt:2:"
   "--colour=>unknown option --colour"
   "--seed=>needs a value"
   "--saver|--start|KakStartPlay=>--saver takes no"

@@ -7,7 +7,6 @@
 #include "events/event.h"
 #include "events/gfi/gfi_local.h"
 #include "render/chain.h"
-#include "scores/hiscore_dialog.h"
 #include "text/texts.h"
 
 namespace pek {
@@ -178,10 +177,7 @@ void GfiResultTexts() {
         case 130: PostNumberBanner(millimetres, 400, 200, 50, 160); break;
         case 140:
             PostBanner("ﾐﾘ"_sj, 420, 220, 32, 150);
-            if (g.Mode != 0) break;
-            AwardChallengePoints(GfiEvent, GfiPoints(g.Distance));
-            // May open the name entry, whose nested ticks run this update again.
-            EnterHighScore(GfiScoreTable, millimetres);
+            OfferResult(GfiEvent, g.Mode, GfiPoints(g.Distance), millimetres);
             break;
         default: break;
     }

@@ -10,7 +10,6 @@
 #include "events/hng/hng_local.h"
 #include "render/angles.h"
 #include "render/chain.h"
-#include "scores/hiscore_dialog.h"
 #include "text/texts.h"
 
 namespace pek {
@@ -266,9 +265,7 @@ void HngGameResult() {
     const i32 best = PostSeriesResult(h.Series, PostAttemptMillimetres);
     h.Distance = best;
     const i32 mm = WrapMul(HngMillimetresPerUnit, best);
-    AwardChallengePoints(HngEvent, HngPoints(mm));
-    // May open the name entry, whose nested ticks run this update again.
-    if (h.Mode == 0) EnterHighScore(HngScoreTable, mm);
+    OfferResult(HngEvent, h.Mode, HngPoints(mm), mm);
 }
 
 // The result texts by the Phase just reached.

@@ -7,7 +7,6 @@
 #include "events/event.h"
 #include "events/kak/kak_local.h"
 #include "render/chain.h"
-#include "scores/hiscore_dialog.h"
 #include "text/texts.h"
 
 namespace pek {
@@ -95,9 +94,7 @@ void KakResultTexts() {
         case -150: PostBanner("ﾋﾞｮｳ"_sj, 240, 210, 52, 150); break;
         case -160:
             PostBanner(ThreeDigits(k.TimeMs % 1000), 400, 200, 64, 140);
-            AwardChallengePoints(KakEvent, KakPoints(k.TimeMs));
-            // May open the name entry, whose nested ticks run this update again.
-            if (k.Mode == 0) EnterHighScore(KakScoreTable, k.TimeMs);
+            OfferResult(KakEvent, k.Mode, KakPoints(k.TimeMs), k.TimeMs);
             break;
         default: break;
     }

@@ -7,7 +7,6 @@
 #include "events/event.h"
 #include "events/ook/ook_local.h"
 #include "render/chain.h"
-#include "scores/hiscore_dialog.h"
 #include "text/texts.h"
 
 namespace pek {
@@ -175,11 +174,7 @@ void OokResultTexts() {
         case 150: PostBanner("ﾋﾞｮｳ"_sj, 240, 210, 52, 150); break;
         case 160:
             PostBanner(ThreeDigits(o.ElapsedMs % 1000), 400, 200, 64, 140);
-            if (o.Mode == 0) {
-                AwardChallengePoints(OokEvent, OokPoints(o.ElapsedMs));
-                // May open the name entry, whose nested ticks run this update again.
-                EnterHighScore(OokScoreTable, o.ElapsedMs);
-            }
+            OfferResult(OokEvent, o.Mode, OokPoints(o.ElapsedMs), o.ElapsedMs);
             break;
         default: break;
     }

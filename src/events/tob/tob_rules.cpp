@@ -8,7 +8,6 @@
 #include "events/event.h"
 #include "events/tob/tob_local.h"
 #include "render/chain.h"
-#include "scores/hiscore_dialog.h"
 #include "text/texts.h"
 
 namespace pek {
@@ -29,6 +28,7 @@ constexpr i32 MinimumThrow = 128;
 constexpr i32 TierUnits = 64;
 constexpr i32 FirstClosingPhase = 58;
 constexpr i32 CrashPhase = 512;
+constexpr i32 LastClosingPhase = CrashPhase - 1;
 constexpr i32 LastCrashPhase = 590;
 constexpr i32 AttractLeavePhase = 150;  // attract play leaves past this closing phase
 constexpr i32 ClipTakeOffLink = 112;    // a clip's robot may take off from here on
@@ -210,9 +210,7 @@ void TobWalkOver() {
 void TobGameResult() {
     TobStateRecord& t = TobState;
     const i32 best = PostSeriesResult(t.Series, PostPlainAttemptScore);
-    AwardChallengePoints(TobEvent, TobPoints(best));
-    // May open the name entry, whose nested ticks run this update again.
-    if (t.Mode == 0) EnterHighScore(TobScoreTable, best);
+    OfferResult(TobEvent, t.Mode, TobPoints(best), best);
 }
 
 // The attempt's record by the Phase just reached.
@@ -251,7 +249,10 @@ void TobClosingMove() {
 
 void TobClosing(const EventInput& in) {
     TobStateRecord& t = TobState;
-    t.Phase += 1;
+    // The closing ends by 371 at the latest, but not while the name entry is
+    // open: then it stays on its last phase, short of the crash's phases that
+    // would lead back to the record and run the game result again.
+    if (t.Phase < LastClosingPhase) t.Phase += 1;
     TobClosingMove();
     if (t.Phase > 100) FadeWorld();
     TobClosingTexts();
