@@ -61,6 +61,9 @@ struct Scene {
 };
 
 Drawn RunAt(const Scene& scene, double ratio) {
+    // The run fits the pen to its ratio; the tests after it draw with the
+    // pen they found.
+    const PenState pen = Pen;
     HeadlessHost host;
     UseHeadless(&host);
     CoreStart start{.ClientWidth = 640, .ClientHeight = 480, .PixelRatio = ratio, .Seed = 20261214};
@@ -89,6 +92,7 @@ Drawn RunAt(const Scene& scene, double ratio) {
     drawn.PenWidth = Pen.PenWidth;
     ReleaseMouse();
     UseHeadless(nullptr);
+    Pen = pen;
     return drawn;
 }
 
