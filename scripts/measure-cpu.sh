@@ -38,6 +38,9 @@ Xvfb -displayfd 3 -screen 0 2640x1760x24 -nolisten tcp 3>"$WORK/displayfd" 2>/de
 XVFB_PID=$!
 read -r -t 20 number <"$WORK/displayfd"
 export DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/run"
+# The texts as they are written (the window is found by its Japanese title).
+export LANG=ja_JP.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 cp "$BUILD"/hira.ldt "$BUILD"/man.ldt "$BUILD"/dlch.ldt "$WORK/"
 
