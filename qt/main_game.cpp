@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
 
     pek::PreferX11ForPointerCapture();
     QApplication app(argc, argv);
+    // From here a termination signal waits for the main window, which saves
+    // whatever start-up loaded, even with a start-up message open.
+    pek::HoldTerminationSignals();
     QApplication::setApplicationName(QStringLiteral("pekgame"));
     QGuiApplication::setDesktopFileName(QStringLiteral("pekgame"));  // ties the window to pekgame.desktop
     QApplication::setWindowIcon(pek::PekIcon());
@@ -34,9 +37,9 @@ int main(int argc, char** argv) {
     // The main window chooses the language of the texts, its own and Qt's.
     pek::TPek_Main_Form form;
     if (!form.StartedUp()) return 1;
+    if (form.EndedAtStartUp()) return 0;
     QObject::connect(&form, &pek::TPek_Main_Form::ShutDown, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    pek::RouteTerminationSignals([&form] { form.close(); });
 #if PEK_GAME_CONTROLLERS
     // Controllers are read only while the game window has the player.
     pek::GameControllers controllers;

@@ -1,5 +1,6 @@
 // peksaver's entry: the single-instance test (a full-screen saver running
-// ends every other start silently), the command line, the two refusals, and
+// ends every other start silently), the command line, the refusals (in a
+// message box only where someone can see it: a settings dialog's preview), and
 // the saver window full screen, in a preview pane, in a screen-saver daemon's
 // window or on the desktop; then the message loop until the window closes.
 #include <cstdio>
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
             instance.Release();
             const QString message = pek::WindowIdMessage(command);
             std::fprintf(stderr, "peksaver: %s\n", qUtf8Printable(message));
-            ShowMessage(QMessageBox::Critical, message);
+            if (command.MayShowBox) ShowMessage(QMessageBox::Critical, message);
             return 1;
         }
         case pek::SaverRequest::Preview:
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
             if (!HostWindowExists(command.Window)) {
                 const QString message = pek::NoWindowMessage(command.Window);
                 std::fprintf(stderr, "peksaver: %s\n", qUtf8Printable(message));
-                if (command.Request == pek::SaverRequest::Preview) ShowMessage(QMessageBox::Critical, message);
+                if (command.MayShowBox) ShowMessage(QMessageBox::Critical, message);
                 return 1;
             }
             placement = pek::SaverPlacement::Child;
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
     QObject::connect(&form, &pek::TPek_Scr_Form1::Closed, &app, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
     // SIGTERM (the daemon's way to end a saver), SIGINT and SIGHUP close it orderly.
+    pek::HoldTerminationSignals();
     pek::RouteTerminationSignals([&form] { form.close(); });
     form.ShowSaver();
     const int status = app.exec();

@@ -220,6 +220,18 @@
         <source>ﾍﾙﾌﾟﾌｧｲﾙ %1 が見つかりません</source>
         <translation>Help file %1 not found</translation>
     </message>
+    <message>
+        <source>ﾌｧｲﾙ %1 を読めません (%2)</source>
+        <translation>Cannot read the file %1 (%2)</translation>
+    </message>
+    <message>
+        <source>通常のﾌｧｲﾙではありません</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>読み取りの許可がありません</source>
+        <translation>no permission to read it</translation>
+    </message>
 </context>
 <context>
     <name>pek::TPek_Scr_Form1</name>

@@ -18,13 +18,28 @@ QString SaverRefusal(SaverRequest request) {
     }
 }
 
+namespace {
+
+// A window id as the message quotes it: a long one (a mistyped paste can
+// run to thousands of characters) cut to its start and an ellipsis.
+QString QuotedId(const std::string& id) {
+    constexpr qsizetype Longest = 40;
+    QString text = QString::fromLocal8Bit(id.c_str());
+    if (text.size() <= Longest) return text;
+    qsizetype keep = Longest - 1;
+    if (text.at(keep - 1).isHighSurrogate()) --keep;
+    return text.left(keep) + QChar(0x2026);
+}
+
+}  // namespace
+
 QString WindowIdMessage(const SaverCommand& command) {
     switch (command.Fault) {
         case WindowIdFault::Missing:
             return QCoreApplication::translate("peksaver", "ウィンドウ番号がありません");
         case WindowIdFault::NotAnId:
             return QCoreApplication::translate("peksaver", "「%1」はウィンドウ番号ではありません")
-                .arg(QString::fromLocal8Bit(command.BadId.c_str()));
+                .arg(QuotedId(command.BadId));
         case WindowIdFault::None:
             break;
     }

@@ -13,7 +13,7 @@ namespace pek {
 
 QString SaverTitle();                                 // ぺけたくんハイ!すくりーんせーばー
 QString SaverRefusal(SaverRequest request);           // Settings and Password; empty for the others
-QString WindowIdMessage(const SaverCommand& command);  // an Invalid request's fault
+QString WindowIdMessage(const SaverCommand& command);  // an Invalid request's fault (a long id cut short)
 QString NoWindowMessage(std::uint32_t window);        // a preview or daemon window that is not there
 
 }  // namespace pek

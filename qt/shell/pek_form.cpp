@@ -2,6 +2,9 @@
 // commands, and the client area's paint, resize, mouse and key handlers.
 #include "qt/shell/pek_form.h"
 
+#include <cerrno>
+#include <cstdio>
+
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,6 +22,7 @@
 #include <QTime>
 #include <QTimer>
 
+#include "base/file_read.h"
 #include "base/random.h"
 #include "loop/input.h"
 #include "loop/scenes.h"
@@ -36,6 +40,7 @@
 #include "qt/shell/own_windows.h"
 #include "qt/shell/placement.h"
 #include "qt/shell/qt_host.h"
+#include "qt/shell/signals.h"
 #include "qt/shell/tick_trace.h"
 #include "qt/shell/translations.h"
 #include "scores/hiscore_dialog.h"
@@ -120,6 +125,9 @@ TPek_Main_Form::TPek_Main_Form(QWidget* parent) : QMainWindow(parent) {
     SetScoreDialog(Host_.get());
     QtHost* host = Host_.get();
     Clock_ = new FrameClock([this] { return RunIdle(); }, [host] { return host->MsToNextTick(); }, this);
+    // SIGTERM, SIGINT and SIGHUP reach this window from before the first
+    // message box of the start-up can open.
+    RouteTerminationSignals([this] { EndOnSignal(); });
     FormCreate();
     // Any other window of ours that opens takes the player away from the game
     // as surely as another program would; the name entry belongs to the game.
@@ -149,6 +157,7 @@ HelpViewer* TPek_Main_Form::Help() {
 }
 
 TPek_Main_Form::~TPek_Main_Form() {
+    RouteTerminationSignals(nullptr);
     Clock_->Stop();
     if (StartedUp_ && !ShutDownDone_) FormDestroy();
     SetHost(nullptr);
@@ -156,6 +165,7 @@ TPek_Main_Form::~TPek_Main_Form() {
 }
 
 void TPek_Main_Form::FormCreate() {
+    StartingUp_ = true;
     const QTime now = QTime::currentTime();
     const GameStartUpResult started = StartUpLoad(
         {
@@ -166,8 +176,9 @@ void TPek_Main_Form::FormCreate() {
         },
         UserFoldersOf(Places_));
     if (!started.Ok) {
-        StartUpMessage_ = tr("ﾌｧｲﾙ %1 が見つかりません").arg(QFile::decodeName(started.MissingFile.c_str()));
+        StartUpMessage_ = DataFileMessage(started);
         Host_->ShowMessage(StartUpMessage_);
+        StartingUp_ = false;
         return;
     }
     SyncPauseMark();
@@ -177,6 +188,12 @@ void TPek_Main_Form::FormCreate() {
     SetClientSize(client.width(), client.height());
     PlaceWindow(Settings.Left, Settings.Top);
     ReportDamagedFiles(started.Damaged);
+    ReportUnreadableFiles(started.Unreadable);
+    StartingUp_ = false;
+    if (EndRequested_) {
+        SaveAtStartUpEnd();
+        return;
+    }
     StartClock();
     Clock_->Start();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &TPek_Main_Form::OnApplicationState);
@@ -212,16 +229,73 @@ int TPek_Main_Form::RunIdle() {
     return ticks;
 }
 
+// A signal while the start-up's messages are open: they close, and the
+// start-up saves what it loaded (FormCreate). Later: the window closes as by 終了.
+void TPek_Main_Form::EndOnSignal() {
+    if (!StartingUp_) {
+        close();
+        return;
+    }
+    EndRequested_ = true;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) box->reject();
+}
+
+// What start-up loaded goes back to the files (a table recovered from a
+// damaged file is there already); a file that cannot be written is named on
+// stderr, as no one waits for a message box when a signal ends the program.
+void TPek_Main_Form::SaveAtStartUpEnd() {
+    ShutDownDone_ = true;
+    EndedAtStartUp_ = true;
+    for (const std::string& file : ShutDownSave(UserFoldersOf(Places_))) {
+        Failures_ << QFile::decodeName(file.c_str());
+        std::fprintf(stderr, "pekgame: %s\n", qUtf8Printable(tr("ﾌｧｲﾙ %1 に書き込めません").arg(Failures_.back())));
+    }
+}
+
+// The message for the drawing file that stopped the start-up.
+QString TPek_Main_Form::DataFileMessage(const StartUpResult& started) const {
+    const QString name = QFile::decodeName(started.DataFile.c_str());
+    switch (started.Fault) {
+        case DataFileFault::Unreadable:
+            return tr("ﾌｧｲﾙ %1 を読めません (%2)").arg(name, ReadErrorText(started.ReadError));
+        case DataFileFault::Damaged:
+            return tr("ﾌｧｲﾙ %1 が壊れています").arg(name);
+        case DataFileFault::Missing:
+        case DataFileFault::None:
+            break;
+    }
+    return tr("ﾌｧｲﾙ %1 が見つかりません").arg(name);
+}
+
+// Why a file that is there could not be read, in the window's language; the
+// C library's words for the rarer reasons.
+QString TPek_Main_Form::ReadErrorText(int error) const {
+    if (error == NotARegularFile) return tr("通常のﾌｧｲﾙではありません");
+    if (error == EACCES || error == EPERM) return tr("読み取りの許可がありません");
+    return qt_error_string(error);
+}
+
 void TPek_Main_Form::ReportError(const QString& text) { Host_->ShowMessage(text); }
 
 // Each high-score file that start-up found damaged, once, with where it was kept.
 void TPek_Main_Form::ReportDamagedFiles(const std::vector<DamagedFile>& files) {
     for (const DamagedFile& f : files) {
+        if (EndRequested_) return;
         const QString name = QString::fromStdString(f.Name);
         if (f.KeptAs.empty())
             ReportError(tr("ﾌｧｲﾙ %1 が壊れています").arg(name));
         else
             ReportError(tr("ﾌｧｲﾙ %1 が壊れています (%2 に残しました)").arg(name, QString::fromStdString(f.KeptAs)));
+    }
+}
+
+// Each table or pek.cfg that is there but could not be read, once, with the
+// reason; the saves leave it alone.
+void TPek_Main_Form::ReportUnreadableFiles(const std::vector<UnreadableFile>& files) {
+    for (const UnreadableFile& f : files) {
+        if (EndRequested_) return;
+        ReportError(tr("ﾌｧｲﾙ %1 を読めません (%2)").arg(QFile::decodeName(f.Path.c_str()), ReadErrorText(f.ReadError)));
     }
 }
 

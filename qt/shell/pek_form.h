@@ -49,13 +49,18 @@ private:
 class TPek_Main_Form : public QMainWindow {
     Q_OBJECT
 public:
-    // Runs FormCreate: on a missing drawing file it shows the message and
-    // StartedUp() is false; nothing is written then, not even at close.
+    // Runs FormCreate: on a drawing file that is missing, cannot be read or
+    // is damaged it shows the message and StartedUp() is false; nothing is
+    // written then, not even at close. SIGTERM, SIGINT and SIGHUP are routed
+    // to the window before its first message box can open.
     explicit TPek_Main_Form(QWidget* parent = nullptr);
     ~TPek_Main_Form() override;
 
     bool StartedUp() const { return StartedUp_; }
     QString StartUpMessage() const { return StartUpMessage_; }
+    // A termination signal came during the start-up: its messages closed,
+    // what it loaded was saved, and the program ends.
+    bool EndedAtStartUp() const { return EndedAtStartUp_; }
 
     // The language of the texts: chosen at the start from pek.lang or the
     // system, changed by the language menu.
@@ -130,6 +135,11 @@ private:
     int RunIdle();
     void NoteFirstFrame();
     void ReportDamagedFiles(const std::vector<DamagedFile>& files);
+    void ReportUnreadableFiles(const std::vector<UnreadableFile>& files);
+    QString DataFileMessage(const StartUpResult& started) const;
+    QString ReadErrorText(int error) const;
+    void EndOnSignal();
+    void SaveAtStartUpEnd();
     int MenuBarHeight(int width) const;
     QSize StoredClientSize() const;
 
@@ -145,6 +155,9 @@ private:
     std::unique_ptr<FramePresenter> Frames_;
     bool FramePainted_ = false;
     bool StartedUp_ = false;
+    bool StartingUp_ = false;      // inside FormCreate
+    bool EndRequested_ = false;    // a termination signal during the start-up
+    bool EndedAtStartUp_ = false;
     bool ShutDownDone_ = false;
     QString StartUpMessage_;
     QStringList Failures_;

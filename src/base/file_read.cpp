@@ -1,6 +1,6 @@
 // ReadSmallFile: opens without blocking, refuses what is not a regular file,
-// then reads up to a limit. Called by the drawing-data, settings and
-// high-score loaders.
+// then reads up to a limit; a failure other than a missing name keeps its
+// reason. Called by the drawing-data, settings and high-score loaders.
 #include "base/file_read.h"
 
 #include <fcntl.h>
@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace pek {
 
 namespace {
 
-// Reads until `limit` bytes or the end of the file.
+// Reads until `limit` bytes or the end of the file; false with errno set on
+// a read error.
 bool ReadUpTo(int fd, std::size_t limit, std::string& bytes) {
     bytes.assign(limit, '\0');
     std::size_t got = 0;
@@ -28,22 +30,48 @@ bool ReadUpTo(int fd, std::size_t limit, std::string& bytes) {
     return true;
 }
 
+FileRead Failed(FileRead result, int reason, int* error) {
+    if (error) *error = reason;
+    return result;
+}
+
 }  // namespace
 
-FileRead ReadSmallFile(const std::string& path, std::size_t limit, std::string& bytes) {
+FileRead ReadSmallFile(const std::string& path, std::size_t limit, std::string& bytes, int* error) {
     bytes.clear();
+    if (error) *error = 0;
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return FileRead::Missing;
+    if (fd < 0) {
+        const int reason = errno;
+        if (reason == ENOENT || reason == ENOTDIR) return FileRead::Missing;
+        // A socket or a device without its driver cannot be opened at all.
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            return Failed(FileRead::NotRegular, NotARegularFile, error);
+        return Failed(FileRead::Unreadable, reason, error);
+    }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        const int reason = errno;
         ::close(fd);
-        return FileRead::NotRegular;
+        return Failed(FileRead::Unreadable, reason, error);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Failed(FileRead::NotRegular, NotARegularFile, error);
     }
     const bool ok = ReadUpTo(fd, limit, bytes);
+    const int reason = errno;
     ::close(fd);
-    if (!ok) bytes.clear();
-    return ok ? FileRead::Ok : FileRead::Missing;
+    if (ok) return FileRead::Ok;
+    bytes.clear();
+    return Failed(FileRead::Unreadable, reason, error);
+}
+
+std::string ReadErrorText(int error) {
+    if (error == NotARegularFile) return "通常のﾌｧｲﾙではありません";
+    return std::strerror(error);
 }
 
 }  // namespace pek

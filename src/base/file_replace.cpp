@@ -1,6 +1,6 @@
 // Crash-safe file replacement: temporary file, fsync, rename, folder fsync;
-// the start-up clean-up of stale temporary files and the move of a damaged
-// file aside. Called by the settings and high-score files and the start-up.
+// the start-up clean-up of stale temporary files and keeping a damaged file
+// aside (a copy of its bytes, or the file itself moved). Called by the settings and high-score files and the start-up.
 #include "base/file_replace.h"
 
 #include <dirent.h>
@@ -127,6 +127,25 @@ void RemoveStaleTemporaries(const std::string& path) {
         if (::lstat(stale.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(stale.c_str());
     }
     ::closedir(dir);
+}
+
+std::string WriteAside(const std::string& path, const std::string& suffix, const void* data, std::size_t size) {
+    for (int n = 1; n <= MaxAttempts; ++n) {
+        const std::string target = path + suffix + (n == 1 ? "" : std::to_string(n));
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return {};
+        bool ok = WriteAll(fd, static_cast<const unsigned char*>(data), size);
+        ok = ::fsync(fd) == 0 && ok;
+        ok = ::close(fd) == 0 && ok;
+        if (!ok) {
+            ::unlink(target.c_str());
+            return {};
+        }
+        SyncFolder(FolderOf(path));
+        return target;
+    }
+    return {};
 }
 
 std::string MoveAside(const std::string& path, const std::string& suffix) {

@@ -24,4 +24,11 @@ void RemoveStaleTemporaries(const std::string& path);
 // empty when it could not be moved.
 std::string MoveAside(const std::string& path, const std::string& suffix);
 
+// Writes `data` into a new file beside `path` named as MoveAside would name
+// it, never replacing anything, and forces it and the folder to the disk, so
+// that `path` itself can then be replaced without a moment in which neither
+// is there. Returns the new path; empty when it could not be written whole
+// (and then nothing of it is left).
+std::string WriteAside(const std::string& path, const std::string& suffix, const void* data, std::size_t size);
+
 }  // namespace pek

@@ -55,13 +55,16 @@ GameStartUpResult StartUpLoad(const CoreStart& start, const UserFolders& folders
     if (!result.Ok) return result;
     EnterTitle();
     for (const ScoreTableInfo* table : ScoreTablesInFileOrder()) {
-        if (!readOnly) RemoveStaleTemporaries(InFolder(folders.ScoreFolder, table->FileName));
+        const std::string path = InFolder(folders.ScoreFolder, table->FileName);
+        if (!readOnly) RemoveStaleTemporaries(path);
         const HighScoreLoad load = LoadHighScores(*table, folders.ScoreFolder, !readOnly);
         if (load.Damaged) result.Damaged.push_back({table->FileName, load.KeptAs});
+        if (load.Unreadable) result.Unreadable.push_back({path, load.ReadError});
     }
     const std::string settings = InFolder(folders.SettingsFolder, SettingsFileName);
     if (!readOnly) RemoveStaleTemporaries(settings);
-    LoadSettings(settings);
+    const SettingsLoad load = LoadSettings(settings);
+    if (load.Unreadable) result.Unreadable.push_back({settings, load.ReadError});
     return result;
 }
 
@@ -69,11 +72,13 @@ std::vector<std::string> ShutDownSave(const UserFolders& folders) {
     MakeFolder(folders.ScoreFolder);
     MakeFolder(folders.SettingsFolder);
     std::vector<std::string> failed;
+    // A file left alone was reported at the start; it is named again only
+    // when a record of this run could not go into it. pek.cfg holds no record.
     for (const ScoreTableInfo* table : ScoreTablesInFileOrder())
-        if (!SaveHighScores(*table, folders.ScoreFolder))
+        if (!SaveHighScores(*table, folders.ScoreFolder) && !LeftAloneAsLoaded(*table))
             failed.push_back(InFolder(folders.ScoreFolder, table->FileName));
     const std::string settings = InFolder(folders.SettingsFolder, SettingsFileName);
-    if (!SaveSettings(settings)) failed.push_back(settings);
+    if (!SettingsFile.KeepFile && !SaveSettings(settings)) failed.push_back(settings);
     return failed;
 }
 

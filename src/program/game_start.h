@@ -21,26 +21,41 @@ struct UserFolders {
 };
 
 // A high-score file that start-up found damaged, and where it was kept
-// (empty when it could not be moved aside).
+// (empty when it could not be kept aside).
 struct DamagedFile {
     std::string Name, KeptAs;
 };
 
+// A file of the player's (a table, pek.cfg) that is there but could not be
+// read: its path (the bare name in the working folder) and the reason, the
+// system's error number or NotARegularFile (base/file_read.h).
+struct UnreadableFile {
+    std::string Path;
+    int ReadError = 0;
+};
+
 struct GameStartUpResult : StartUpResult {
-    std::vector<DamagedFile> Damaged;  // for the window to report, once each
+    // For the window to report, once each.
+    std::vector<DamagedFile> Damaged;
+    std::vector<UnreadableFile> Unreadable;  // the tables in file order, then pek.cfg
 };
 
 // StartCore, then EnterTitle, the removal of temporary files that a crashed
 // save left, the six tables (defaults where a file is missing; damaged files
-// moved aside and listed) and the settings (defaults where missing or
-// absurd). A missing drawing file stops it before any table or setting is
-// read. With `readOnly` (pekshot) nothing in the folders is removed or moved.
+// kept aside, their whole records written back at once, and listed) and the
+// settings (defaults where missing or absurd). A table or pek.cfg that is
+// there but cannot be read is listed, shows the defaults and is left alone
+// by the saves. A drawing file that is missing, unreadable or damaged stops
+// it before any table or setting is read. With `readOnly` (pekshot) nothing
+// in the folders is removed, moved or written.
 GameStartUpResult StartUpLoad(const CoreStart& start, const UserFolders& folders = {}, bool readOnly = false);
 
 // Saves the six tables (kak, hng, tob, ook, gfi, ttl) and pek.cfg, creating
 // a missing folder first (owner-only, as the user's own). Every file is
-// attempted; returns the paths of those that could not be written (bare
-// names in the working folder).
+// attempted but those left alone because start-up could not read them (or
+// could not keep a damaged one aside); returns the paths of those that could
+// not be written (bare names in the working folder), and of a table left
+// alone that holds a new record of this run.
 std::vector<std::string> ShutDownSave(const UserFolders& folders = {});
 
 }  // namespace pek

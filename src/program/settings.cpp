@@ -1,6 +1,7 @@
 // pek.cfg: the window's position and client size, four little-endian int32.
-// Start-up loads it (defaults when missing, short or absurd); shutdown saves it
-// through a temporary file so that a failed write never damages the old one.
+// Start-up loads it (defaults when missing, short or absurd, and when it cannot
+// be read, which is then said and the file kept); shutdown saves it through a
+// temporary file so that a failed write never damages the old one.
 #include "program/settings.h"
 
 #include <array>
@@ -13,6 +14,7 @@
 namespace pek {
 
 WindowSettings Settings;
+SettingsFileState SettingsFile;
 
 namespace {
 
@@ -25,11 +27,20 @@ bool SaneClientSide(i32 side) { return side >= 1 && side <= MaxClientSide; }
 
 }  // namespace
 
-void LoadSettings(const std::string& path) {
+SettingsLoad LoadSettings(const std::string& path) {
     Settings = WindowSettings{};
+    SettingsFile.KeepFile = false;
     std::string bytes;
-    // Missing, not a regular file (a FIFO, a folder), or short: the defaults.
-    if (ReadSmallFile(path, RecordSize, bytes) != FileRead::Ok || bytes.size() != RecordSize) return;
+    int error = 0;
+    const FileRead got = ReadSmallFile(path, RecordSize, bytes, &error);
+    // There, but not to be read (a FIFO, a folder, no permission): the
+    // defaults, and the file stays as it is for the player to see to.
+    if (got == FileRead::NotRegular || got == FileRead::Unreadable) {
+        SettingsFile.KeepFile = true;
+        return {true, error};
+    }
+    // Missing or short: the defaults.
+    if (got != FileRead::Ok || bytes.size() != RecordSize) return {};
     const auto* record = reinterpret_cast<const unsigned char*>(bytes.data());
 
     WindowSettings read;
@@ -37,11 +48,13 @@ void LoadSettings(const std::string& path) {
     read.Top = ReadLe32(record + 4);
     read.ClientWidth = ReadLe32(record + 8);
     read.ClientHeight = ReadLe32(record + 12);
-    if (!SaneClientSide(read.ClientWidth) || !SaneClientSide(read.ClientHeight)) return;
+    if (!SaneClientSide(read.ClientWidth) || !SaneClientSide(read.ClientHeight)) return {};
     Settings = read;
+    return {};
 }
 
 bool SaveSettings(const std::string& path) {
+    if (SettingsFile.KeepFile) return false;
     std::array<unsigned char, RecordSize> record{};
     WriteLe32(record.data(), Settings.Left);
     WriteLe32(record.data() + 4, Settings.Top);

@@ -12,12 +12,28 @@ struct WindowSettings {
 };
 extern WindowSettings Settings;
 
+// Whether pek.cfg is there but could not be read at the start: the save then
+// leaves it alone rather than put the defaults over it.
+struct SettingsFileState {
+    bool KeepFile = false;
+};
+extern SettingsFileState SettingsFile;
+
 constexpr const char* SettingsFileName = "pek.cfg";
 
-// Reads the file; a missing or short file, or one that is no regular file,
-// gives the defaults, silently.
-void LoadSettings(const std::string& path = SettingsFileName);
-// Writes the file safely (temporary file, then replace). False on failure.
+// What LoadSettings found besides the settings: a file that is there but
+// cannot be read (not a regular file, no permission to read it, ...).
+struct SettingsLoad {
+    bool Unreadable = false;
+    int ReadError = 0;  // the system's error number, or NotARegularFile (base/file_read.h)
+};
+
+// Reads the file: stored values, or the defaults for a file that is missing,
+// short or absurd (silently) or that cannot be read (said in the result, and
+// then the file is kept: SettingsFile.KeepFile).
+SettingsLoad LoadSettings(const std::string& path = SettingsFileName);
+// Writes the file safely (temporary file, then replace). False on failure,
+// and for a file kept because it could not be read (left as it is).
 bool SaveSettings(const std::string& path = SettingsFileName);
 
 // What the game window reports for the next save: where it stands, and the

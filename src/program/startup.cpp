@@ -2,6 +2,7 @@
 // the first scene. Called by the game's start-up, the saver, pekshot and tests.
 #include "program/startup.h"
 
+#include "base/file_read.h"
 #include "base/random.h"
 #include "loop/input.h"
 #include "program/game_start.h"
@@ -17,8 +18,21 @@ namespace pek {
 
 namespace {
 
-StartUpResult MissingFile(const char* name) {
-    return {false, std::string("ﾌｧｲﾙ ") + name + " が見つかりません", name};
+// The start's result for the drawing file `name` as its loader found it.
+StartUpResult DataFileResult(const char* name, LoadResult loaded, int readError) {
+    const std::string file = std::string("ﾌｧｲﾙ ") + name;
+    switch (loaded) {
+        case LoadResult::Ok:
+            return {};
+        case LoadResult::Missing:
+            return {false, file + " が見つかりません", name, DataFileFault::Missing};
+        case LoadResult::Unreadable:
+            return {false, file + " を読めません (" + ReadErrorText(readError) + ")", name, DataFileFault::Unreadable,
+                    readError};
+        case LoadResult::Damaged:
+            break;
+    }
+    return {false, file + " が壊れています", name, DataFileFault::Damaged};
 }
 
 std::string DataPath(const CoreStart& start, const char* name) {
@@ -50,10 +64,15 @@ StartUpResult StartCore(const CoreStart& start) {
         start.FillDrawingTables();
         return {};
     }
-    if (InitTexts(DataPath(start, "hira.ldt")) != LoadResult::Ok) return MissingFile("hira.ldt");
-    if (LoadLinkShapes(DataPath(start, "dlch.ldt")) != LoadResult::Ok) return MissingFile("dlch.ldt");
-    if (LoadShapes(DataPath(start, "man.ldt")) != LoadResult::Ok) return MissingFile("man.ldt");
-    return {};
+    // Each loader runs before its reason is taken (the order of a call's
+    // arguments is not fixed).
+    int readError = 0;
+    LoadResult loaded = InitTexts(DataPath(start, "hira.ldt"), &readError);
+    if (loaded != LoadResult::Ok) return DataFileResult("hira.ldt", loaded, readError);
+    loaded = LoadLinkShapes(DataPath(start, "dlch.ldt"), &readError);
+    if (loaded != LoadResult::Ok) return DataFileResult("dlch.ldt", loaded, readError);
+    loaded = LoadShapes(DataPath(start, "man.ldt"), &readError);
+    return DataFileResult("man.ldt", loaded, readError);
 }
 
 }  // namespace pek

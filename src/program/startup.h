@@ -11,10 +11,20 @@
 
 namespace pek {
 
+// What was wrong with the drawing file that stopped the start.
+enum class DataFileFault {
+    None,
+    Missing,     // nothing of that name
+    Unreadable,  // there, but it cannot be read: ReadError says why
+    Damaged,     // its layout is not that of a drawing file (DrawingLayout, render/ldt.h)
+};
+
 struct StartUpResult {
     bool Ok = true;
-    std::string Message{};      // UTF-8, e.g. "ﾌｧｲﾙ man.ldt が見つかりません", when !Ok
-    std::string MissingFile{};  // the drawing file that stopped it ("man.ldt"), for a window to word its own message
+    std::string Message{};   // UTF-8, e.g. "ﾌｧｲﾙ man.ldt が見つかりません", when !Ok
+    std::string DataFile{};  // the drawing file that stopped it ("man.ldt"), for a window to word its own message
+    DataFileFault Fault = DataFileFault::None;
+    int ReadError = 0;  // Unreadable: the system's error number, or NotARegularFile (base/file_read.h)
 };
 
 struct CoreStart {
@@ -38,9 +48,10 @@ struct CoreStart {
 void InitWindowState(i32 clientWidth, i32 clientHeight, double ratio = 1.0);
 
 // ResetAllState, the scene table, InitWindowState, the palette and a back
-// buffer of the client size at its pixel ratio, the seed, the angle tables, then the font, the
-// link shapes and the shape table in that order. A missing drawing file stops
-// it with the message naming that file.
+// buffer of the client size at its pixel ratio, the seed, the angle tables,
+// then the font, the link shapes and the shape table in that order. A drawing
+// file that is missing, cannot be read or is damaged stops it with the
+// message naming that file (and, when it cannot be read, the reason).
 StartUpResult StartCore(const CoreStart& start);
 
 }  // namespace pek

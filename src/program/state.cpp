@@ -45,6 +45,7 @@ void ResetAllState() {
     FinalResult = FinalResultState{};
     Saver = SaverState{};
     Settings = WindowSettings{};
+    SettingsFile = SettingsFileState{};
 }
 
 }  // namespace pek

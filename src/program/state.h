@@ -16,7 +16,7 @@ namespace pek {
 // Input         loop/input.h           clock, mouse travel, action button, Shift burst, capture
 // Scenes        loop/scenes.h          scene id, saved scene, pause mark, challenge flag
 // Challenge     loop/challenge.h       the points each event awarded in the challenge run
-// HighScores    scores/hiscore.h       the six tables
+// HighScores    scores/hiscore.h       the six tables, as loaded, and which files the save leaves alone
 // NameEntry     scores/hiscore_dialog.h  whether the modal name entry is open
 // EventWorld    events/event.h         the fade of the event's world drawing
 // EventClip     events/event.h         whether attract plays run as the saver's clips; ScenePeriod, fly camera
@@ -25,6 +25,7 @@ namespace pek {
 // FinalResult   title/challenge.h      the final result's tick
 // Saver         saver/saver.h          the saver title's tick and drifting items
 // Settings      program/settings.h     window position and client size (pek.cfg)
+// SettingsFile  program/settings.h     whether pek.cfg is kept because it could not be read
 
 // Every record above back to its state before start-up: drawing tables empty,
 // no back buffer, the title's counters at 0, the tables at their defaults.

@@ -73,10 +73,9 @@ void WalkBackward(i32 start, i32 x, i32 y) {
 
 ChainState Chain;
 
-LoadResult LoadLinkShapes(const std::string& path) {
-    // Link shapes the file does not hold are empty after a load.
+LoadResult LoadLinkShapes(const std::string& path, int* readError) {
     LinkShapeRecords loaded = NoLinkShapes();
-    const LoadResult result = LoadTable(path, loaded);
+    const LoadResult result = LoadTable(path, loaded, LinkShapeCount, readError);
     if (result == LoadResult::Ok) Chain.LinkShapes = loaded;
     return result;
 }

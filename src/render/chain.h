@@ -31,7 +31,10 @@ struct ChainState {
 };
 extern ChainState Chain;
 
-LoadResult LoadLinkShapes(const std::string& path = "dlch.ldt");
+// Reads dlch.ldt, every link shape of it (its layout checked, see
+// DrawingLayout). Anything but Ok leaves the table as it was; `readError`
+// gets the reason of Unreadable.
+LoadResult LoadLinkShapes(const std::string& path = "dlch.ldt", int* readError = nullptr);
 void FollowChainAngle(i32 link);
 void DrawChain(i32 start, i32 x, i32 y);
 void DrawChainSkipHidden(i32 start, i32 x, i32 y);

@@ -23,10 +23,10 @@ const Shape* ShapeAt(i32 shape) {
 
 ShapeTableState ShapeTable;
 
-LoadResult LoadShapes(const std::string& path) {
+LoadResult LoadShapes(const std::string& path, int* readError) {
     // Shapes the file does not hold are empty after a load.
     ShapeTableState loaded;
-    const LoadResult result = LoadTable(path, loaded.Shapes);
+    const LoadResult result = LoadTable(path, loaded.Shapes, ShapeFileRecords, readError);
     if (result == LoadResult::Ok) ShapeTable = loaded;
     return result;
 }

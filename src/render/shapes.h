@@ -10,6 +10,9 @@ namespace pek {
 
 constexpr int ShapeCount = 32;
 constexpr int ShapePoints = 64;
+// The figures man.ldt must hold (0 to 28: every one the events and the saver
+// draw); the table has room for ShapeCount.
+constexpr int ShapeFileRecords = 29;
 
 using ShapeRecords = std::array<std::array<Point, ShapePoints>, ShapeCount>;
 
@@ -22,7 +25,10 @@ struct ShapeTableState {
 };
 extern ShapeTableState ShapeTable;
 
-LoadResult LoadShapes(const std::string& path = "man.ldt");
+// Reads man.ldt (its layout checked, see DrawingLayout): the figures it does
+// not hold are empty afterwards. Anything but Ok leaves the table as it was;
+// `readError` gets the reason of Unreadable.
+LoadResult LoadShapes(const std::string& path = "man.ldt", int* readError = nullptr);
 void DrawShape(i32 x, i32 y, i32 skew, i32 shape);
 void DrawShapeRotated(i32 x, i32 y, i32 angle, i32 shape);
 // A shape as if turned about the vertical axis through x by `angle`: every

@@ -2,6 +2,8 @@
 // window ids are parsed strictly (the entry then checks that the window exists).
 #include "saver/command_line.h"
 
+#include <algorithm>
+
 namespace pek {
 
 namespace {
@@ -19,6 +21,23 @@ SaverCommand WindowCommand(SaverRequest request, const std::string* id, bool hex
     const std::optional<std::uint32_t> window = ParseWindowId(*id, hexAllowed);
     if (!window) return {.Request = SaverRequest::Invalid, .Fault = WindowIdFault::NotAnId, .BadId = *id};
     return {.Request = request, .Window = *window};
+}
+
+// The request, by the first argument, then the daemon's ways.
+SaverCommand DecideRequest(std::span<const std::string> args, std::optional<std::string_view> daemonWindow) {
+    const std::string first = args.empty() ? std::string() : args[0];
+    const std::string* second = args.size() > 1 ? &args[1] : nullptr;
+    if (first == "/c" || first == "-c") return {.Request = SaverRequest::Settings};
+    if (first == "/s" || first == "-s") return {.Request = SaverRequest::FullScreen};
+    if (first == "/p" || first == "-p") return WindowCommand(SaverRequest::Preview, second, false);
+    if (first == "/a") return {.Request = SaverRequest::Password};
+    if (first == "-window-id") return WindowCommand(SaverRequest::IntoWindow, second, true);
+    if (daemonWindow) {
+        const std::string id(*daemonWindow);
+        return WindowCommand(SaverRequest::IntoWindow, &id, true);
+    }
+    if (first == "-root") return {.Request = SaverRequest::Root};
+    return {.Request = SaverRequest::FullScreen};
 }
 
 }  // namespace
@@ -41,19 +60,13 @@ std::optional<std::uint32_t> ParseWindowId(std::string_view text, bool hexAllowe
 }
 
 SaverCommand ParseSaverCommandLine(std::span<const std::string> args, std::optional<std::string_view> daemonWindow) {
-    const std::string first = args.empty() ? std::string() : args[0];
-    const std::string* second = args.size() > 1 ? &args[1] : nullptr;
-    if (first == "/c" || first == "-c") return {.Request = SaverRequest::Settings};
-    if (first == "/s" || first == "-s") return {.Request = SaverRequest::FullScreen};
-    if (first == "/p" || first == "-p") return WindowCommand(SaverRequest::Preview, second, false);
-    if (first == "/a") return {.Request = SaverRequest::Password};
-    if (first == "-window-id") return WindowCommand(SaverRequest::IntoWindow, second, true);
-    if (daemonWindow) {
-        const std::string id(*daemonWindow);
-        return WindowCommand(SaverRequest::IntoWindow, &id, true);
-    }
-    if (first == "-root") return {.Request = SaverRequest::Root};
-    return {.Request = SaverRequest::FullScreen};
+    SaverCommand command = DecideRequest(args, daemonWindow);
+    const bool daemon = daemonWindow || std::ranges::any_of(args, [](const std::string& arg) {
+        return arg == "-window-id" || arg == "-root";
+    });
+    const bool preview = !args.empty() && (args[0] == "/p" || args[0] == "-p");
+    command.MayShowBox = preview && !daemon;
+    return command;
 }
 
 }  // namespace pek

@@ -34,6 +34,12 @@ struct SaverCommand {
     std::uint32_t Window = 0;  // Preview and IntoWindow
     WindowIdFault Fault = WindowIdFault::None;  // Invalid: what was wrong
     std::string BadId{};                        // NotAnId: the text given as the id
+    // A refusal of the window id may wait on a message box: only for "/p"
+    // and "-p" (a settings dialog's preview, with someone in front of it),
+    // never under a screen-saver daemon ("-window-id", XSCREENSAVER_WINDOW
+    // or "-root" anywhere), whose window hides any box: there the refusal is
+    // printed and the saver ends at once.
+    bool MayShowBox = false;
 };
 
 // `args` without the program name; `daemonWindow` the value of

@@ -152,18 +152,41 @@ void ResetHighScores(const ScoreTableInfo& table) {
 
 HighScoreLoad LoadHighScores(const ScoreTableInfo& table, const std::string& dir, bool moveAside) {
     const std::string path = PathOf(table, dir);
+    const std::size_t index = static_cast<std::size_t>(table.Kind);
     ResetHighScores(table);
     KeepFileOf(table.Kind) = false;
     std::string bytes;
-    const FileRead read = ReadSmallFile(path, FileSize, bytes);
+    int error = 0;
+    const FileRead read = ReadSmallFile(path, FileSize, bytes, &error);
     DecodeRecords(TableOf(table.Kind), bytes);
+    HighScores.AsLoaded[index] = TableOf(table.Kind);
+    if (read == FileRead::Unreadable) {
+        // Not ours to replace with the defaults: it may hold every record.
+        KeepFileOf(table.Kind) = true;
+        return {.Damaged = false, .KeptAs = {}, .Unreadable = true, .ReadError = error};
+    }
     const bool whole = read == FileRead::Ok && bytes.size() == FileSize;
     if (whole || read == FileRead::Missing || (read == FileRead::Ok && bytes.empty())) return {};
     // Cut short, or not a file at all: what it held is kept in the table, and
-    // the file itself beside it, before the next save writes a new one.
-    HighScoreLoad load{true, moveAside ? MoveAside(path, ".damaged") : std::string()};
+    // its bytes (or the thing itself) beside it, then the table goes back
+    // into the file at once.
+    HighScoreLoad load{.Damaged = true, .KeptAs = {}};
+    if (moveAside)
+        load.KeptAs = read == FileRead::Ok ? WriteAside(path, ".damaged", bytes.data(), bytes.size())
+                                           : MoveAside(path, ".damaged");
     KeepFileOf(table.Kind) = load.KeptAs.empty();
+    // A failure here shows at the shutdown save, which tries again.
+    if (!load.KeptAs.empty()) SaveHighScores(table, dir);
     return load;
+}
+
+bool LeftAloneAsLoaded(const ScoreTableInfo& table) {
+    if (!KeepFileOf(table.Kind)) return false;
+    const HighScoreTable& now = TableOf(table.Kind);
+    const HighScoreTable& loaded = HighScores.AsLoaded[static_cast<std::size_t>(table.Kind)];
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (now[i].Score != loaded[i].Score || now[i].Name != loaded[i].Name) return false;
+    return true;
 }
 
 bool SaveHighScores(const ScoreTableInfo& table, const std::string& dir) {

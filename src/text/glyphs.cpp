@@ -73,9 +73,8 @@ SmallBox SmallGlyphBox(i32 cx, i32 y, i32 size) {
     return {WrapAdd(cx, size / 16), WrapAdd(y, WrapSub(size, side)), side};
 }
 
-LoadResult LoadGlyphFont(const std::string& path) {
-    // Glyphs the file does not reach keep what they held.
-    return LoadTable(path, GlyphTable.Glyphs);
+LoadResult LoadGlyphFont(const std::string& path, int* readError) {
+    return LoadTable(path, GlyphTable.Glyphs, GlyphCount, readError);
 }
 
 void DrawGlyphRow(std::string_view text, i32 x, i32 y, i32 size, TextSpace space) {

@@ -35,7 +35,10 @@ struct SmallBox {
 };
 SmallBox SmallGlyphBox(i32 cx, i32 y, i32 size);
 
-LoadResult LoadGlyphFont(const std::string& path = "hira.ldt");
+// Reads hira.ldt, every glyph of it (its layout checked, see DrawingLayout).
+// Anything but Ok leaves the font as it was; `readError` gets the reason of
+// Unreadable.
+LoadResult LoadGlyphFont(const std::string& path = "hira.ldt", int* readError = nullptr);
 void DrawGlyphRow(std::string_view text, i32 x, i32 y, i32 size, TextSpace space);
 
 }  // namespace pek

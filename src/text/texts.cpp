@@ -14,8 +14,8 @@ constexpr i32 FloatingSlots = static_cast<i32>(std::tuple_size_v<decltype(TextQu
 constexpr i32 BannerSlots = static_cast<i32>(std::tuple_size_v<decltype(TextQueues.Banners)>);
 }  // namespace
 
-LoadResult InitTexts(const std::string& fontPath) {
-    const LoadResult result = LoadGlyphFont(fontPath);
+LoadResult InitTexts(const std::string& fontPath, int* readError) {
+    const LoadResult result = LoadGlyphFont(fontPath, readError);
     TextQueues.NextFloating = 0;
     TextQueues.LastBanner = 0;
     ClearTexts();

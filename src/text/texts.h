@@ -31,8 +31,8 @@ struct TextQueueState {
 extern TextQueueState TextQueues;
 
 // Loads the font, resets both indices and clears the queues. Returns the
-// font's load result.
-LoadResult InitTexts(const std::string& fontPath = "hira.ldt");
+// font's load result (and the reason of Unreadable in `readError`).
+LoadResult InitTexts(const std::string& fontPath = "hira.ldt", int* readError = nullptr);
 void ClearTexts();
 void PostFloatingText(std::string_view text, i32 x, i32 y, i32 size, i32 drift);
 void PostBanner(std::string_view text, i32 x, i32 y, i32 size, i32 life);

@@ -245,20 +245,26 @@ TEST_F(Chains, LoadLinkShapes) {
     };
     addRecord({{0, -64}, {128, 0}, {0, 64}, Stop});
     addRecord({{5, 5}, Stop});
-    WriteLdt(dir.File("dlch.ldt"), file, 33);
+    for (int k = 2; k < LinkShapeCount; ++k) addRecord({{k, 0}, Stop});
+    WriteLdt(dir.File("dlch.ldt"), file);
 
     Chain.LinkShapes[9][0] = Point{7, 7};
     ASSERT_EQ(LoadLinkShapes(dir.File("dlch.ldt")), LoadResult::Ok);
     EXPECT_EQ(Chain.LinkShapes[0][0].Y, -64);
     EXPECT_EQ(Chain.LinkShapes[0][1].X, 128);
     EXPECT_EQ(Chain.LinkShapes[1][1].X, RecordEnd);
-    EXPECT_EQ(Chain.LinkShapes[9][0].X, RecordEnd) << "a link shape the file does not hold is empty";
+    EXPECT_EQ(Chain.LinkShapes[9][0].X, 9);
 
-    file.clear();
-    for (int k = 0; k < LinkShapeCount + 2; ++k) addRecord({{k, 0}, Stop});
+    // Every link shape must be there, and no more: otherwise nothing changes.
+    const std::vector<Point> whole = file;
+    addRecord({{99, 0}, Stop});
     WriteLdt(dir.File("big.ldt"), file);
-    ASSERT_EQ(LoadLinkShapes(dir.File("big.ldt")), LoadResult::Ok);
-    EXPECT_EQ(Chain.LinkShapes[LinkShapeCount - 1][0].X, LinkShapeCount - 1);
+    WriteLdt(dir.File("short.ldt"), std::vector<Point>(whole.begin(), whole.end() - LinkShapePoints));
+    WriteLdt(dir.File("ragged.ldt"), whole, 33);
+    for (const char* name : {"big.ldt", "short.ldt", "ragged.ldt"}) {
+        EXPECT_EQ(LoadLinkShapes(dir.File(name)), LoadResult::Damaged) << name;
+        EXPECT_EQ(Chain.LinkShapes[LinkShapeCount - 1][0].X, LinkShapeCount - 1) << name;
+    }
 
     EXPECT_EQ(LoadLinkShapes(dir.File("absent.ldt")), LoadResult::Missing);
     EXPECT_EQ(Chain.LinkShapes[LinkShapeCount - 1][0].X, LinkShapeCount - 1);

@@ -1,5 +1,5 @@
 // Shapes: upright with skew, continuations, rotated and turned drawing, records without
-// markers, and LoadShapes on small fixtures. A drawing is checked against the
+// markers, and LoadShapes on fixtures of its layout. A drawing is checked against the
 // pen calls it must make, replayed from the same seed.
 #include <gtest/gtest.h>
 
@@ -220,23 +220,36 @@ TEST_F(Shapes, LoadShapesReadsRecordsAndEmptiesTheRest) {
     };
     addRecord({{0, 0}, {10, 0}, End, Stop});
     addRecord({{5, 5}, {0, -10}, End, Stop});
-    WriteLdt(dir.File("man.ldt"), file, 100);  // a ragged tail
+    for (int k = 2; k < ShapeFileRecords; ++k) addRecord({Stop});
+    WriteLdt(dir.File("man.ldt"), file);
 
-    SetShape(7, {{0, 0}, {1, 1}, End, Stop});
+    SetShape(ShapeFileRecords, {{0, 0}, {1, 1}, End, Stop});
     ASSERT_EQ(LoadShapes(dir.File("man.ldt")), LoadResult::Ok);
     EXPECT_EQ(ShapeTable.Shapes[0][1].X, 10);
     EXPECT_EQ(ShapeTable.Shapes[1][0].X, 5);
     EXPECT_EQ(ShapeTable.Shapes[1][1].Y, -10);
-    EXPECT_EQ(ShapeTable.Shapes[7][0].X, RecordEnd) << "a shape the file does not hold is empty";
-    const Drawn none = DrawFrom(1, [] { DrawShape(100, 100, 0, 20); });
+    EXPECT_EQ(ShapeTable.Shapes[ShapeFileRecords][0].X, RecordEnd) << "a shape the file does not hold is empty";
+    const Drawn none = DrawFrom(1, [] { DrawShape(100, 100, 0, ShapeFileRecords); });
     for (auto px : none.Bits) ASSERT_EQ(px, 0);
 
-    // More records than the table holds: the first 32 are kept.
+    // As many records as the table holds.
     file.clear();
-    for (int k = 0; k < ShapeCount + 3; ++k) addRecord({{k, 0}, {1, 0}, End, Stop});
-    WriteLdt(dir.File("big.ldt"), file);
-    ASSERT_EQ(LoadShapes(dir.File("big.ldt")), LoadResult::Ok);
+    for (int k = 0; k < ShapeCount; ++k) addRecord({{k, 0}, {1, 0}, End, Stop});
+    WriteLdt(dir.File("full.ldt"), file);
+    ASSERT_EQ(LoadShapes(dir.File("full.ldt")), LoadResult::Ok);
     EXPECT_EQ(ShapeTable.Shapes[ShapeCount - 1][0].X, ShapeCount - 1);
+
+    // Too many records, too few, a ragged tail: damaged, and nothing changes.
+    const std::vector<Point> full = file;
+    addRecord({{99, 0}, Stop});
+    WriteLdt(dir.File("big.ldt"), file);
+    const std::vector<Point> few(full.begin(), full.begin() + (ShapeFileRecords - 1) * ShapePoints);
+    WriteLdt(dir.File("few.ldt"), few);
+    WriteLdt(dir.File("ragged.ldt"), full, 100);
+    for (const char* name : {"big.ldt", "few.ldt", "ragged.ldt"}) {
+        EXPECT_EQ(LoadShapes(dir.File(name)), LoadResult::Damaged) << name;
+        EXPECT_EQ(ShapeTable.Shapes[ShapeCount - 1][0].X, ShapeCount - 1) << name << ": a damaged file changes nothing";
+    }
 
     EXPECT_EQ(LoadShapes(dir.File("absent.ldt")), LoadResult::Missing);
     EXPECT_EQ(ShapeTable.Shapes[ShapeCount - 1][0].X, ShapeCount - 1) << "a missing file changes nothing";

@@ -95,5 +95,40 @@ TEST(SaverCommandLine, AMissingOrMalformedWindowIdIsRefusedWithItsFault) {
     EXPECT_EQ(ParseWindowId("0xFFFFFFFF", true), 4294967295u);
 }
 
+// Only a settings dialog's preview has someone in front of it to read a
+// refusal in a message box; under a screen-saver daemon the saver's refusal
+// must not wait on a box hidden behind the daemon's window.
+TEST(SaverCommandLine, ARefusalMayWaitOnAMessageBoxOnlyForAPreview) {
+    struct Case {
+        std::vector<std::string> Args;
+        std::optional<std::string_view> Daemon;
+        bool MayShowBox;
+    };
+    const Case cases[] = {
+        {{"/p"}, {}, true},
+        {{"/p", "abc"}, {}, true},
+        {{"-p", "0"}, {}, true},
+        {{"/p", std::string(131000, '7')}, {}, true},
+        {{"-window-id", "0"}, {}, false},
+        {{"-window-id", "99999999999"}, {}, false},
+        {{"-window-id", std::string(131000, '7')}, {}, false},
+        {{"-window-id"}, {}, false},
+        {{}, {"abc"}, false},
+        {{"-root"}, {"0"}, false},
+        // A preview's line started by a daemon is still the daemon's.
+        {{"/p", "abc"}, {"4242"}, false},
+        {{"/p", "abc", "-root"}, {}, false},
+        {{"-p", "0", "-window-id", "5"}, {}, false},
+    };
+    for (const Case& c : cases) {
+        std::string what;
+        for (const std::string& a : c.Args) what += "[" + a.substr(0, 20) + "] ";
+        SCOPED_TRACE(what + (c.Daemon ? "XSCREENSAVER_WINDOW=" + std::string(*c.Daemon) : ""));
+        const SaverCommand got = ParseSaverCommandLine(c.Args, c.Daemon);
+        EXPECT_EQ(got.Request, SaverRequest::Invalid);
+        EXPECT_EQ(got.MayShowBox, c.MayShowBox);
+    }
+}
+
 }  // namespace
 }  // namespace pek

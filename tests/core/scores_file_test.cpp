@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -164,12 +165,19 @@ TEST_F(ScoresFile, ShortFilesKeepTheirWholeRecordsAndAreMovedAside) {
         EXPECT_EQ(TableOf(HighScoreKind::Ttl)[2].Name, "f");
         EXPECT_EQ(kak.Damaged, c.damaged);
         if (c.damaged) {
-            // The damaged file lies beside, whole, and the next save writes a new one.
+            // The damaged file's bytes lie beside, whole, and what was
+            // recovered from it is in the file already: no later crash loses it.
             EXPECT_EQ(kak.KeptAs, (Dir / "kak.hsc.damaged").string());
             EXPECT_EQ(ReadBytes(Dir / "kak.hsc.damaged"), *c.contents);
-            EXPECT_FALSE(fs::exists(Dir / "kak.hsc"));
+            const HighScoreTable recovered = TableOf(HighScoreKind::Kak);
+            ResetHighScores(ScoreTableOf(HighScoreKind::Kak));
+            EXPECT_FALSE(LoadHighScores(ScoreTableOf(HighScoreKind::Kak), Dir.string()).Damaged);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(TableOf(HighScoreKind::Kak)[i].Score, recovered[i].Score) << "entry " << i;
+                EXPECT_EQ(TableOf(HighScoreKind::Kak)[i].Name, recovered[i].Name) << "entry " << i;
+            }
             EXPECT_TRUE(SaveHighScores(ScoreTableOf(HighScoreKind::Kak), Dir.string()));
-            EXPECT_EQ(fs::file_size(Dir / "kak.hsc"), 780u);
+            EXPECT_EQ(FilesIn(Dir).size(), 7u) << "one file kept aside, nothing else";
         } else {
             EXPECT_EQ(kak.KeptAs, "");
             EXPECT_EQ(FilesIn(Dir).size(), c.contents ? 6u : 5u) << "nothing moved or added";
@@ -178,7 +186,8 @@ TEST_F(ScoresFile, ShortFilesKeepTheirWholeRecordsAndAreMovedAside) {
 }
 
 // A file that is no regular file is never opened for reading: a FIFO would
-// block the start-up. It is moved aside like a damaged file.
+// block the start-up. It is moved aside like a damaged file, and the table
+// takes its place at once.
 TEST_F(ScoresFile, NonRegularFilesAreDamagedAndMovedAside) {
     struct Case {
         const char* what;
@@ -198,10 +207,55 @@ TEST_F(ScoresFile, NonRegularFilesAreDamagedAndMovedAside) {
         ExpectMarked(HighScoreKind::Kak);
         EXPECT_TRUE(load.Damaged);
         EXPECT_EQ(load.KeptAs, (Dir / "ook.hsc.damaged").string());
-        EXPECT_FALSE(fs::exists(Dir / "ook.hsc"));
-        EXPECT_TRUE(SaveHighScores(ScoreTableOf(HighScoreKind::Ook), Dir.string()));
+        EXPECT_FALSE(fs::is_regular_file(Dir / "ook.hsc.damaged"));
         EXPECT_TRUE(fs::is_regular_file(Dir / "ook.hsc"));
+        EXPECT_EQ(fs::file_size(Dir / "ook.hsc"), 780u);
+        EXPECT_TRUE(SaveHighScores(ScoreTableOf(HighScoreKind::Ook), Dir.string()));
     }
+}
+
+// Only a file that does not exist is missing. One that is there but cannot be
+// read may hold years of records: the defaults show, the load says why, and
+// no save puts anything over it, until a load reads it again.
+TEST_F(ScoresFile, AFileThatCannotBeReadIsLeftAlone) {
+    testing::MakeUnreadableForEveryone((Dir / "tob.hsc").string());
+    MarkAllTables();
+    const HighScoreLoad load = LoadHighScores(ScoreTableOf(HighScoreKind::Tob), Dir.string());
+    EXPECT_TRUE(load.Unreadable);
+    EXPECT_EQ(load.ReadError, ELOOP);
+    EXPECT_FALSE(load.Damaged);
+    ExpectDefaults(HighScoreKind::Tob);
+    EXPECT_FALSE(SaveHighScores(ScoreTableOf(HighScoreKind::Tob), Dir.string()));
+    EXPECT_TRUE(LeftAloneAsLoaded(ScoreTableOf(HighScoreKind::Tob))) << "nothing of this run is lost";
+    TableOf(HighScoreKind::Tob)[0] = {12, "new"};
+    EXPECT_FALSE(SaveHighScores(ScoreTableOf(HighScoreKind::Tob), Dir.string()));
+    EXPECT_FALSE(LeftAloneAsLoaded(ScoreTableOf(HighScoreKind::Tob))) << "a record of this run is not in the file";
+    EXPECT_TRUE(fs::is_symlink(Dir / "tob.hsc"));
+    EXPECT_EQ(FilesIn(Dir), std::vector<std::string>{"tob.hsc"});
+
+    // Once it reads again, it is saved as any other.
+    fs::remove(Dir / "tob.hsc");
+    WriteBytes(Dir / "tob.hsc", Record(1, "a") + Record(2, "b") + Record(3, "c"));
+    EXPECT_FALSE(LoadHighScores(ScoreTableOf(HighScoreKind::Tob), Dir.string()).Unreadable);
+    EXPECT_TRUE(SaveHighScores(ScoreTableOf(HighScoreKind::Tob), Dir.string()));
+}
+
+TEST_F(ScoresFile, AFileWithoutReadPermissionIsLeftAlone) {
+    const std::string stored = Record(4242, "me") + Record(2, "b") + Record(3, "c");
+    WriteBytes(Dir / "kak.hsc", stored);
+    const std::string found = testing::AsOrdinaryUser(Dir.string(), [this] {
+        if (::chmod((Dir / "kak.hsc").c_str(), 0) != 0) return std::string("!chmod failed");
+        const HighScoreLoad load = LoadHighScores(ScoreTableOf(HighScoreKind::Kak), Dir.string());
+        const bool saved = SaveHighScores(ScoreTableOf(HighScoreKind::Kak), Dir.string());
+        return std::to_string(load.Unreadable) + std::to_string(load.ReadError) + " saved " + std::to_string(saved) +
+               " score " + std::to_string(TableOf(HighScoreKind::Kak)[0].Score);
+    });
+    if (found.starts_with("!")) GTEST_SKIP() << found;
+    EXPECT_EQ(found, "1" + std::to_string(EACCES) + " saved 0 score " +
+                         std::to_string(ScoreTableOf(HighScoreKind::Kak).DefaultScore));
+    fs::permissions(Dir / "kak.hsc", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadBytes(Dir / "kak.hsc"), stored);
+    EXPECT_EQ(FilesIn(Dir), std::vector<std::string>{"kak.hsc"});
 }
 
 TEST_F(ScoresFile, AnEarlierDamagedFileIsNeverOverwritten) {

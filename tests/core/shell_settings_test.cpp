@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_read.h"
 #include "base/le32.h"
 #include "file_fixtures.h"
 #include "program/settings.h"
@@ -42,6 +44,7 @@ protected:
     void TearDown() override {
         fs::remove_all(dir);
         Settings = WindowSettings{};
+        SettingsFile = SettingsFileState{};
     }
 
     void Write(const std::string& path, const Bytes& bytes) {
@@ -90,9 +93,47 @@ TEST_F(ShellSettingsTest, UnusableFilesGiveTheDefaults) {
         }
         if (c.special == S_IFDIR) fs::create_directory(cfg);
         Settings = {7, 8, 9, 10};
-        LoadSettings(cfg);
+        const SettingsLoad load = LoadSettings(cfg);
         ExpectSettings(20, 20, 640, 480);
+        // Only what is there and cannot be read is reported (and kept).
+        EXPECT_EQ(load.Unreadable, c.special != 0);
+        EXPECT_EQ(load.ReadError, c.special != 0 ? NotARegularFile : 0);
+        EXPECT_EQ(SettingsFile.KeepFile, c.special != 0);
     }
+}
+
+// A pek.cfg that is there but cannot be read is not replaced by the
+// defaults: the save leaves it, until a load reads it again.
+TEST_F(ShellSettingsTest, AFileThatCannotBeReadIsLeftAlone) {
+    testing::MakeUnreadableForEveryone(cfg);
+    const SettingsLoad load = LoadSettings(cfg);
+    EXPECT_TRUE(load.Unreadable);
+    EXPECT_EQ(load.ReadError, ELOOP);
+    ExpectSettings(20, 20, 640, 480);
+    Settings.Left = 300;
+    EXPECT_FALSE(SaveSettings(cfg));
+    EXPECT_TRUE(fs::is_symlink(cfg));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+    fs::remove(cfg);
+    Write(cfg, Record(1, 2, 300, 200));
+    EXPECT_FALSE(LoadSettings(cfg).Unreadable);
+    EXPECT_TRUE(SaveSettings(cfg));
+
+    // One's own file without the permission to read it.
+    const Bytes stored = Record(-5, 6, 700, 500);
+    Write(cfg, stored);
+    const std::string found = testing::AsOrdinaryUser(dir.string(), [this] {
+        if (::chmod(cfg.c_str(), 0) != 0) return std::string("!chmod failed");
+        const SettingsLoad mine = LoadSettings(cfg);
+        Settings.Left = 1;
+        return std::to_string(mine.ReadError) + " " + std::to_string(Settings.ClientWidth) + " " +
+               std::to_string(SaveSettings(cfg));
+    });
+    if (found.starts_with("!")) GTEST_SKIP() << found;
+    EXPECT_EQ(found, std::to_string(EACCES) + " 640 0");
+    fs::permissions(cfg, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Read(cfg), stored);
 }
 
 TEST_F(ShellSettingsTest, ReadsTheFirstRecord) {

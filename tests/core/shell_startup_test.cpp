@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,16 +51,21 @@ void PutLe32(std::ofstream& out, i32 v) {
     out.write(reinterpret_cast<const char*>(b), 4);
 }
 
-// One record: the mark, then the record's end, padded to its fixed size.
-void WriteDrawingFile(const std::string& name, int pointsPerRecord, Point mark) {
+// A drawing file of its whole layout: the first record the mark and its end,
+// the others empty, each padded to its fixed size.
+void WriteDrawingFile(const std::string& name, int pointsPerRecord, int records, Point mark) {
     std::ofstream out(name, std::ios::binary);
-    PutLe32(out, mark.X);
-    PutLe32(out, mark.Y);
-    PutLe32(out, RecordEnd);
-    PutLe32(out, 0);
-    for (int i = 2; i < pointsPerRecord; ++i) {
+    for (int r = 0; r < records; ++r) {
+        if (r == 0) {
+            PutLe32(out, mark.X);
+            PutLe32(out, mark.Y);
+        }
+        PutLe32(out, RecordEnd);
         PutLe32(out, 0);
-        PutLe32(out, 0);
+        for (int i = r == 0 ? 2 : 1; i < pointsPerRecord; ++i) {
+            PutLe32(out, 0);
+            PutLe32(out, 0);
+        }
     }
 }
 
@@ -85,6 +93,8 @@ protected:
         fs::current_path(oldDir);
         fs::remove_all(dir);
         Settings = WindowSettings{};
+        SettingsFile = SettingsFileState{};
+        HighScores.KeepFile = {};
         ResetAllHighScores();
         ClearTexts();
         Scenes = SceneState{};
@@ -93,9 +103,9 @@ protected:
     }
 
     void WriteDrawingFiles(const std::string& except = "") {
-        if (except != "hira.ldt") WriteDrawingFile("hira.ldt", GlyphPoints, GlyphMark);
-        if (except != "dlch.ldt") WriteDrawingFile("dlch.ldt", LinkShapePoints, LinkMark);
-        if (except != "man.ldt") WriteDrawingFile("man.ldt", ShapePoints, ShapeMark);
+        if (except != "hira.ldt") WriteDrawingFile("hira.ldt", GlyphPoints, GlyphCount, GlyphMark);
+        if (except != "dlch.ldt") WriteDrawingFile("dlch.ldt", LinkShapePoints, LinkShapeCount, LinkMark);
+        if (except != "man.ldt") WriteDrawingFile("man.ldt", ShapePoints, ShapeFileRecords, ShapeMark);
     }
     // A pek.cfg and a kak.hsc on disk that differ from what is in memory.
     void WriteTableAndSettingsFiles() {
@@ -139,7 +149,8 @@ TEST_F(ShellStartupTest, AMissingDrawingFileStopsBeforeAnyTableOrSetting) {
         const StartUpResult result = StartUpLoad({.Seed = 1});
         EXPECT_FALSE(result.Ok);
         EXPECT_EQ(result.Message, c.message);
-        EXPECT_EQ(result.MissingFile, c.missing);
+        EXPECT_EQ(result.DataFile, c.missing);
+        EXPECT_EQ(result.Fault, DataFileFault::Missing);
 
         EXPECT_EQ(Same(GlyphTable.Glyphs[0][0], GlyphMark), c.glyphsRead);
         EXPECT_EQ(Same(Chain.LinkShapes[0][0], LinkMark), c.linksRead);
@@ -151,18 +162,86 @@ TEST_F(ShellStartupTest, AMissingDrawingFileStopsBeforeAnyTableOrSetting) {
     }
 }
 
-// Something that is not a regular file in place of a drawing file is missing
-// too; a FIFO must not hold the start-up waiting for a writer.
-TEST_F(ShellStartupTest, ADrawingFileThatIsNoRegularFileIsMissing) {
-    for (const char* name : {"hira.ldt", "dlch.ldt", "man.ldt"}) {
-        SCOPED_TRACE(name);
-        for (const auto& f : fs::directory_iterator(dir)) fs::remove_all(f.path());
-        WriteDrawingFiles(name);
-        ASSERT_EQ(mkfifo(name, 0644), 0);
-        const StartUpResult result = StartUpLoad({.Seed = 1});
-        EXPECT_FALSE(result.Ok);
-        EXPECT_EQ(result.Message, std::string("ﾌｧｲﾙ ") + name + " が見つかりません");
+// A drawing file that is there but cannot be used stops the start as a
+// missing one does, with a message that says what is wrong with it; a FIFO
+// must not hold the start-up waiting for a writer.
+TEST_F(ShellStartupTest, ADrawingFileThatCannotBeUsedStopsWithWhatIsWrong) {
+    struct Case {
+        const char* What;
+        void (*Make)(const char* name);
+        DataFileFault Fault;
+        const char* Says;  // after "ﾌｧｲﾙ <name> "
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const char* name) {
+             fs::remove(name);
+             ASSERT_EQ(mkfifo(name, 0644), 0);
+         }, DataFileFault::Unreadable,
+         "を読めません (通常のﾌｧｲﾙではありません)"},
+        {"a folder", [](const char* name) {
+             fs::remove(name);
+             fs::create_directory(name);
+         }, DataFileFault::Unreadable,
+         "を読めません (通常のﾌｧｲﾙではありません)"},
+        {"a link to itself", [](const char* name) { testing::MakeUnreadableForEveryone(name); },
+         DataFileFault::Unreadable, "を読めません ("},
+        {"empty", [](const char* name) { std::ofstream(name, std::ios::binary).flush(); }, DataFileFault::Damaged,
+         "が壊れています"},
+        {"700 bytes", [](const char* name) { std::ofstream(name, std::ios::binary) << std::string(700, '\0'); },
+         DataFileFault::Damaged, "が壊れています"},
+        {"cut in the middle of its last record",
+         [](const char* name) { fs::resize_file(name, fs::file_size(name) - 12); }, DataFileFault::Damaged,
+         "が壊れています"},
+        {"one record too many",
+         [](const char* name) {
+             const std::uintmax_t size = fs::file_size(name);
+             std::ofstream(name, std::ios::binary | std::ios::app) << std::string(size / 2, '\0');
+         },
+         DataFileFault::Damaged, "が壊れています"},
+        {"random bytes of the right size",
+         [](const char* name) {
+             std::string bytes(fs::file_size(name), '\0');
+             u32 x = 12345;
+             for (char& c : bytes) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+             std::ofstream(name, std::ios::binary) << bytes;
+         },
+         DataFileFault::Damaged, "が壊れています"},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {"hira.ldt", "dlch.ldt", "man.ldt"}) {
+            SCOPED_TRACE(std::string(name) + ": " + c.What);
+            for (const auto& f : fs::directory_iterator(dir)) fs::remove_all(f.path());
+            WriteDrawingFiles();
+            WriteTableAndSettingsFiles();
+            c.Make(name);
+            MarkEverythingUnread();
+            const StartUpResult result = StartUpLoad({.Seed = 1});
+            EXPECT_FALSE(result.Ok);
+            EXPECT_EQ(result.DataFile, name);
+            EXPECT_EQ(result.Fault, c.Fault);
+            EXPECT_TRUE(result.Message.starts_with(std::string("ﾌｧｲﾙ ") + name + " " + c.Says)) << result.Message;
+            if (c.Fault == DataFileFault::Unreadable) {
+                EXPECT_NE(result.ReadError, 0);
+            }
+            // Nothing after the drawing files was read.
+            EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, ScoreTableOf(HighScoreKind::Kak).DefaultScore);
+            EXPECT_EQ(Settings.ClientWidth, 640);
+        }
     }
+}
+
+// A drawing file of one's own that one may not read: the reason is the
+// permission, not a missing file.
+TEST_F(ShellStartupTest, ADrawingFileWithoutReadPermissionSaysSo) {
+    WriteDrawingFiles();
+    const std::string found = testing::AsOrdinaryUser(dir.string(), [] {
+        if (::chmod("man.ldt", 0) != 0) return std::string("!chmod failed");
+        const StartUpResult result = StartUpLoad({.Seed = 1}, {}, /*readOnly=*/true);
+        return result.Message + "|" + std::to_string(static_cast<int>(result.Fault));
+    });
+    if (found.starts_with("!")) GTEST_SKIP() << found;
+    EXPECT_EQ(found, "ﾌｧｲﾙ man.ldt を読めません (" + std::string(std::strerror(EACCES)) + ")|" +
+                         std::to_string(static_cast<int>(DataFileFault::Unreadable)));
 }
 
 TEST_F(ShellStartupTest, AFullStartLoadsEverything) {
@@ -217,11 +296,97 @@ TEST_F(ShellStartupTest, StartUpClearsLeftOversAndListsDamagedTables) {
     EXPECT_EQ(result.Damaged[0].KeptAs, "tob.hsc.damaged");
     EXPECT_EQ(result.Damaged[1].Name, "ttl.hsc");
     EXPECT_EQ(result.Damaged[1].KeptAs, "ttl.hsc.damaged");
-    EXPECT_EQ(testing::NamesIn(dir), (std::vector<std::string>{"dlch.ldt", "hira.ldt", "man.ldt", "tob.hsc.damaged", "ttl.hsc.damaged"}));
+    // The recovered tables are back in their files at once.
+    EXPECT_EQ(testing::NamesIn(dir), (std::vector<std::string>{"dlch.ldt", "hira.ldt", "man.ldt", "tob.hsc",
+                                                               "tob.hsc.damaged", "ttl.hsc", "ttl.hsc.damaged"}));
+    EXPECT_EQ(SizeOf("tob.hsc"), 780u);
+    EXPECT_EQ(SizeOf("tob.hsc.damaged"), 520u);
     // The tables came out of the short file whole: its two records of zeros.
     EXPECT_EQ(TableOf(HighScoreKind::Tob)[1].Score, 0);
     EXPECT_EQ(TableOf(HighScoreKind::Tob)[1].Name, "");
     EXPECT_EQ(TableOf(HighScoreKind::Tob)[2].Name, "---");
+}
+
+// The records recovered from a damaged table survive a crash at any moment
+// after the start: the next start (with no shutdown save in between) shows
+// them, and reports nothing more.
+TEST_F(ShellStartupTest, RecoveredRecordsSurviveACrashAfterTheStart) {
+    WriteDrawingFiles();
+    TableOf(HighScoreKind::Kak) = {{{1111, "one"}, {2222, "two"}, {3333, "three"}}};
+    ASSERT_TRUE(SaveHighScores(ScoreTableOf(HighScoreKind::Kak)));
+    fs::resize_file("kak.hsc", 600);  // two whole records and a bit
+    ResetAllHighScores();
+
+    const GameStartUpResult first = StartUpLoad({.Seed = 1});
+    ASSERT_TRUE(first.Ok);
+    ASSERT_EQ(first.Damaged.size(), 1u);
+    // No ShutDownSave: the program was killed.
+    ResetAllHighScores();
+    const GameStartUpResult second = StartUpLoad({.Seed = 1});
+    ASSERT_TRUE(second.Ok);
+    EXPECT_TRUE(second.Damaged.empty());
+    const HighScoreTable& kak = TableOf(HighScoreKind::Kak);
+    EXPECT_EQ(kak[0].Score, 1111);
+    EXPECT_EQ(kak[1].Name, "two");
+    EXPECT_EQ(kak[2].Score, ScoreTableOf(HighScoreKind::Kak).DefaultScore);
+    EXPECT_EQ(SizeOf("kak.hsc.damaged"), 600u);
+    EXPECT_FALSE(fs::exists("kak.hsc.damaged2"));
+}
+
+// A table or pek.cfg that is there but cannot be read is listed with its
+// reason, shows the defaults, and the shutdown save leaves it as it was,
+// naming a table only when a record of this run could not go into it.
+TEST_F(ShellStartupTest, FilesThatCannotBeReadAreListedAndLeftAlone) {
+    WriteDrawingFiles();
+    testing::MakeUnreadableForEveryone("hng.hsc");
+    testing::MakeUnreadableForEveryone("pek.cfg");
+    testing::MakeUnreadableForEveryone("ook.hsc");
+    const GameStartUpResult result = StartUpLoad({.Seed = 1});
+    ASSERT_TRUE(result.Ok);
+    EXPECT_TRUE(result.Damaged.empty());
+    ASSERT_EQ(result.Unreadable.size(), 3u);
+    EXPECT_EQ(result.Unreadable[0].Path, "hng.hsc");
+    EXPECT_EQ(result.Unreadable[1].Path, "ook.hsc");
+    EXPECT_EQ(result.Unreadable[2].Path, "pek.cfg");
+    for (const UnreadableFile& f : result.Unreadable) EXPECT_EQ(f.ReadError, ELOOP) << f.Path;
+    EXPECT_EQ(TableOf(HighScoreKind::Hng)[0].Score, ScoreTableOf(HighScoreKind::Hng).DefaultScore);
+    EXPECT_EQ(Settings.ClientWidth, 640);
+
+    TableOf(HighScoreKind::Ook)[0] = {5000, "new"};  // a record of this run
+    Settings.Left = 77;
+    EXPECT_EQ(ShutDownSave(), std::vector<std::string>{"ook.hsc"});
+    for (const char* name : {"hng.hsc", "ook.hsc", "pek.cfg"}) EXPECT_TRUE(fs::is_symlink(name)) << name;
+    EXPECT_EQ(SizeOf("kak.hsc"), 780u);
+}
+
+// A table of one's own with no permission to read it is not replaced with
+// the defaults.
+TEST_F(ShellStartupTest, ATableWithoutReadPermissionKeepsItsRecords) {
+    WriteDrawingFiles();
+    TableOf(HighScoreKind::Kak)[0].Score = 4242;
+    ASSERT_TRUE(SaveHighScores(ScoreTableOf(HighScoreKind::Kak)));
+    Settings = {100, 50, 700, 500};
+    ASSERT_TRUE(SaveSettings());
+    const auto bytesOf = [](const char* name) {
+        std::ifstream in(name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string table = bytesOf("kak.hsc"), settings = bytesOf("pek.cfg");
+    const std::string found = testing::AsOrdinaryUser(dir.string(), [] {
+        if (::chmod("kak.hsc", 0) != 0 || ::chmod("pek.cfg", 0) != 0) return std::string("!chmod failed");
+        const GameStartUpResult result = StartUpLoad({.Seed = 1});
+        std::string seen;
+        for (const UnreadableFile& f : result.Unreadable) seen += f.Path + ":" + std::to_string(f.ReadError) + " ";
+        seen += "saved:";
+        for (const std::string& failed : ShutDownSave()) seen += " " + failed;
+        return seen;
+    });
+    if (found.starts_with("!")) GTEST_SKIP() << found;
+    EXPECT_EQ(found, "kak.hsc:" + std::to_string(EACCES) + " pek.cfg:" + std::to_string(EACCES) + " saved:");
+    ASSERT_EQ(::chmod("kak.hsc", 0600), 0);
+    ASSERT_EQ(::chmod("pek.cfg", 0600), 0);
+    EXPECT_EQ(bytesOf("kak.hsc"), table);
+    EXPECT_EQ(bytesOf("pek.cfg"), settings);
 }
 
 // The headless frame tool reads the folder and changes nothing in it.

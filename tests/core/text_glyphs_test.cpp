@@ -6,6 +6,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/le32.h"
@@ -191,27 +192,36 @@ TEST_F(GlyphRowTest, TheGameFontDrawsEveryCharacterInsideItsCell) {
     }
 }
 
-TEST_F(GlyphRowTest, LoadGlyphFontReadsRecordsInOrderAndKeepsTheRest) {
+TEST_F(GlyphRowTest, LoadGlyphFontReadsEveryRecordInOrder) {
     EmptyFont();
-    SetGlyph(2, {{7, 7}});
     const std::string path = "text_glyphs_test_font.ldt";
-    {
+    const auto writeFont = [&path](int records, std::size_t extraBytes) {
         std::string bytes;
-        for (int record = 0; record < 2; ++record)
+        for (int record = 0; record < records; ++record)
             for (int i = 0; i < GlyphPoints; ++i) {
                 AppendLe32(bytes, i == 2 ? RecordEnd : 54 + record * 100 + i);
                 AppendLe32(bytes, -(130 + i));
             }
+        bytes.append(extraBytes, '\0');
         std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    };
+    writeFont(GlyphCount, 0);
     ASSERT_EQ(LoadGlyphFont(path), LoadResult::Ok);
-    std::remove(path.c_str());
     EXPECT_EQ(GlyphTable.Glyphs[0][0].X, 54);
     EXPECT_EQ(GlyphTable.Glyphs[0][0].Y, -130);
     EXPECT_EQ(GlyphTable.Glyphs[0][2].X, RecordEnd);
     EXPECT_EQ(GlyphTable.Glyphs[1][31].X, 185);
     EXPECT_EQ(GlyphTable.Glyphs[1][31].Y, -161);
-    EXPECT_EQ(GlyphTable.Glyphs[2][0].X, 7) << "a glyph the file does not reach keeps its points";
+    EXPECT_EQ(GlyphTable.Glyphs[GlyphCount - 1][0].X, 54 + (GlyphCount - 1) * 100);
+
+    // A glyph short, one too many, cut inside a record: the font stays.
+    for (const auto& [records, extra] : {std::pair{GlyphCount - 1, std::size_t{0}}, std::pair{GlyphCount + 1, std::size_t{0}},
+                                         std::pair{GlyphCount - 1, std::size_t{100}}}) {
+        writeFont(records, extra);
+        EXPECT_EQ(LoadGlyphFont(path), LoadResult::Damaged) << records << " records and " << extra << " bytes";
+        EXPECT_EQ(GlyphTable.Glyphs[GlyphCount - 1][0].X, 54 + (GlyphCount - 1) * 100);
+    }
+    std::remove(path.c_str());
 
     EXPECT_EQ(LoadGlyphFont("no_such_font.ldt"), LoadResult::Missing);
     EXPECT_EQ(GlyphTable.Glyphs[0][0].X, 54) << "a missing file changes nothing";

@@ -9,6 +9,9 @@
 # would: the help during the race, the menu bar and the pause, the name entry
 # in a moved window; the game's tick trace (PEK_TRACE) tells what each tick saw.
 # With "challenge" it plays a whole challenge run (F2) to the final result.
+# With "recovery" it starts on a damaged table: killed during play, the next
+# start has the recovered records; a termination signal while the start-up
+# message is open saves every file.
 # Every start of the game writes its tick trace (PEK_TRACE) to a file of its
 # own; a failing test prints each start's exit status and last trace lines.
 # With "input" (and a plain test window as fourth argument) it plays a race
@@ -21,7 +24,7 @@
 # with PEK_E2E_SHOTS=<folder> it keeps a screenshot of the open game menu and
 # of the table in each language. Every other run is under LANG=ja_JP.UTF-8.
 # Usage: pekgame_e2e.sh <pekgame> <folder holding hira.ldt, man.ldt, dlch.ldt>
-#        [name-entry|wm|challenge|language|input <pek_test_host_window>]
+#        [name-entry|wm|challenge|recovery|language|input <pek_test_host_window>]
 set -uo pipefail
 
 GAME=$(readlink -f "$1")
@@ -594,6 +597,92 @@ if [ "$MODE" = name-entry ]; then
   fi
   echo "$failures failure(s)"
   [ "$failures" -eq 0 ]
+  exit
+fi
+
+# --- records recovered from a damaged table ------------------------------
+# A kak.hsc cut short: the game says so once, keeps its bytes aside and its
+# two whole records in the file before the game runs; killed during play,
+# the next start has them (and its save at F10 writes them again). A
+# termination signal while that start-up message is open ends the program
+# with every table and pek.cfg saved.
+if [ "$MODE" = recovery ]; then
+  le32() { printf '\\%03o' $(($1 & 255)) $((($1 >> 8) & 255)) $((($1 >> 16) & 255)) $((($1 >> 24) & 255)); }
+  record() {
+    printf "$(le32 "$1")\\$(printf '%03o' "$3")$2"
+    head -c $((255 - $3)) /dev/zero
+  }
+  damaged_table() { { record 31234 'Peke' 4; record 35678 'Taro' 4; head -c 100 /dev/zero; } >"$1/kak.hsc"; }
+  # The two records, as the cut file held them, head the table file.
+  holds_recovered() { [ "$(file_size "$1")" = 780 ] && cmp -s -n 520 "$1" "$WORK/two-records"; }
+  { record 31234 'Peke' 4; record 35678 'Taro' 4; } >"$WORK/two-records"
+  message_box() { xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null | while read -r id; do
+    [ "$(xdotool getwindowgeometry --shell "$id" | sed -n 's/^WIDTH=//p')" -lt 600 ] && echo "$id"; done | head -1; }
+
+  DIR=$(game_folder killed)
+  damaged_table "$DIR"
+  start_game "damaged kak.hsc" "$DIR"
+  if BOX=$(wait_for 20 eval '[ -n "$(message_box)" ]' && message_box); then
+    pass "the damaged kak.hsc is reported at the start"
+    holds_recovered "$DIR/kak.hsc" && pass "the recovered records are in kak.hsc while the message is open" ||
+      fail "kak.hsc is $(file_size "$DIR/kak.hsc") bytes while the message is open"
+    [ "$(file_size "$DIR/kak.hsc.damaged")" = 620 ] && pass "the damaged bytes are kept aside" ||
+      fail "kak.hsc.damaged is $(file_size "$DIR/kak.hsc.damaged")"
+    xdotool windowfocus --sync "$BOX"
+    xdotool key Return
+    wait_for 10 eval '[ -z "$(message_box)" ]' || fail "Return left the message open"
+    WID=$(wait_window "$TITLE" 20)
+    xdotool windowfocus --sync "$WID"
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    WX=$X; WY=$Y; WW=$WIDTH; WH=$HEIGHT
+    xdotool key F5
+    wait_for 10 pointer_held && pass "playing the street race" || fail "no play after the message"
+    rub
+    kill -KILL "$GAME_PID"; reap "$GAME_PID"
+    GAME_PID=""
+    start_game "start after the kill" "$DIR"
+    if WID=$(wait_window "$TITLE" 20); then
+      sleep 1
+      [ -z "$(message_box)" ] && pass "the next start reports nothing" || fail "the next start shows a message"
+      xdotool windowfocus --sync "$WID"
+      xdotool key F10
+      if wait_exit "$GAME_PID" 15; then
+        GAME_PID=""
+        holds_recovered "$DIR/kak.hsc" && pass "the next start had the recovered records (its save kept them)" ||
+          fail "the recovered records are lost: kak.hsc is $(file_size "$DIR/kak.hsc") bytes"
+        [ ! -e "$DIR/kak.hsc.damaged2" ] && pass "nothing more was kept aside" || fail "kak.hsc.damaged2 made"
+      else
+        fail "F10 did not end the next start"
+      fi
+    else
+      fail "no main window at the next start"
+    fi
+  else
+    fail "no message for the damaged kak.hsc"
+  fi
+  stop_game
+
+  for sig in TERM INT HUP; do
+    DIR=$(game_folder "signal-$sig")
+    damaged_table "$DIR"
+    start_game "SIG$sig at the start-up message" "$DIR"
+    if wait_for 20 eval '[ -n "$(message_box)" ]'; then
+      kill -"$sig" "$GAME_PID"
+      if wait_exit "$GAME_PID" 15; then
+        GAME_PID=""
+        [ "$EXIT_CODE" -eq 0 ] && pass "SIG$sig at the start-up message: exit 0" || fail "SIG$sig at the start-up message: exit $EXIT_CODE"
+        check_saved_files "$DIR" "SIG$sig at the start-up message"
+        holds_recovered "$DIR/kak.hsc" && pass "SIG$sig at the start-up message: the recovered records are saved" ||
+          fail "SIG$sig at the start-up message: kak.hsc lacks the recovered records"
+      else
+        fail "SIG$sig did not end the program at the start-up message"
+      fi
+    else
+      fail "SIG$sig: no start-up message"
+    fi
+    stop_game
+  done
+  finish
   exit
 fi
 

@@ -6,10 +6,11 @@
 # silently while a full-screen saver runs; a preview inside a 152 x 112 test
 # window ignores input and ends when that window goes; XSCREENSAVER_WINDOW and
 # -window-id draw into a daemon's window until SIGTERM or SIGINT; a bad
-# preview id is refused, in Japanese and in English. The saver's input trace
-# (PEK_TRACE=1) says which events reached it; a failing test prints each
-# start's exit status and the last lines it wrote. With PEK_E2E_SHOTS=<folder>
-# the screenshots are kept.
+# preview id is refused in a message box, in Japanese and in English, and a
+# bad id from a daemon is printed and ends the saver at once. The saver's
+# input trace (PEK_TRACE=1) says which events reached it; a failing test
+# prints each start's exit status and the last lines it wrote. With
+# PEK_E2E_SHOTS=<folder> the screenshots are kept.
 # Usage: peksaver_e2e.sh <peksaver> <pek_test_host_window>
 set -uo pipefail
 
@@ -318,6 +319,47 @@ if wait_for 15 has_message_window; then
   wait_exit "$SAVER_PID" 10 && [ "$EXIT_CODE" -eq 1 ] && pass "/p abc: exit 1 after the message" || fail "/p abc: did not end with 1"
 else
   fail "/p abc: no message box"
+fi
+stop_saver
+# Under a screen-saver daemon its window hides any message box: a bad id is
+# printed and the saver ends by itself, with no box to wait on (a box would
+# hold it until the time limit of wait_exit, which then fails the case).
+LONG_ID=$(head -c 131000 /dev/zero | tr '\0' 7)
+for daemon_case in "-window-id 0" "-window-id 99999999999" "-window-id LONG" "XSCREENSAVER_WINDOW=abc" \
+  "XSCREENSAVER_WINDOW=0 -root"; do
+  set -- $daemon_case
+  if [ "$1" = "-window-id" ] && [ "$2" = LONG ]; then set -- -window-id "$LONG_ID"; fi
+  case $1 in
+    XSCREENSAVER_WINDOW=*)
+      id=${1#*=}
+      shift
+      XSCREENSAVER_WINDOW=$id start_saver "$@"
+      ;;
+    *) start_saver "$@" ;;
+  esac
+  what="daemon, ${daemon_case}"
+  if wait_exit "$SAVER_PID" 20; then
+    [ "$EXIT_CODE" -eq 1 ] && grep -q 'ウィンドウ番号' "$WORK/err.$RUN" && pass "$what: printed, exit 1 at once" ||
+      fail "$what: exit $EXIT_CODE, stderr $(head -c 300 "$WORK/err.$RUN")"
+    if [ "$daemon_case" = "-window-id LONG" ]; then
+      [ "$(wc -l <"$WORK/err.$RUN")" -le 2 ] && [ "$(wc -c <"$WORK/err.$RUN")" -lt 400 ] &&
+        pass "$what: the message quotes the id cut short" || fail "$what: $(wc -c <"$WORK/err.$RUN") bytes on stderr"
+    fi
+  else
+    has_message_window && fail "$what: waits on a message box no one can see" || fail "$what: did not end"
+    stop_saver
+  fi
+  SAVER_PID=""
+done
+set --
+# A settings dialog's preview may show its box: /p 0 still does.
+start_saver /p 0
+if wait_for 15 has_message_window; then
+  pass "/p 0: a message box for the preview's dialog"
+  xdotool key Return
+  wait_exit "$SAVER_PID" 10 && [ "$EXIT_CODE" -eq 1 ] && pass "/p 0: exit 1 after the message" || fail "/p 0: did not end with 1"
+else
+  fail "/p 0: no message box"
 fi
 stop_saver
 start_saver -window-id 123456789

@@ -45,6 +45,27 @@ inline std::string WriteInput(const char* name, const std::uint8_t* data, std::s
     return path;
 }
 
+// UTF-8 as a window system takes it: every sequence whole, no stray
+// continuation byte, no overlong form, no surrogate, nothing past U+10FFFF.
+inline bool ValidUtf8(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >> 4) == 0xE ? 3 : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        std::uint32_t code = n == 1 ? c : c & (0x7F >> n);
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto next = static_cast<unsigned char>(s[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        if ((n == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) || (n == 4 && (code < 0x10000 || code > 0x10FFFF)))
+            return false;
+        i += n;
+    }
+    return true;
+}
+
 // A broken promise of the code under test: stop with a crash libFuzzer records.
 inline void Check(bool ok) {
     if (!ok) std::abort();

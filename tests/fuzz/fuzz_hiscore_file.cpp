@@ -1,8 +1,15 @@
-// Fuzz target: a high-score file. The input is loaded as kak.hsc; whatever was
-// kept must save, load back unchanged, and show as score texts and UTF-8 names.
+// Fuzz target: a high-score file. The input is loaded as each of the six
+// tables in turn. A short file (not empty) is damaged: its bytes are kept
+// beside it exactly as they were, and what was recovered from it is in the
+// file at once, whole; a file of 780 bytes or more is taken as it is. Either
+// way the table shows as score texts and UTF-8 names, saves and loads back
+// unchanged, and no temporary file is left.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "fuzz_files.h"
 #include "program/events.h"
@@ -12,33 +19,63 @@ using namespace pek;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 bool SameTable(const HighScoreTable& a, const HighScoreTable& b) {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i].Score != b[i].Score || a[i].Name != b[i].Name) return false;
     return true;
 }
 
-}  // namespace
+std::string BytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    constexpr HighScoreKind kind = HighScoreKind::Kak;
+std::size_t FilesInFolder() {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(fuzz::Folder())) ++n;
+    return n;
+}
+
+void CheckKind(HighScoreKind kind, const std::uint8_t* data, std::size_t size) {
     const ScoreTableInfo& table = ScoreTableOf(kind);
+    const std::string path = fuzz::Folder() + "/" + table.FileName;
     fuzz::EmptyFolder();
     fuzz::WriteInput(table.FileName, data, size);
     const HighScoreLoad first = LoadHighScores(table, fuzz::Folder());
-    // A damaged file (short, not empty) is moved aside; a whole one stays.
-    fuzz::Check(first.Damaged == (size > 0 && size < 780));
+    const bool damaged = size > 0 && size < 780;
+    fuzz::Check(first.Damaged == damaged);
+    fuzz::Check(!first.Unreadable);
     fuzz::Check(first.Damaged == !first.KeptAs.empty());
+    if (damaged) {
+        fuzz::Check(first.KeptAs == path + ".damaged");
+        fuzz::Check(BytesOf(first.KeptAs) == std::string(reinterpret_cast<const char*>(data), size));
+    }
     const HighScoreTable loaded = TableOf(kind);
     for (const HighScoreEntry& e : loaded) {
         fuzz::Check(e.Name.size() <= 255);
         ScoreText(table.Unit, e.Score);
-        NameToUtf8(e.Name);
+        fuzz::Check(fuzz::ValidUtf8(NameToUtf8(e.Name)));
+    }
+    // What a damaged file gave is in the file already: a crash now loses nothing.
+    if (damaged) {
+        fuzz::Check(fs::file_size(path) == 780);
+        ResetHighScores(table);
+        fuzz::Check(!LoadHighScores(table, fuzz::Folder()).Damaged);
+        fuzz::Check(SameTable(TableOf(kind), loaded));
     }
     fuzz::Check(SaveHighScores(table, fuzz::Folder()));
-    fuzz::Check(std::filesystem::file_size(fuzz::Folder() + "/" + table.FileName) == 780);
+    fuzz::Check(fs::file_size(path) == 780);
+    fuzz::Check(FilesInFolder() == (damaged ? 2u : 1u));
     ResetHighScores(table);
     fuzz::Check(!LoadHighScores(table, fuzz::Folder()).Damaged);
     fuzz::Check(SameTable(TableOf(kind), loaded));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    for (const HighScoreKind kind : HighScoreFileOrder) CheckKind(kind, data, size);
     return 0;
 }

@@ -1,6 +1,8 @@
 // Fuzz target: the player-name conversions between CP932 (the files) and UTF-8
 // (the window system), and the program texts' Shift-JIS conversions. The
-// input is taken both as CP932 and as UTF-8.
+// input is taken both as CP932 and as UTF-8. A name shows as valid UTF-8, and
+// a name once stored comes back the same through any number of loads and
+// saves (show it, store what was shown, show that again).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,12 +29,22 @@ bool WholeName(const std::string& name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    const std::string utf8 = NameToUtf8(input);
+    // As a file holds it: up to 255 bytes, whatever they are.
+    const std::string fromFile = input.substr(0, 255);
+    const std::string shown = NameToUtf8(fromFile);
+    fuzz::Check(fuzz::ValidUtf8(shown));
     const std::string stored = NameFromUtf8(input);
     fuzz::Check(WholeName(stored));
-    // A name that came from the files goes back to the same bytes or fewer.
-    fuzz::Check(WholeName(NameFromUtf8(utf8)));
-    NameToUtf8(stored);
+    fuzz::Check(fuzz::ValidUtf8(NameToUtf8(stored)));
+    // A name that came from the files goes back to a whole name, and from
+    // then on every round trip gives the same bytes and the same text.
+    const std::string saved = NameFromUtf8(shown);
+    fuzz::Check(WholeName(saved));
+    const std::string again = NameToUtf8(saved);
+    fuzz::Check(NameFromUtf8(again) == saved);
+    fuzz::Check(NameToUtf8(NameFromUtf8(again)) == again);
+    // What a player typed and stored shows as it is stored.
+    fuzz::Check(NameFromUtf8(NameToUtf8(stored)) == stored);
     SjisTextToUtf8(input);
     Utf8ToSjisText(input);
     return 0;

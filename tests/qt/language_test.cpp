@@ -6,6 +6,7 @@
 // under Japanese read exactly as the core's own texts.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -503,25 +504,42 @@ void LanguageTest::helpDocumentsMatch() {
     QCOMPARE(anchors(QStringLiteral("pek_en.html")), japanese);
 }
 
-// The message for a missing drawing file in each language, worded from what
-// the core reports.
+// The message for a drawing file that stops the start in each language,
+// worded from what the core reports: missing, damaged, not to be read.
 void LanguageTest::startUpMessageInEnglish() {
-    for (const auto& [choice, want] : {std::pair{QString(), QString::fromUtf8("ﾌｧｲﾙ man.ldt が見つかりません")},
-                                       std::pair{En, QStringLiteral("File man.ldt not found")}}) {
-        GameFixture game;
-        QVERIFY(QFile::remove(game.Path("man.ldt")));
-        if (!choice.isEmpty()) WriteFile(game.Path("pek.lang"), choice.toLatin1());
-        QString shown;
-        pek::test::ModalWatch watch([&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            shown = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
-        pek::TPek_Main_Form* form = game.Start();
-        QVERIFY(!form->StartedUp());
-        QCOMPARE(form->StartUpMessage(), want);
-        QCOMPARE(shown, want);
+    struct Case {
+        void (*Spoil)(const QString& path);
+        const char* Japanese;
+        const char* English;
+    };
+    const Case cases[] = {
+        {[](const QString& path) { QFile::remove(path); }, "ﾌｧｲﾙ man.ldt が見つかりません", "File man.ldt not found"},
+        {[](const QString& path) { WriteFile(path, QByteArray(700, '\0')); }, "ﾌｧｲﾙ man.ldt が壊れています",
+         "The file man.ldt is damaged"},
+        {[](const QString& path) {
+             QFile::remove(path);
+             QDir().mkdir(path);
+         },
+         "ﾌｧｲﾙ man.ldt を読めません (通常のﾌｧｲﾙではありません)", "Cannot read the file man.ldt (not a regular file)"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [choice, want] : {std::pair{QString(), QString::fromUtf8(c.Japanese)},
+                                           std::pair{En, QString::fromUtf8(c.English)}}) {
+            GameFixture game;
+            c.Spoil(game.Path("man.ldt"));
+            if (!choice.isEmpty()) WriteFile(game.Path("pek.lang"), choice.toLatin1());
+            QString shown;
+            pek::test::ModalWatch watch([&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                shown = box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+            pek::TPek_Main_Form* form = game.Start();
+            QVERIFY(!form->StartedUp());
+            QCOMPARE(form->StartUpMessage(), want);
+            QCOMPARE(shown, want);
+        }
     }
 }
 

@@ -72,6 +72,7 @@ private slots:
     void oddWidthShowsNoStaleColumns();
     void unwritableFileIsReported();
     void damagedTableIsReportedOnce();
+    void unreadableTableIsReportedAndLeftAlone();
 };
 
 void WindowSizeTest::sizeCommands_data() {
@@ -258,10 +259,30 @@ void WindowSizeTest::damagedTableIsReportedOnce() {
     QCOMPARE(ReadFile(game.Path("kak.hsc.damaged")), twoRecords);
     QCOMPARE(pek::TableOf(pek::HighScoreKind::Kak)[0].Score, 12345);
     QCOMPARE(pek::TableOf(pek::HighScoreKind::Kak)[0].Name, std::string("AB"));
+    // Back in the file before the game runs: a crash from here on loses nothing.
+    QCOMPARE(ReadFile(game.Path("kak.hsc")).left(520), twoRecords);
     game.Stop();
     const QByteArray saved = ReadFile(game.Path("kak.hsc"));
     QCOMPARE(saved.size(), 780);
     QCOMPARE(saved.left(520), twoRecords);
+}
+
+// A table that is there but cannot be read is said once, with the reason,
+// and the save at the end neither writes over it nor complains about it.
+void WindowSizeTest::unreadableTableIsReportedAndLeftAlone() {
+    GameFixture game;
+    QVERIFY(QFile::link(QStringLiteral("hng.hsc"), game.Path("hng.hsc")));  // a link to itself
+    QStringList messages;
+    const auto watch = AnswerMessageBox(messages);
+    pek::TPek_Main_Form* form = game.Start();
+    QVERIFY(form->StartedUp());
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(QString::fromUtf8("ﾌｧｲﾙ hng.hsc を読めません (")), qUtf8Printable(messages[0]));
+    messages.clear();
+    game.Stop();
+    QCOMPARE(messages, QStringList{});
+    QVERIFY(QFileInfo(game.Path("hng.hsc")).isSymLink());
+    QCOMPARE(QFileInfo(game.Path("kak.hsc")).size(), 780);
 }
 
 }  // namespace
