@@ -3,17 +3,21 @@
 # share of the game and of the X server (utime + stime from /proc/<pid>/stat
 # over a measuring window) on the title screen with its attract plays and in a
 # street race rubbed continuously with xdotool, at 640 x 480 and 1920 x 1080,
-# each with the machine's load average; the game's own frame statistics
-# (PEK_FRAME_STATS=1) give the paint percentiles. Last, the title with a
-# busy-polling clock (PEK_BUSY_CLOCK=1) for comparison, and the game's resident
-# memory at 1920 x 1080.
+# and a client of 1280 x 800 logical pixels at scale 1 and on a screen scaled
+# by 2 (QT_SCALE_FACTOR=2: 2560 x 1600 device pixels), each with the
+# machine's load average; the game's own frame statistics (PEK_FRAME_STATS=1)
+# give the paint percentiles. Last, the title with a busy-polling clock
+# (PEK_BUSY_CLOCK=1) for comparison, and the game's resident memory.
 # A race ends after about 30 s; F5 starts it again every 20 s, so the whole
-# window is race frames and no result or name entry comes in between.
-# Usage: scripts/measure-cpu.sh [seconds per figure, default 20] [build folder, default build]
+# window is race frames and no result or name entry comes in between. The rub
+# covers the same logical distance at every scale.
+# Usage: scripts/measure-cpu.sh [seconds per figure, default 20] [build folder, default build] [all | scale]
+# "scale" measures only the 1280 x 800 figures at scale 1 and 2, back to back.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_TO_MEASURE=${1:-20}
 BUILD=$(readlink -f "${2:-build}")
+WHICH=${3:-all}
 GAME="$BUILD/pekgame"
 TITLE='ぺけたくんハイ!'
 [ -x "$GAME" ] || { echo "build pekgame first"; exit 1; }
@@ -28,12 +32,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Large enough for a 1920 x 1080 client area below the menu bar.
+# Large enough for a client area of 2560 x 1600 device pixels below the menu bar.
 mkfifo "$WORK/displayfd"
-Xvfb -displayfd 3 -screen 0 2048x1280x24 -nolisten tcp 3>"$WORK/displayfd" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 2640x1760x24 -nolisten tcp 3>"$WORK/displayfd" 2>/dev/null &
 XVFB_PID=$!
 read -r -t 20 number <"$WORK/displayfd"
 export DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/run"
+# The texts as they are written (the window is found by its Japanese title).
+export LANG=ja_JP.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 cp "$BUILD"/hira.ldt "$BUILD"/man.ldt "$BUILD"/dlch.ldt "$WORK/"
 
@@ -45,11 +52,14 @@ share() { awk -v c="$1" -v hz="$(getconf CLK_TCK)" -v t="$2" 'BEGIN { printf "%5
 write_settings() { perl -e 'print pack("l<4", 0, 0, $ARGV[0], $ARGV[1])' "$1" "$2" >"$WORK/pek.cfg"; }
 
 # Rubs the mouse: moves away from the window centre, where the game puts the
-# pointer back every tick, about 30 moves a second.
+# pointer back every tick, about 30 moves a second; 250 logical pixels at
+# scale $1 (xdotool moves device pixels).
 rub() {
+  local d
+  d=$(awk -v s="$1" 'BEGIN { printf "%d", 250 * s + 0.5 }')
   while :; do
-    xdotool mousemove_relative -- 250 0 sleep 0.03 mousemove_relative -- -250 0 sleep 0.03 \
-      mousemove_relative -- 0 250 sleep 0.03 mousemove_relative -- 0 -250 sleep 0.03
+    xdotool mousemove_relative -- "$d" 0 sleep 0.03 mousemove_relative -- "-$d" 0 sleep 0.03 \
+      mousemove_relative -- 0 "$d" sleep 0.03 mousemove_relative -- 0 "-$d" sleep 0.03
   done
 }
 
@@ -59,17 +69,17 @@ start_race() {
   xdotool windowfocus --sync "$id" key F5
 }
 
-# measure LABEL WIDTH HEIGHT title|race BUSY
+# measure LABEL WIDTH HEIGHT title|race BUSY [SCALE]: the size in logical pixels.
 measure() {
-  local label=$1 width=$2 height=$3 scene=$4 busy=$5
+  local label=$1 width=$2 height=$3 scene=$4 busy=$5 scale=${6:-1}
   rm -f "$WORK"/*.hsc
   write_settings "$width" "$height"
-  (cd "$WORK" && PEK_BUSY_CLOCK=$busy PEK_FRAME_STATS=1 exec "$GAME" 2>"$WORK/stats.txt") &
+  (cd "$WORK" && QT_SCALE_FACTOR=$scale PEK_BUSY_CLOCK=$busy PEK_FRAME_STATS=1 exec "$GAME" 2>"$WORK/stats.txt") &
   GAME_PID=$!
   sleep 3  # start-up and first frames
   if [ "$scene" = race ]; then
     start_race
-    rub & RUB_PID=$!
+    rub "$scale" & RUB_PID=$!
     sleep 1
   fi
   local t0 c0 x0 t1 c1 x1 elapsed=0
@@ -93,8 +103,14 @@ measure() {
 }
 
 echo "pekgame CPU share, $(nproc) cores, $SECONDS_TO_MEASURE s per figure"
-measure "title 640x480" 640 480 title 0
-measure "race 640x480" 640 480 race 0
-measure "title 1920x1080" 1920 1080 title 0
-measure "race 1920x1080" 1920 1080 race 0
-measure "title 640x480, busy clock" 640 480 title 1
+if [ "$WHICH" = all ]; then
+  measure "title 640x480" 640 480 title 0
+  measure "race 640x480" 640 480 race 0
+  measure "title 1920x1080" 1920 1080 title 0
+  measure "race 1920x1080" 1920 1080 race 0
+fi
+measure "title 1280x800, scale 1" 1280 800 title 0 1
+measure "title 1280x800, scale 2" 1280 800 title 0 2
+measure "race 1280x800, scale 1" 1280 800 race 0 1
+measure "race 1280x800, scale 2" 1280 800 race 0 2
+if [ "$WHICH" = all ]; then measure "title 640x480, busy clock" 640 480 title 1; fi

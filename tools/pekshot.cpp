@@ -42,7 +42,11 @@ present, nothing is written except the requested pictures).
                    clips from the built-in drawing tables (no file is read;
                    --start, --input and --name do not apply)
   --seed N         random seed (default 1)
-  --size WxH       client size in pixels (default 640x480)
+  --size WxH       client size in logical pixels (default 640x480)
+  --ratio R        device pixels per logical pixel, 0.25 .. 8 (default 1), as
+                   on a screen scaled by R: the pictures have the client's
+                   size times R, drawn at that resolution; the trace is the
+                   same at every ratio
   --start NAME     start routine to run after start-up (default EnterTitle)
   --ticks N        number of ticks to run (default: the largest --png tick)
   --png TICK:FILE  write the frame drawn after TICK ticks as PNG; frame 0 is
@@ -91,6 +95,7 @@ or a replay went another way than recorded, 2 a wrong option or input file
 struct Options {
     u32 Seed = 1;
     i32 Width = 640, Height = 480;
+    double Ratio = 1.0;
     std::string Start = "EnterTitle";
     long Ticks = -1;
     std::multimap<long, std::string> Pngs;
@@ -108,7 +113,23 @@ struct Options {
     std::exit(status);
 }
 
-// A whole decimal number within [low, high], or false.
+// A decimal number such as 2 or 1.25 within 0.25 .. 8, or false.
+bool ParseRatio(const std::string& text, double* ratio) {
+    const auto point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    const auto digits = [](const std::string& s) {
+        return s.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (whole.empty() || whole.size() > 2 || !digits(whole) || fraction.size() > 6 || !digits(fraction) ||
+        (point != std::string::npos && fraction.empty()))
+        return false;
+    const double value = std::stod(text);
+    if (value < 0.25 || value > 8) return false;
+    *ratio = value;
+    return true;
+}
+
 Options ParseOptions(int argc, char** argv) {
     Options o;
     auto value = [&](int& i) -> std::string {
@@ -138,6 +159,8 @@ Options ParseOptions(int argc, char** argv) {
             o.Width = static_cast<i32>(w);
             o.Height = static_cast<i32>(h);
             o.SeedOrSize = true;
+        } else if (arg == "--ratio") {
+            if (!ParseRatio(value(i), &o.Ratio)) Fail("--ratio needs a decimal number 0.25 .. 8");
         } else if (arg == "--start") {
             o.Start = value(i);
         } else if (arg == "--ticks") {
@@ -234,13 +257,18 @@ std::string TraceLine(long tick, bool saver) {
 void StartRun(const Options& o) {
     if (o.Saver) {
         const StartUpResult started = SaverStartUp(
-            {.ClientWidth = o.Width, .ClientHeight = o.Height, .Seed = o.Seed, .FillDrawingTables = UnpackBuiltInData});
+            {.ClientWidth = o.Width,
+             .ClientHeight = o.Height,
+             .PixelRatio = o.Ratio,
+             .Seed = o.Seed,
+             .FillDrawingTables = UnpackBuiltInData});
         if (!started.Ok) Fail(started.Message, 1);
         return;
     }
     const SceneRoutine start = FindStart(o.Start);
     const StartUpResult loaded =
-        StartUpLoad({.ClientWidth = o.Width, .ClientHeight = o.Height, .Seed = o.Seed}, {}, /*readOnly=*/true);
+        StartUpLoad({.ClientWidth = o.Width, .ClientHeight = o.Height, .PixelRatio = o.Ratio, .Seed = o.Seed}, {},
+                    /*readOnly=*/true);
     if (!loaded.Ok) Fail(loaded.Message, 1);
     start();
 }

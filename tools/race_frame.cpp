@@ -9,11 +9,12 @@
 
 namespace pek {
 
-RaceRun::RaceRun(i32 clientWidth, i32 clientHeight, u32 seed) {
+RaceRun::RaceRun(i32 clientWidth, i32 clientHeight, u32 seed, double ratio) {
     UseHeadless(&Host_);
     CoreStart start;
     start.ClientWidth = clientWidth;
     start.ClientHeight = clientHeight;
+    start.PixelRatio = ratio;
     start.Seed = seed;
     Ok_ = StartUpLoad(start).Ok;
     if (!Ok_) return;
@@ -36,8 +37,8 @@ void RaceRun::Tick(i32 ticks) {
 
 void RaceRun::Paint() { PaintFrame(); }
 
-bool DrawRaceFrame(i32 clientWidth, i32 clientHeight, i32 ticks, u32 seed, bool afterFrameBefore) {
-    RaceRun run(clientWidth, clientHeight, seed);
+bool DrawRaceFrame(i32 clientWidth, i32 clientHeight, i32 ticks, u32 seed, bool afterFrameBefore, double ratio) {
+    RaceRun run(clientWidth, clientHeight, seed, ratio);
     if (!run.Ok()) return false;
     if (afterFrameBefore && ticks > 0) {
         run.Tick(ticks - 1);

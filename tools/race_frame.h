@@ -11,8 +11,9 @@ namespace pek {
 class RaceRun {
 public:
     // Starts the core (data files from the working folder) at the client size
-    // and starts a race; Ok() is false when a data file is missing.
-    RaceRun(i32 clientWidth, i32 clientHeight, u32 seed = 2);
+    // (logical pixels, drawn at `ratio` device pixels each) and starts a race;
+    // Ok() is false when a data file is missing.
+    RaceRun(i32 clientWidth, i32 clientHeight, u32 seed = 2, double ratio = 1.0);
     ~RaceRun();  // leaves the core's host unset
     RaceRun(const RaceRun&) = delete;
     RaceRun& operator=(const RaceRun&) = delete;
@@ -33,6 +34,7 @@ private:
 // frame of the tick before is painted first, so that the back buffer's
 // changed tiles are those of one frame to the next. False when a data file
 // is missing.
-bool DrawRaceFrame(i32 clientWidth, i32 clientHeight, i32 ticks, u32 seed = 2, bool afterFrameBefore = false);
+bool DrawRaceFrame(i32 clientWidth, i32 clientHeight, i32 ticks, u32 seed = 2, bool afterFrameBefore = false,
+                   double ratio = 1.0);
 
 }  // namespace pek

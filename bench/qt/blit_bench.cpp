@@ -1,5 +1,8 @@
 // Frame presentation on a real street race frame (drawn by the core, headless)
-// at three window sizes, wall-clock time per frame:
+// at three window sizes, and the game's client of 1280 x 800 at ratio 1 and on
+// a screen scaled by 2 (2560 x 1600 device pixels); arguments: the client's
+// logical width and height and the ratio in hundredths. Wall-clock time per
+// frame:
 //   Present       what every frame costs the game: the surface (a window-sized
 //                 32-bit image, as the backing store) shows the frame before,
 //                 and the tiles the new frame changed are marked stale and
@@ -10,13 +13,19 @@
 //                 any presentation of a new frame can cost;
 //   Indexed8Draw  drawing a Format_Indexed8 image with the ramp as colour
 //                 table into the same surface, the direct Qt way (Qt spreads
-//                 it over its thread pool, hence wall-clock time).
+//                 it over its thread pool, hence wall-clock time);
+//   RepaintRegion the areas a frame asks Qt to repaint, in logical pixels,
+//                 and the device pixels of those areas as the paint gets them
+//                 (at ratio 1.25 they carry a margin and are united row by
+//                 row).
+// Present and RepaintRegion also give the time per changed tile (per_tile).
 // Run from build/ (it reads the drawing files there): ./pek_qt_bench
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <cstdint>
@@ -32,7 +41,8 @@
 namespace {
 
 struct Frame {
-    int Width = 0, Height = 0;  // the window's client size
+    int Width = 0, Height = 0;  // the client's size in device pixels
+    double Ratio = 1;
     std::vector<std::uint8_t> Bits;
     pek::IndexedFrame Indexed;
     pek::ColourLookup Lookup{};
@@ -40,13 +50,15 @@ struct Frame {
     int TilesWide = 0;
 };
 
-// A race frame `ticks` in: the street, the hero and the texts on the background.
-Frame RaceFrame(int width, int height, int ticks = 300) {
-    if (!pek::DrawRaceFrame(width, height, ticks, 2, true)) {
+// A race frame `ticks` in: the street, the hero and the texts on the background,
+// in a client of width x height logical pixels at `ratio`.
+Frame RaceFrame(int width, int height, double ratio, int ticks = 300) {
+    if (!pek::DrawRaceFrame(width, height, ticks, 2, true, ratio)) {
         std::fputs("pek_qt_bench: run it from build/, where hira.ldt, man.ldt and dlch.ldt lie\n", stderr);
         std::exit(1);
     }
-    Frame f{width, height, pek::BackBuffer.Bits, {}, {}, {}, pek::BackBuffer.TilesWide};
+    Frame f{pek::DevicePixels(width, ratio), pek::DevicePixels(height, ratio), ratio, pek::BackBuffer.Bits, {}, {}, {},
+            pek::BackBuffer.TilesWide};
     f.Indexed = pek::BackBufferFrame();
     f.Indexed.Bits = f.Bits.data();
     pek::BuildColourLookup(pek::BackBuffer.Ramp, f.Lookup);
@@ -54,17 +66,35 @@ Frame RaceFrame(int width, int height, int ticks = 300) {
     return f;
 }
 
+double RatioOf(const benchmark::State& state) { return static_cast<double>(state.range(2)) / 100; }
+
 Frame FrameFor(const benchmark::State& state) {
-    return RaceFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    return RaceFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), RatioOf(state));
 }
 
 void Count(benchmark::State& state, const Frame& f) {
     state.SetItemsProcessed(state.iterations() * f.Width * f.Height);
 }
 
+// The tiles changed per frame, and the time per changed tile.
+void CountTiles(benchmark::State& state, const std::vector<std::uint8_t>& changed) {
+    const auto tiles = static_cast<double>(std::count(changed.begin(), changed.end(), 1));
+    state.counters["changed"] = tiles / static_cast<double>(changed.size());
+    state.counters["tiles"] = tiles;
+    state.counters["per_tile"] =
+        benchmark::Counter(tiles, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The tiles that change between race frames a and b, both ways.
+std::vector<std::uint8_t> ChangedBetween(const Frame& a, const Frame& b) {
+    std::vector<std::uint8_t> changed = b.Changed;
+    for (std::size_t i = 0; i < changed.size(); ++i) changed[i] |= a.Changed[i];
+    return changed;
+}
+
 void Present(benchmark::State& state) {
     const Frame a = FrameFor(state);
-    const Frame b = RaceFrame(a.Width, a.Height, 301);
+    const Frame b = RaceFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), a.Ratio, 301);
     QImage surface(a.Width, a.Height, QImage::Format_RGB32);
     const pek::PixelTarget target = pek::TargetIn(surface, surface.rect());
     const std::vector<pek::PixelRect> whole{{0, 0, a.Width, a.Height}};
@@ -72,8 +102,7 @@ void Present(benchmark::State& state) {
     pek::PresentStale(a.Indexed, a.Lookup, target, 1, whole, shown);
     // Frame b changed these tiles from its frame before; going back from b
     // to a changes the same ones (both frames' strokes).
-    std::vector<std::uint8_t> changed = b.Changed;
-    for (std::size_t i = 0; i < changed.size(); ++i) changed[i] |= a.Changed[i];
+    const std::vector<std::uint8_t> changed = ChangedBetween(a, b);
     bool odd = false;
     for (auto _ : state) {
         const Frame* next = odd ? &a : &b;
@@ -84,8 +113,23 @@ void Present(benchmark::State& state) {
         benchmark::DoNotOptimize(surface.constBits());
         benchmark::ClobberMemory();
     }
-    state.counters["changed"] = static_cast<double>(std::count(changed.begin(), changed.end(), 1)) / changed.size();
+    CountTiles(state, changed);
     Count(state, a);
+}
+
+void RepaintRegion(benchmark::State& state) {
+    const Frame a = FrameFor(state);
+    const Frame b = RaceFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), a.Ratio, 301);
+    const std::vector<std::uint8_t> changed = ChangedBetween(a, b);
+    pek::ShownFrame shown;
+    // The client below a menu bar of 19 logical pixels.
+    const pek::DeviceMapping mapping = pek::MappingAt(a.Ratio, QPointF(0, 19 * a.Ratio));
+    for (auto _ : state) {
+        const auto rects = pek::MarkStale(shown, changed, b.TilesWide, b.Indexed.Width, b.Indexed.Height);
+        const QRegion asked = pek::LogicalRegionOf(rects, a.Ratio);
+        benchmark::DoNotOptimize(pek::DeviceRectsOf(asked, mapping));
+    }
+    CountTiles(state, changed);
 }
 
 void PresentWhole(benchmark::State& state) {
@@ -130,14 +174,21 @@ void Indexed8Draw(benchmark::State& state) {
     Count(state, f);
 }
 
+// Client width, height (logical pixels) and ratio in hundredths.
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Args({640, 480})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond)->UseRealTime();
+    b->Args({640, 480, 100})->Args({1920, 1080, 100})->Args({3840, 2160, 100})->Args({1280, 800, 100});
+    b->Args({1280, 800, 200})->Unit(benchmark::kMicrosecond)->UseRealTime();
+}
+
+void RegionSizes(benchmark::internal::Benchmark* b) {
+    b->Args({1280, 800, 100})->Args({1280, 800, 200})->Args({1280, 800, 125})->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(Present)->Apply(Sizes);
 BENCHMARK(PresentWhole)->Apply(Sizes);
 BENCHMARK(CopyFloor)->Apply(Sizes);
 BENCHMARK(Indexed8Draw)->Apply(Sizes);
+BENCHMARK(RepaintRegion)->Apply(RegionSizes);
 
 }  // namespace
 

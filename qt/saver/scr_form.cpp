@@ -3,6 +3,7 @@
 // full-screen mode, and the embedding into another client's window.
 #include "qt/saver/scr_form.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <QCloseEvent>
@@ -30,6 +31,14 @@ namespace {
 
 // How often the host window is looked at, besides its events.
 constexpr int HostPollMs = 250;
+
+// The logical size that covers a host window of `pixels` device pixels at
+// `ratio` (X reports its windows' sizes in device pixels).
+QSize CoveringLogicalSize(QSize pixels, qreal ratio) {
+    if (!(ratio > 0)) ratio = 1;
+    return {static_cast<int>(std::ceil(pixels.width() / ratio - 1e-9)),
+            static_cast<int>(std::ceil(pixels.height() / ratio - 1e-9))};
+}
 
 // PEK_TRACE=1: one line on stderr per input event the window gets, for the
 // end-to-end tests.
@@ -69,10 +78,12 @@ void TPek_Scr_Form1::FormCreate() {
     if (fullScreen) setCursor(Qt::BlankCursor);
     QSize size = screen() ? screen()->geometry().size() : QSize(640, 480);
     if (Placement_ == SaverPlacement::Child)
-        if (const auto hostSize = X11WindowSize(HostWindow_)) size = *hostSize;
+        if (const auto hostSize = X11WindowSize(HostWindow_))
+            size = CoveringLogicalSize(*hostSize, devicePixelRatioF());
     const QTime now = QTime::currentTime();
     SaverStartUp({.ClientWidth = size.width(),
                   .ClientHeight = size.height(),
+                  .PixelRatio = devicePixelRatioF(),
                   .Seed = SeedFromTimeOfDay(now.hour(), now.minute(), now.second(), now.msec()),
                   .FillDrawingTables = UnpackBuiltInData});
     Frames_->SetDrawing(true);
@@ -106,17 +117,18 @@ void TPek_Scr_Form1::ShowSaver() {
     }
 }
 
-// A child of the host window at (0, 0), as large as it is; it follows the
-// host's size, and the saver ends when the host goes.
+// A child of the host window at (0, 0), as large as it is (its device pixels
+// at this window's ratio); it follows the host's size, and the saver ends
+// when the host goes.
 void TPek_Scr_Form1::EmbedInHost() {
     setWindowFlags(Qt::FramelessWindowHint);
     winId();  // the native window, so that it can be given its parent
     windowHandle()->setParent(QWindow::fromWinId(HostWindow_));
-    const QSize hostSize = X11WindowSize(HostWindow_).value_or(size());
-    setGeometry(0, 0, hostSize.width(), hostSize.height());
+    const QSize hostSize = X11WindowSize(HostWindow_).value_or(size() * devicePixelRatioF());
+    setGeometry(QRect(QPoint(0, 0), CoveringLogicalSize(hostSize, devicePixelRatioF())));
     show();
     Watch_ = std::make_unique<HostWindowWatch>(
-        HostWindow_, [this](QSize s) { setGeometry(0, 0, s.width(), s.height()); },
+        HostWindow_, [this](QSize s) { setGeometry(QRect(QPoint(0, 0), CoveringLogicalSize(s, devicePixelRatioF()))); },
         [this] {
             // The host took this window with it: nothing more to draw into.
             Destroyed_ = true;
@@ -157,10 +169,7 @@ void TPek_Scr_Form1::paintEvent(QPaintEvent* event) {
 }
 
 // The back buffer follows the client area; unlike the game nothing is kept.
-void TPek_Scr_Form1::resizeEvent(QResizeEvent*) {
-    ResizeClient(width(), height());
-    Frames_->Invalidate();
-}
+void TPek_Scr_Form1::resizeEvent(QResizeEvent*) { Frames_->FollowWidget(); }
 
 void TPek_Scr_Form1::keyPressEvent(QKeyEvent*) {
     TraceInput("key");

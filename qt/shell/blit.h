@@ -2,6 +2,12 @@
 // straight into the 32-bit pixels the window system shows (the window's
 // backing store), with no full-size copy in between. Called by the main
 // window's paint handler; measured by bench/qt, tested by tests/qt.
+//
+// The frame has the widget's size in device pixels. On a scaled screen (a
+// device pixel ratio other than 1) the widget's logical pixels are scaled to
+// device pixels; the frame is written one to one into the device pixels,
+// and the areas Qt asks for or is asked to repaint are turned from logical
+// into device pixels and back (DeviceMapping).
 #pragma once
 #include <array>
 #include <vector>
@@ -34,11 +40,39 @@ enum class PresentPath { Direct, Spare };
 // image does not hold 0xAARRGGBB words or `area` is not wholly inside it.
 PixelTarget TargetIn(QImage& image, const QRect& area);
 
-// The painter's surface, for a `size` area at the painter's origin.
+// How a widget's logical pixels lie on a device: scaled by Ratio and moved by
+// Offset (device pixels, a fraction where the widget sits at a logical
+// position that the ratio does not make whole). A logical edge e lies on the
+// device edge floor(e Ratio + Offset + 1/2), the rounding of Qt's raster
+// painting and of its flush to the window system, so that neighbouring areas
+// neither overlap nor leave a gap. Origin is the device pixel of the widget's
+// logical (0, 0), the frame's pixel (0, 0).
+struct DeviceMapping {
+    qreal Ratio = 1;
+    QPointF Offset{};
+    QPoint Origin{};
+};
+// The mapping for a widget at device offset `offset` at `ratio`.
+DeviceMapping MappingAt(qreal ratio, QPointF offset);
+// Device pixels of a widget `size` logical pixels large.
+QSize DeviceSize(const QSize& size, const DeviceMapping& mapping);
+// The device pixels of `region` (the widget's logical pixels), as frame
+// pixels: rectangles that do not overlap.
+std::vector<PixelRect> DeviceRectsOf(const QRegion& region, const DeviceMapping& mapping);
+// The widget's logical pixels whose repaint shows `rects` (frame pixels) whole,
+// wherever the widget lies on the device: exact at whole ratios that divide
+// the tile size (1, 2, 4, 8), with two device pixels of slack at others.
+QRegion LogicalRegionOf(const std::vector<PixelRect>& rects, qreal ratio);
+
+// The painter's surface, for a widget `size` logical pixels large at the
+// painter's origin.
 struct DirectSurface {
-    PixelTarget Target;     // null Pixels unless a 32-bit image addressed one to one
+    // Null Pixels unless a 32-bit image addressed one to one or scaled by a
+    // plain factor (no rotation, no shear).
+    PixelTarget Target;
     std::uint64_t Id = 0;   // stays the same while the image keeps its storage
     QImage::Format Format = QImage::Format_Invalid;
+    DeviceMapping Mapping;  // the widget's place on the image
 };
 DirectSurface DirectTarget(QPainter& painter, const QSize& size);
 
@@ -54,9 +88,10 @@ QRegion RegionOf(const std::vector<PixelRect>& rects);
 
 // Shows `frame` in the part `region` of `widget`; call from its paint event.
 // Written straight into the surface the painter paints on when it is a 32-bit
-// image addressed one to one (the backing store), else into `spare`, which is
-// then drawn. Either way only what `shown` holds stale is written when the
-// surface keeps its pixels; stale parts outside `region` get an update.
+// image (the backing store, at any device pixel ratio), else into `spare`,
+// an image of the widget's device pixels, which is then drawn. Either way
+// only what `shown` holds stale is written when the surface keeps its pixels;
+// stale parts outside `region` get an update.
 PresentPath PresentToWidget(QWidget& widget, const IndexedFrame& frame, const ColourLookup& lookup, QImage& spare,
                             ShownFrame& shown, const QRegion& region);
 

@@ -1,5 +1,6 @@
 #include "qt/shell/frame_presenter.h"
 
+#include <QEvent>
 #include <QWidget>
 
 #include "loop/scenes.h"
@@ -7,7 +8,20 @@
 
 namespace pek {
 
-FramePresenter::FramePresenter(QWidget& widget, FrameStats& stats) : Widget_(widget), Stats_(stats) {}
+FramePresenter::FramePresenter(QWidget& widget, FrameStats& stats) : Widget_(widget), Stats_(stats) {
+    Widget_.installEventFilter(this);
+    if (Widget_.window() != &Widget_) Widget_.window()->installEventFilter(this);
+}
+
+bool FramePresenter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &Widget_ && event->type() == QEvent::ScreenChangeInternal && Drawing_ && FollowedRatio_ > 0 &&
+        !Follows())
+        FollowWidget();
+    // A resize of the window remakes its backing store: nothing of the frame
+    // is known to be on it any more.
+    if (watched == Widget_.window() && event->type() == QEvent::Resize) Shown_ = ShownFrame{};
+    return false;
+}
 
 void FramePresenter::Invalidate() {
     Due_ = true;
@@ -23,6 +37,17 @@ void FramePresenter::Invalidate() {
         Qt::QueuedConnection);
 }
 
+void FramePresenter::FollowWidget() {
+    FollowedSize_ = Widget_.size();
+    FollowedRatio_ = Widget_.devicePixelRatioF();
+    ResizeClient(FollowedSize_.width(), FollowedSize_.height(), FollowedRatio_);
+    Invalidate();
+}
+
+bool FramePresenter::Follows() const {
+    return FollowedSize_ == Widget_.size() && FollowedRatio_ == Widget_.devicePixelRatioF();
+}
+
 void FramePresenter::Draw(bool inPaint) {
     if (!Drawing_ || BackBuffer.Bits.empty()) return;
     const auto start = StatsClock::now();
@@ -32,11 +57,13 @@ void FramePresenter::Draw(bool inPaint) {
     const std::vector<PixelRect> rects =
         MarkStale(Shown_, Changed_, BackBuffer.TilesWide, BackBuffer.Width, BackBuffer.Height);
     // Inside a paint, whatever the paint's region leaves out asks for its own.
-    if (!inPaint && !rects.empty()) Widget_.update(RegionOf(rects));
+    if (!inPaint && !rects.empty()) Widget_.update(LogicalRegionOf(rects, FollowedRatio_ > 0 ? FollowedRatio_ : 1));
     DrawMs_ += MsSince(start);
 }
 
 void FramePresenter::Paint(const QRegion& region) {
+    // Only the ratio can change unnoticed: a resize has its own event.
+    if (Drawing_ && FollowedRatio_ > 0 && !Follows()) FollowWidget();
     if (Due_) Draw(true);
     const auto start = StatsClock::now();
     BuildColourLookup(BackBuffer.Ramp, Lookup_);

@@ -3,10 +3,13 @@
 // drawn once control is back in the event loop, and only the tiles it changed
 // are given to the widget to repaint, so both the present and the window
 // system's copy to the screen cost what changed, not the window's area.
+// The back buffer follows the widget: its logical size and the device pixel
+// ratio of the screen it is on, so the frames are drawn at device pixels.
 #pragma once
 #include <QImage>
 #include <QObject>
 #include <QRegion>
+#include <QSize>
 #include <vector>
 
 #include "qt/shell/blit.h"
@@ -25,14 +28,24 @@ public:
     void SetDrawing(bool allowed) { Drawing_ = allowed; }
     // A new frame is due: after a tick, or when the back buffer was remade.
     void Invalidate();
+    // The widget was resized or may be shown at another device pixel ratio:
+    // the core gets its logical size and the ratio (ResizeClient), a new
+    // frame is due. The paint calls it too once the ratio has changed (a
+    // move to a screen of another scale).
+    void FollowWidget();
     // From the widget's paint event: draws first if a frame is due, then shows
     // the part `region` of it.
     void Paint(const QRegion& region);
 
     PresentPath LastPath() const { return LastPath_; }
 
+protected:
+    // The widget's move to another screen: the ratio may have changed.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Draw(bool inPaint);
+    bool Follows() const;
 
     QWidget& Widget_;
     FrameStats& Stats_;
@@ -45,6 +58,8 @@ private:
     ShownFrame Shown_;
     std::vector<std::uint8_t> Changed_;
     PresentPath LastPath_ = PresentPath::Direct;
+    QSize FollowedSize_;       // the widget's logical size the core was given
+    qreal FollowedRatio_ = 0;  // and its ratio; 0 before the first
 };
 
 }  // namespace pek

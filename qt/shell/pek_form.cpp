@@ -524,10 +524,11 @@ void TPek_Main_Form::PlaceWindow(int left, int top) {
     move(left, top);
 }
 
+// pek.cfg keeps the logical size, so that it opens the same window at any
+// scale; the back buffer gets the device pixels.
 void TPek_Main_Form::FormResize(int width, int height) {
     StoreClientSize(width, height);
-    ResizeClient(width, height);
-    Frames_->Invalidate();
+    Frames_->FollowWidget();
 }
 
 void TPek_Main_Form::FormPaint(const QRegion& region) {

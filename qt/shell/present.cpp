@@ -27,6 +27,29 @@ void LookupBlock(const std::uint8_t* in, const std::uint32_t* table, std::uint32
     for (int i = 0; i < BlockPixels; ++i) out[i] = table[in[i]];
 }
 
+// A block of the background and strokes of one colour, as nearly every block
+// a stroke crosses is: each pixel one of two colours, chosen by a compare,
+// with no look-up per pixel; any other block goes through the table. The
+// pixels' difference from the background is 0 or the stroke's, so their
+// largest difference names the stroke.
+void StrokeBlock(const std::uint8_t* in, const std::uint32_t* table, std::uint8_t background,
+                 std::uint32_t backgroundColour, std::uint32_t* out) {
+    // A copy of the block's bytes, which the output cannot alias.
+    std::uint8_t d[BlockPixels];
+    std::memcpy(d, in, BlockPixels);
+    for (int i = 0; i < BlockPixels; ++i) d[i] ^= background;
+    std::uint8_t stroke = 0;
+    for (int i = 0; i < BlockPixels; ++i) stroke = std::max(stroke, d[i]);
+    std::uint8_t others = 0;
+    for (int i = 0; i < BlockPixels; ++i) others |= static_cast<std::uint8_t>((d[i] != 0) & (d[i] != stroke));
+    if (others) {
+        LookupBlock(in, table, out);
+        return;
+    }
+    const std::uint32_t strokeColour = table[static_cast<std::uint8_t>(stroke ^ background)];
+    for (int i = 0; i < BlockPixels; ++i) out[i] = d[i] == 0 ? backgroundColour : strokeColour;
+}
+
 #ifndef PEK_PRESENT_RUNS
 #define PEK_PRESENT_RUNS 1
 #endif
@@ -56,7 +79,7 @@ void ConvertRowRuns(const std::uint8_t* in, int count, const std::uint32_t* tabl
         if (BlockIsBackground(in + x, pattern))
             FillBlock(out + x, colour);
         else
-            LookupBlock(in + x, table, out + x);
+            StrokeBlock(in + x, table, background, colour, out + x);
     }
     for (; x < count; ++x) out[x] = table[in[x]];
 }
@@ -165,15 +188,22 @@ std::vector<PixelRect> StaleRects(const ShownFrame& shown) {
 int PresentStale(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target,
                  std::uint64_t surface, const std::vector<PixelRect>& clip, ShownFrame& shown) {
     if (!ShowsThisSurface(shown, frame, lookup, target, surface)) StartOver(shown, frame, lookup, target, surface);
+    // How much of each stale tile the rectangles hold; a tile they hold whole,
+    // in one or across several (an area at a fractional ratio may cut a tile
+    // between two of its bands), is shown afterwards.
+    shown.Covered.resize(shown.Stale.size());
+    std::vector<std::size_t>& touched = shown.Touched;
+    touched.clear();
     for (const PixelRect& r : clip) {
         const int left = std::max(r.X, 0), top = std::max(r.Y, 0);
         const int right = std::min(r.X + std::max(r.Width, 0), target.Width);
         const int bottom = std::min(r.Y + std::max(r.Height, 0), target.Height);
         if (left >= right || top >= bottom) continue;
         for (int row = top / PresentTile; row <= (bottom - 1) / PresentTile; ++row) {
-            std::uint8_t* stale = shown.Stale.data() + static_cast<std::size_t>(row) * shown.TilesWide;
+            const std::size_t first = static_cast<std::size_t>(row) * shown.TilesWide;
+            const std::uint8_t* stale = shown.Stale.data() + first;
             const int tileTop = row * PresentTile, tileBottom = std::min(tileTop + PresentTile, target.Height);
-            const bool rowsInside = top <= tileTop && tileBottom <= bottom;
+            const int runTop = std::max(tileTop, top), runBottom = std::min(tileBottom, bottom);
             for (int column = left / PresentTile; column <= (right - 1) / PresentTile;) {
                 if (!stale[column]) {
                     ++column;
@@ -181,21 +211,27 @@ int PresentStale(const IndexedFrame& frame, const ColourLookup& lookup, const Pi
                 }
                 int end = column + 1;
                 while (end <= (right - 1) / PresentTile && stale[end]) ++end;
-                // The run's pixels inside this rectangle; the tiles it holds
-                // whole are shown from now on.
+                // The run's pixels inside this rectangle.
                 const int runLeft = std::max(column * PresentTile, left);
                 const int runRight = std::min(end * PresentTile, right);
-                const int runTop = std::max(tileTop, top), runBottom = std::min(tileBottom, bottom);
                 PresentArea(frame, lookup, target, {runLeft, runTop, runRight - runLeft, runBottom - runTop});
-                if (rowsInside)
-                    for (int c = column; c < end; ++c) {
-                        const int tileLeft = c * PresentTile;
-                        const int tileRight = std::min(tileLeft + PresentTile, target.Width);
-                        if (left <= tileLeft && tileRight <= right) stale[c] = 0;
-                    }
+                for (int c = column; c < end; ++c) {
+                    const int width = std::min((c + 1) * PresentTile, runRight) - std::max(c * PresentTile, runLeft);
+                    const std::size_t index = first + static_cast<std::size_t>(c);
+                    if (shown.Covered[index] == 0) touched.push_back(index);
+                    shown.Covered[index] += width * (runBottom - runTop);
+                }
                 column = end;
             }
         }
+    }
+    for (const std::size_t index : touched) {
+        const int column = static_cast<int>(index % static_cast<std::size_t>(shown.TilesWide));
+        const int row = static_cast<int>(index / static_cast<std::size_t>(shown.TilesWide));
+        const int tileWidth = std::min(PresentTile, target.Width - column * PresentTile);
+        const int tileHeight = std::min(PresentTile, target.Height - row * PresentTile);
+        if (shown.Covered[index] >= tileWidth * tileHeight) shown.Stale[index] = 0;
+        shown.Covered[index] = 0;
     }
     // A surface that keeps nothing is written whole wherever it is shown.
     if (surface == 0) return 0;

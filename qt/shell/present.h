@@ -33,8 +33,9 @@ struct IndexedFrame {
 void ConvertRowPlain(const std::uint8_t* in, int count, const std::uint32_t* table, std::uint32_t* out);
 
 // One row in blocks of 16: a block that is all `background` becomes one run of
-// wide stores of the background colour, any other block goes through the
-// table pixel by pixel. Same result as ConvertRowPlain.
+// wide stores of the background colour, a block of the background and one
+// other index a choice of two colours per pixel, any other block goes through
+// the table pixel by pixel. Same result as ConvertRowPlain.
 void ConvertRowRuns(const std::uint8_t* in, int count, const std::uint32_t* table, std::uint8_t background,
                     std::uint32_t* out);
 
@@ -69,6 +70,9 @@ struct ShownFrame {
     std::uint8_t Background = 0;
     int TilesWide = 0, TilesHigh = 0;  // over the target
     std::vector<std::uint8_t> Stale;
+    // Scratch of PresentStale: pixels of each stale tile written, and which.
+    std::vector<int> Covered;
+    std::vector<std::size_t> Touched;
 };
 
 // A new frame of `frameWidth` x `frameHeight` pixels whose changed tiles are
@@ -83,8 +87,8 @@ std::vector<PixelRect> MarkStale(ShownFrame& shown, const std::vector<std::uint8
 // the surface with id `surface` (0: one that keeps nothing between presents).
 // When `shown` describes this same surface, target, frame size and lookup,
 // only its stale tiles are written; otherwise all of `clip` is, and every
-// tile counts as stale until shown. A tile wholly inside a rectangle of
-// `clip` is no longer stale afterwards. Returns the number of stale tiles
+// tile counts as stale until shown. A tile wholly inside `clip` (in one of
+// its rectangles or across several) is no longer stale afterwards. Returns the number of stale tiles
 // left (parts of the surface that a later present has to show).
 int PresentStale(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target,
                  std::uint64_t surface, const std::vector<PixelRect>& clip, ShownFrame& shown);

@@ -5,6 +5,7 @@
 #include "loop/input.h"
 #include "loop/scenes.h"
 #include "render/backbuffer.h"
+#include "render/pen.h"
 
 namespace pek {
 
@@ -23,9 +24,10 @@ void PaintFrame() {
         DrawFrame();
 }
 
-void ResizeClient(i32 width, i32 height) {
+void ResizeClient(i32 width, i32 height, double ratio) {
     SetInputClientSize(width, height);
-    CreateBackBuffer(width, height);
+    CreateBackBuffer(width, height, ratio);
+    FitPen(width, height, ratio);
 }
 
 }  // namespace pek

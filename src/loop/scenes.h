@@ -40,9 +40,11 @@ void DrawFrame();
 // draws its recorded frames where they fell between the ticks).
 void PaintFrame();
 extern void (*PaintFrameHook)();
-// The client area has a new size (the window's resize): the input's centre
-// and a back buffer of that size.
-void ResizeClient(i32 width, i32 height);
+// The client area has a new size (the window's resize) or is shown at another
+// device pixel ratio (moved to a screen of another scale): width x height
+// logical pixels for the input's centre, a back buffer of that size in device
+// pixels at `ratio`, and the pen fitted to it.
+void ResizeClient(i32 width, i32 height, double ratio = 1.0);
 
 // Pause: the cursor freed, the action button forgotten, the texts cleared,
 // the scene kept aside and the two pause banners up. Resume: the scene back.

@@ -44,18 +44,18 @@ std::string DataPath(const CoreStart& start, const char* name) {
 
 }  // namespace
 
-void InitWindowState(i32 clientWidth, i32 clientHeight) {
+void InitWindowState(i32 clientWidth, i32 clientHeight, double ratio) {
     InitInput(clientWidth, clientHeight);  // releases the cursor, arms Shift
-    Pen.PenWidth = 4;
+    FitPen(clientWidth, clientHeight, ratio);
     SetCamera(0, 0, 256);
 }
 
 StartUpResult StartCore(const CoreStart& start) {
     ResetAllState();
     UseSceneTable(start.Scenes ? start.Scenes : &GameScenes);
-    InitWindowState(start.ClientWidth, start.ClientHeight);
+    InitWindowState(start.ClientWidth, start.ClientHeight, start.PixelRatio);
     SetUpPalette();
-    CreateBackBuffer(start.ClientWidth, start.ClientHeight);
+    CreateBackBuffer(start.ClientWidth, start.ClientHeight, start.PixelRatio);
     SeedRandom(start.Seed);
     BuildAngleTables();
     SetPenColour(255);

@@ -28,7 +28,9 @@ struct StartUpResult {
 };
 
 struct CoreStart {
-    i32 ClientWidth = 640, ClientHeight = 480;
+    i32 ClientWidth = 640, ClientHeight = 480;  // logical pixels
+    // Device pixels per logical pixel of the screen the client is shown on.
+    double PixelRatio = 1.0;
     // The programs pass the time of day (SeedFromTimeOfDay); tests and tools their own.
     u32 Seed = 1;
     // Where hira.ldt, dlch.ldt and man.ldt lie; empty for the working folder.
@@ -40,15 +42,16 @@ struct CoreStart {
     const SceneTable* Scenes = nullptr;
 };
 
-// InitWindowState: client size, pen width 4, camera (0, 0, 256), cursor released,
-// Shift burst cleared and armed.
-void InitWindowState(i32 clientWidth, i32 clientHeight);
+// InitWindowState: client size, the pen fitted to the client (width 4 at
+// 640 x 480 and ratio 1, FitPen), camera (0, 0, 256), cursor released, Shift
+// burst cleared and armed.
+void InitWindowState(i32 clientWidth, i32 clientHeight, double ratio = 1.0);
 
 // ResetAllState, the scene table, InitWindowState, the palette and a back
-// buffer of the client size, the seed, the angle tables, then the font, the
-// link shapes and the shape table in that order. A drawing file that is
-// missing, cannot be read or is damaged stops it with the message naming that
-// file (and, when it cannot be read, the reason).
+// buffer of the client size at its pixel ratio, the seed, the angle tables,
+// then the font, the link shapes and the shape table in that order. A drawing
+// file that is missing, cannot be read or is damaged stops it with the
+// message naming that file (and, when it cannot be read, the reason).
 StartUpResult StartCore(const CoreStart& start);
 
 }  // namespace pek

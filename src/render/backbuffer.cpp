@@ -4,6 +4,7 @@
 #include "render/backbuffer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace pek {
@@ -20,9 +21,20 @@ void SetUpPalette() {
     BackBuffer.PaletteMode = false;
 }
 
-void CreateBackBuffer(i32 clientWidth, i32 clientHeight) {
-    const i32 width = std::max(clientWidth, 0) & ~3;
-    const i32 height = std::max(clientHeight, 0);
+i32 DevicePixels(i32 logical, double ratio) {
+    if (logical <= 0 || !(ratio > 0)) return 0;
+    // Kept inside int32 for any ratio; no screen comes near that end.
+    const double pixels = std::floor(logical * ratio + 0.5);
+    return pixels >= 2147483647.0 ? 2147483647 : static_cast<i32>(pixels);
+}
+
+void CreateBackBuffer(i32 clientWidth, i32 clientHeight, double ratio) {
+    if (!(ratio > 0) || !std::isfinite(ratio)) ratio = 1.0;
+    BackBuffer.LogicalWidth = std::max(clientWidth, 0) & ~3;
+    BackBuffer.LogicalHeight = std::max(clientHeight, 0);
+    BackBuffer.Ratio = ratio;
+    const i32 width = DevicePixels(clientWidth, ratio) & ~3;
+    const i32 height = DevicePixels(clientHeight, ratio);
     BackBuffer.Width = width;
     BackBuffer.Height = height;
     BackBuffer.Bits.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);

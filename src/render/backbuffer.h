@@ -9,6 +9,13 @@
 // from one frame to the next (TileChanged) without comparing pixels. Anything
 // that writes Bits other than through the line rasteriser says so with
 // MarkAllDrawn.
+//
+// The buffer has the client area's size in device pixels: a client of W x H
+// logical pixels shown at a device pixel ratio R (2 on a screen scaled to 200 %)
+// gets about R W x R H pixels. The same picture lies on the logical grid, one
+// pixel per logical pixel (LogicalWidth x LogicalHeight): the pen judges on it
+// whether a stroke stays inside the picture, so that what a drawing decides
+// from that is the same at every ratio.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -29,7 +36,11 @@ struct BackBufferState {
     std::array<std::uint8_t, 256> RemapTable{};
     bool PaletteMode = false;
     std::vector<std::uint8_t> Bits;  // row y starts at byte y * Width
-    i32 Width = 0, Height = 0;
+    i32 Width = 0, Height = 0;       // device pixels
+    // The logical grid: the client's logical size, the width cut to a
+    // multiple of 4 as Width is; Width x Height at ratio 1.
+    i32 LogicalWidth = 0, LogicalHeight = 0;
+    double Ratio = 1.0;  // device pixels per logical pixel
     // Tiles, row-major, TilesWide to a row; the last column and row may be cut.
     i32 TilesWide = 0, TilesHigh = 0;
     std::vector<std::uint8_t> Drawn;    // 1: written since the last clear
@@ -41,9 +52,14 @@ extern BackBufferState BackBuffer;
 // The ramp and the remap table. Palette displays no longer exist on the
 // systems we run on, so the remap table is the identity and PaletteMode false.
 void SetUpPalette();
-// (Re)creates the back buffer for a client area of the given size. All of it
-// counts as drawn, so the first clear covers it whole.
-void CreateBackBuffer(i32 clientWidth, i32 clientHeight);
+// Device pixels of `logical` logical pixels at `ratio`, to the nearest pixel
+// (halves up), as the window system sizes a window; 0 for no pixels or a
+// ratio that is not a positive number.
+i32 DevicePixels(i32 logical, double ratio);
+// (Re)creates the back buffer for a client area of the given logical size
+// shown at `ratio` device pixels per logical pixel. All of it counts as
+// drawn, so the first clear covers it whole.
+void CreateBackBuffer(i32 clientWidth, i32 clientHeight, double ratio = 1.0);
 // Notes that the pixels from (left, top) to (right, bottom), inclusive and cut
 // to the picture, may have been written.
 void MarkDrawn(i32 left, i32 top, i32 right, i32 bottom);

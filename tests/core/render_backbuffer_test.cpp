@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "base/random.h"
@@ -57,6 +58,30 @@ TEST(BackBufferSize, WidthIsCutToAMultipleOfFour) {
         EXPECT_EQ(BackBuffer.Height, c.H) << c.ClientH;
         EXPECT_EQ(BackBuffer.Bits.size(), static_cast<std::size_t>(c.W) * c.H) << c.ClientW << "x" << c.ClientH;
     }
+}
+
+// At a device pixel ratio the buffer has the client's device pixels (to the
+// nearest, the width then cut to a multiple of 4); the logical grid is the
+// buffer the same client gets at ratio 1.
+TEST(BackBufferSize, HoldsTheDevicePixelsOfTheClient) {
+    struct Case { i32 ClientW, ClientH; double Ratio; i32 W, H; };
+    const Case cases[] = {{640, 480, 2, 1280, 960},      {1280, 800, 2, 2560, 1600}, {640, 480, 1.25, 800, 600},
+                          {643, 481, 1.25, 804, 601},    {643, 481, 1.5, 964, 722},  {641, 3, 3, 1920, 9},
+                          {152, 112, 1, 152, 112},       {76, 56, 2, 152, 112},      {3, 10, 2, 4, 20},
+                          {0, 0, 2, 0, 0},               {640, 480, 0, 640, 480},    {640, 480, -2, 640, 480}};
+    for (const Case& c : cases) {
+        CreateBackBuffer(c.ClientW, c.ClientH, c.Ratio);
+        const std::string what = std::to_string(c.ClientW) + "x" + std::to_string(c.ClientH) + " at " +
+                                 std::to_string(c.Ratio);
+        EXPECT_EQ(BackBuffer.Width, c.W) << what;
+        EXPECT_EQ(BackBuffer.Height, c.H) << what;
+        EXPECT_EQ(BackBuffer.Bits.size(), static_cast<std::size_t>(c.W) * c.H) << what;
+        EXPECT_EQ(BackBuffer.TilesWide, (c.W + 15) / 16) << what;
+        EXPECT_EQ(BackBuffer.LogicalWidth, std::max(c.ClientW, 0) & ~3) << what;
+        EXPECT_EQ(BackBuffer.LogicalHeight, std::max(c.ClientH, 0)) << what;
+    }
+    CreateBackBuffer(640, 480);
+    EXPECT_EQ(BackBuffer.Ratio, 1.0);
 }
 
 TEST(BackBufferSize, RecreatingGivesAClearedBuffer) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 #include <vector>
 
 #include "base/random.h"
@@ -59,6 +60,77 @@ TEST(Pen, MovesMapPointsThenJitterXThenY) {
         EXPECT_EQ(Pen.PenY, c.BufferY + j[1]) << c.What;
     }
     SetCamera(0, 0, 256);
+}
+
+// The pen's width and the jitter's step follow the picture's scale: the ratio
+// in a client of 640 x 480 or more, less in a smaller one, never below 1.
+TEST(Pen, FitsThePictureAtEveryRatioAndSize) {
+    struct Case { i32 W, H; double Ratio; i32 Width, Step; };
+    const Case cases[] = {
+        {640, 480, 1, 4, 1},      {1920, 1080, 1, 4, 1},   {640, 480, 2, 8, 2},    {1280, 800, 2, 8, 2},
+        {640, 480, 1.25, 5, 1},   {640, 480, 1.5, 6, 2},   {640, 480, 1.75, 7, 2}, {640, 480, 3, 12, 3},
+        {320, 240, 1, 2, 1},      {400, 300, 1, 3, 1},     {152, 112, 1, 1, 1},    {76, 56, 2, 1, 1},
+        {1920, 240, 1, 2, 1},     {320, 240, 2, 4, 1},     {64, 48, 1, 1, 1},      {0, 0, 1, 1, 1},
+        {640, 480, 0, 4, 1},      {640, 479, 1, 4, 1},
+    };
+    for (const Case& c : cases) {
+        const PenFit fit = PenFitFor(c.W, c.H, c.Ratio);
+        const std::string what = std::to_string(c.W) + "x" + std::to_string(c.H) + " at " + std::to_string(c.Ratio);
+        EXPECT_EQ(fit.Width, c.Width) << what;
+        EXPECT_EQ(fit.JitterStep, c.Step) << what;
+    }
+}
+
+// At ratio 2 a point lands on the device pixels of the logical mapping, the
+// jitter's step is 2 device pixels, and the logical grid keeps the point as
+// ratio 1 has it.
+TEST(Pen, PointsAtARatioUseItsPixelsAndStep) {
+    struct Case { bool Screen; i32 X, Y; i32 PixelX, PixelY, LogicalX, LogicalY; };
+    const Case cases[] = {{true, 320, 240, 640, 480, 320, 240}, {true, 3, 3, 6, 6, 3, 3},
+                          {false, 101, 57, 202, 114, 101, 57}};
+    for (const Case& c : cases) {
+        FreshBackBuffer();
+        CreateBackBuffer(640, 480, 2.0);
+        FitPen(640, 480, 2.0);
+        SetCamera(0, 0, 256);
+        const auto j = JittersFrom(31, 2);
+        if (c.Screen)
+            MoveToScreen(c.X, c.Y);
+        else
+            MoveTo(c.X, c.Y);
+        EXPECT_EQ(Pen.PenX, c.PixelX + 2 * j[0]) << c.X;
+        EXPECT_EQ(Pen.PenY, c.PixelY + 2 * j[1]) << c.Y;
+        EXPECT_EQ(Pen.LogicalX, c.LogicalX + j[0]) << c.X;
+        EXPECT_EQ(Pen.LogicalY, c.LogicalY + j[1]) << c.Y;
+    }
+    FitPen(640, 480, 1.0);
+}
+
+// Whether a stroke stays inside is decided on the logical grid: at ratio 1.25
+// a stroke whose end the jitter pushes just past the logical border is false,
+// as at ratio 1, though its end still lies inside the device pixels (a chain
+// that stops at the border stops at the same link at every ratio).
+TEST(Pen, StrokeResultIsTheSameAtEveryRatio) {
+    int pastLogicalOnly = 0, falseOnes = 0;
+    for (u32 seed = 1; seed <= 60; ++seed) {
+        bool results[2] = {};
+        for (int at = 0; at < 2; ++at) {
+            const double ratio = at == 0 ? 1.0 : 1.25;
+            FreshBackBuffer();
+            CreateBackBuffer(643, 480, ratio);
+            FitPen(643, 480, ratio);
+            SetCamera(0, 0, 256);
+            SeedRandom(seed);
+            MoveToScreen(300, 200);
+            results[at] = LineToScreen(639, 300);
+            if (at == 1 && Pen.LogicalX >= BackBuffer.LogicalWidth && Pen.PenX < BackBuffer.Width) ++pastLogicalOnly;
+        }
+        EXPECT_EQ(results[1], results[0]) << "seed " << seed;
+        falseOnes += !results[0];
+    }
+    EXPECT_GT(pastLogicalOnly, 0) << "some end lies past the logical border only";
+    EXPECT_GT(falseOnes, 0);
+    FitPen(640, 480, 1.0);
 }
 
 TEST(Pen, JitterIsMinusOneZeroOrOneAndUsesTheGenerator) {

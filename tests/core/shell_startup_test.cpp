@@ -421,9 +421,11 @@ TEST_F(ShellStartupTest, InitWindowStateResetsPenCameraAndInput) {
     CaptureMouse();
     KeyDown(KeyOther, ShiftKey);
     Pen.PenWidth = 9;
+    Pen.JitterStep = 5;
     SetCamera(1, 2, 3);
     InitWindowState(400, 300);
-    EXPECT_EQ(Pen.PenWidth, 4);
+    EXPECT_EQ(Pen.PenWidth, 3);  // fitted to the picture: 4 x 400 / 640, to the nearest
+    EXPECT_EQ(Pen.JitterStep, 1);
     EXPECT_EQ(Pen.CameraX, 0);
     EXPECT_EQ(Pen.CameraY, 0);
     EXPECT_EQ(Pen.CameraZoom, 256);

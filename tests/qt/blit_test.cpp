@@ -3,12 +3,15 @@
 // race frames at several window sizes, odd widths included), nothing outside
 // the frame keeps stale memory, a surface that already shows the last frame
 // gets only the tiles that changed and only inside the area being shown, a
-// run of real race frames shown that way always shows the last one, and a
-// widget's frame lands in the window's backing store at the widget's place.
+// run of real race frames shown that way always shows the last one, a tile
+// is shown once the areas shown hold it whole, logical areas map to device
+// pixels and back at any ratio, and a widget's frame lands in the window's
+// backing store at the widget's place.
 #include <QBackingStore>
 #include <QTest>
 #include <QWidget>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -145,6 +148,9 @@ private slots:
     void wholeFrameWhenSurfaceChanges();
     void raceFrameSequence_data();
     void raceFrameSequence();
+    void tileShownAcrossSeveralRects();
+    void logicalAndDevicePixels_data();
+    void logicalAndDevicePixels();
     void landsInBackingStore();
 };
 
@@ -398,6 +404,91 @@ void BlitTest::raceFrameSequence() {
     }
     // The race's strokes cover a small part of the window: the reason for all this.
     QVERIFY2(changedShare / (frames - 2) < 0.4, qPrintable(QString::number(changedShare / (frames - 2))));
+}
+
+// At a fractional ratio the area Qt asks for comes in bands whose device
+// edges need not fall on a tile's: a tile held whole by two of them is shown.
+void BlitTest::tileShownAcrossSeveralRects() {
+    SurfaceShowingA s;
+    const FramePair& f = s.Pair;
+    s.MarkB();
+    const std::vector<pek::PixelRect> bands{{0, 0, 16, 7}, {0, 7, 10, 9}, {10, 7, 6, 9}};
+    QCOMPARE(pek::PresentStale(f.Frame(f.B), s.Lookup, s.Target, 1, bands, s.Shown), 2);  // (2, 0), (1, 1)
+    const auto left = pek::StaleRects(s.Shown);
+    QCOMPARE(left.size(), std::size_t{2});
+    QCOMPARE(left[0].X, 32);
+    const auto want = Reference(f.Frame(f.B), s.Lookup, FramePair::TargetW, FramePair::H);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * FramePair::TargetW + x;
+            QCOMPARE(s.Memory[at], want[at]);
+        }
+}
+
+// The widget's logical pixels and the frame's device pixels. The device
+// rectangles of a region tile it without gap or overlap wherever the widget
+// lies; the logical region asked for a set of tiles, turned back into device
+// pixels, holds every tile whole (exactly at ratios 1 and 2).
+void BlitTest::logicalAndDevicePixels_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("offsetY");  // device pixels
+    QTest::newRow("1") << 1.0 << 19.0;
+    QTest::newRow("2") << 2.0 << 38.0;
+    QTest::newRow("1.25, a quarter pixel down") << 1.25 << 23.75;
+    QTest::newRow("1.5, half a pixel down") << 1.5 << 28.5;
+    QTest::newRow("1.75") << 1.75 << 33.25;
+    QTest::newRow("3") << 3.0 << 57.0;
+}
+
+void BlitTest::logicalAndDevicePixels() {
+    QFETCH(double, ratio);
+    QFETCH(double, offsetY);
+    const pek::DeviceMapping mapping = pek::MappingAt(ratio, QPointF(0, offsetY));
+    const QSize logical(643, 301);
+    const QSize device = pek::DeviceSize(logical, mapping);
+    QVERIFY(std::abs(device.width() - logical.width() * ratio) <= 1);
+    QVERIFY(std::abs(device.height() - logical.height() * ratio) <= 1);
+    // Bands of a region side by side: every device pixel once.
+    QRegion region;
+    for (int y = 0; y < logical.height(); y += 13) region += QRect(0, y, 100 + y, 13) & QRect(QPoint(), logical);
+    std::vector<int> count(static_cast<std::size_t>(device.width()) * device.height());
+    for (const pek::PixelRect& r : pek::DeviceRectsOf(region, mapping))
+        for (int y = r.Y; y < r.Y + r.Height; ++y)
+            for (int x = r.X; x < r.X + r.Width; ++x) ++count[static_cast<std::size_t>(y) * device.width() + x];
+    // Logical pixel l holds the device pixels from floor(l r + offset + 1/2) on.
+    const auto logicalOf = [ratio](int devicePixel, double offset) {
+        return static_cast<int>(std::ceil((devicePixel + 0.5 - offset) / ratio)) - 1;
+    };
+    for (int y = 0; y < device.height(); ++y) {
+        const int logicalY = logicalOf(y + mapping.Origin.y(), offsetY);
+        for (int x = 0; x < device.width(); ++x) {
+            const int logicalX = logicalOf(x, 0);
+            const int want = region.contains(QPoint(logicalX, logicalY)) ? 1 : 0;
+            if (count[static_cast<std::size_t>(y) * device.width() + x] != want)
+                QFAIL(qPrintable(QStringLiteral("device pixel (%1, %2) is painted %3 times, want %4")
+                                     .arg(x).arg(y).arg(count[static_cast<std::size_t>(y) * device.width() + x])
+                                     .arg(want)));
+        }
+    }
+    // Changed tiles of a frame: runs along tile rows, as MarkStale gives them.
+    pek::ShownFrame shown;
+    const int tilesWide = (device.width() + 15) / 16, tilesHigh = (device.height() + 15) / 16;
+    std::vector<std::uint8_t> changed(static_cast<std::size_t>(tilesWide) * tilesHigh);
+    for (std::size_t i = 0; i < changed.size(); ++i) changed[i] = (i * 7) % 5 < 2 ? 1 : 0;
+    const auto rects = pek::MarkStale(shown, changed, tilesWide, device.width(), device.height());
+    const QRegion asked = pek::LogicalRegionOf(rects, ratio);
+    QRegion shownPixels;
+    for (const pek::PixelRect& r : pek::DeviceRectsOf(asked, mapping)) shownPixels += QRect(r.X, r.Y, r.Width, r.Height);
+    qint64 tileArea = 0;
+    for (const pek::PixelRect& r : rects) {
+        QVERIFY2(shownPixels.contains(QRect(r.X, r.Y, r.Width, r.Height)),
+                 qPrintable(QStringLiteral("tile run %1,%2 %3x%4").arg(r.X).arg(r.Y).arg(r.Width).arg(r.Height)));
+        tileArea += qint64{r.Width} * r.Height;
+    }
+    qint64 shownArea = 0;
+    for (const QRect& r : shownPixels) shownArea += qint64{r.width()} * r.height();
+    if (ratio == 1 || ratio == 2) QCOMPARE(shownArea, tileArea);
+    else QVERIFY2(shownArea < tileArea * 2, qPrintable(QStringLiteral("%1 for %2").arg(shownArea).arg(tileArea)));
 }
 
 void BlitTest::landsInBackingStore() {

@@ -1,10 +1,15 @@
 // The game's frames in its window: each is drawn after the clock's ticks and
 // only the tiles it changed are repainted, yet the client area always shows
-// the last frame whole; the same after a resize.
+// the last frame whole; the same after a resize. Also run on screens scaled
+// by 2 and 1.25 (QT_SCALE_FACTOR): the frame is then the client area's device
+// pixels, written one to one into the backing store.
 #include <QBackingStore>
 #include <QPaintEvent>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "game_fixture.h"
@@ -28,15 +33,30 @@ protected:
     }
 };
 
+// Device pixels of a logical edge at the view's ratio, to the nearest (the
+// rounding of Qt's painting).
+int DevicePixel(double logical, double ratio) { return static_cast<int>(std::floor(logical * ratio + 0.5)); }
+
 // The first pixel where the client area's part of the backing store is not
 // the back buffer through the ramp (the columns past the buffer's cut width
-// in ramp colour 0), or an empty text.
+// in ramp colour 0), or an empty text. The client area is found in device
+// pixels; the back buffer must have its size, give or take the pixel by
+// which the client's place rounds at a fractional ratio.
 QString FirstWrongPixel(QWidget* view) {
     auto* store = dynamic_cast<QImage*>(view->window()->backingStore()->paintDevice());
     if (!store) return QStringLiteral("no backing store image");
+    const double ratio = view->devicePixelRatioF();
     const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
-    const QImage shown = store->copy(QRect(at, view->size())).convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < shown.height(); ++y)
+    const QPoint from(DevicePixel(at.x(), ratio), DevicePixel(at.y(), ratio));
+    const QSize size(DevicePixel(at.x() + view->width(), ratio) - from.x(),
+                     DevicePixel(at.y() + view->height(), ratio) - from.y());
+    const int slack = ratio == std::floor(ratio) ? 0 : 1;
+    if (std::abs(pek::BackBuffer.Height - size.height()) > slack ||
+        std::abs(pek::BackBuffer.Width - (size.width() & ~3)) > slack + 3)
+        return QStringLiteral("back buffer %1 x %2 for a client of %3 x %4 device pixels")
+            .arg(pek::BackBuffer.Width).arg(pek::BackBuffer.Height).arg(size.width()).arg(size.height());
+    const QImage shown = store->copy(QRect(from, size)).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < std::min(shown.height(), pek::BackBuffer.Height); ++y)
         for (int x = 0; x < shown.width(); ++x) {
             const int index = x < pek::BackBuffer.Width
                                   ? pek::BackBuffer.Bits[static_cast<std::size_t>(y) * pek::BackBuffer.Width + x]
@@ -81,21 +101,29 @@ void FramesTest::repaintsOnlyWhatChanged() {
     SettleFrames(form, paints, 20);
     QCOMPARE(form->LastPresentPath(), pek::PresentPath::Direct);
     QCOMPARE(FirstWrongPixel(form->View()), QString());
-    // The title's frames repaint tiles of 16 pixels, far less than the area.
+    // The title's frames repaint tiles of 16 device pixels (8 logical ones at
+    // ratio 2; at 1.25 a little more than a tile), far less than the area.
+    const double ratio = form->View()->devicePixelRatioF();
+    const int grid = ratio == 1 ? 16 : ratio == 2 ? 8 : 1;
     const QRegion whole(form->View()->rect());
     int partial = 0;
     for (const QRegion& region : paints.Regions) {
         if (region == whole) continue;
         ++partial;
         for (const QRect& r : region) {
-            QCOMPARE(r.x() % 16, 0);
-            QCOMPARE(r.y() % 16, 0);
+            QCOMPARE(r.x() % grid, 0);
+            QCOMPARE(r.y() % grid, 0);
         }
         qint64 area = 0;
         for (const QRect& r : region) area += qint64{r.width()} * r.height();
         QVERIFY2(area < qint64{client.width()} * client.height() / 2, qPrintable(QString::number(area)));
     }
     QVERIFY(partial >= 15);
+    // Once the frames stop, so do the paints: no part of the area is left
+    // asking for a repaint that never shows it whole.
+    const std::size_t settled = paints.Regions.size();
+    QTest::qWait(300);
+    QCOMPARE(paints.Regions.size(), settled);
     // A resize remakes the buffer and the whole area is shown anew.
     form->Clock()->Start();
     form->SetClientSize(client.width() - 37, client.height() + 21);

@@ -78,11 +78,14 @@ QObject* MakeMessageBoxTest();
 QObject* MakeFilePlacesTest();
 QObject* MakeSaverWindowTest();
 QObject* MakeFramesTest();
+QObject* MakeHiDpiTest();
 QObject* MakeLanguageTest();
 QObject* MakeReplayDialogTest();
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    // Offscreen, with the screens of a configuration file where the test
+    // names one (offscreen:configfile=...).
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
     pek::InstallJapaneseFonts();
     const std::pair<const char*, QObject* (*)()> classes[] = {
@@ -92,7 +95,8 @@ int main(int argc, char** argv) {
         {"OwnWindowTest", MakeOwnWindowTest},   {"MessageBoxTest", MakeMessageBoxTest},
         {"FilePlacesTest", MakeFilePlacesTest},
         {"SaverWindowTest", MakeSaverWindowTest}, {"FramesTest", MakeFramesTest},
-        {"LanguageTest", MakeLanguageTest},     {"ReplayDialogTest", MakeReplayDialogTest}};
+        {"HiDpiTest", MakeHiDpiTest},           {"LanguageTest", MakeLanguageTest},
+        {"ReplayDialogTest", MakeReplayDialogTest}};
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int failed = 0;
     for (const auto& [name, make] : classes) {
