@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "png_writer.h"
 #include "render/backbuffer.h"
 
 namespace pek {
@@ -118,14 +119,7 @@ bool ApngWriter::AddFrame(const unsigned char* rgb) {
 
 bool ApngWriter::AddBackBuffer() {
     if (BackBuffer.Width != Width_ || BackBuffer.Height != Height_) return false;
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(Width_) * Height_ * 3);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(Width_) * Height_; ++i) {
-        const RampEntry& c = BackBuffer.Ramp[BackBuffer.Bits[i]];
-        rgb[i * 3] = c.Red;
-        rgb[i * 3 + 1] = c.Green;
-        rgb[i * 3 + 2] = c.Blue;
-    }
-    return AddFrame(rgb.data());
+    return AddFrame(BackBufferRgb().data());
 }
 
 bool ApngWriter::Close() {

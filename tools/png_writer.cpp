@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -46,17 +47,23 @@ bool WriteRgbaPng(const std::string& path, int width, int height, const unsigned
     return WritePng(path, width, height, PNG_COLOR_TYPE_RGBA, 4, rgba);
 }
 
-bool WriteBackBufferPng(const std::string& path) {
-    const int w = BackBuffer.Width, h = BackBuffer.Height;
-    if (w <= 0 || h <= 0) return false;
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(w) * h * 3);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(w) * h; ++i) {
+std::vector<unsigned char> BackBufferRgb() {
+    const std::size_t pixels = static_cast<std::size_t>(std::max(BackBuffer.Width, 0)) *
+                               static_cast<std::size_t>(std::max(BackBuffer.Height, 0));
+    std::vector<unsigned char> rgb(pixels * 3);
+    for (std::size_t i = 0; i < pixels; ++i) {
         const RampEntry& c = BackBuffer.Ramp[BackBuffer.Bits[i]];
         rgb[i * 3] = c.Red;
         rgb[i * 3 + 1] = c.Green;
         rgb[i * 3 + 2] = c.Blue;
     }
-    return WriteRgbPng(path, w, h, rgb.data());
+    return rgb;
+}
+
+bool WriteBackBufferPng(const std::string& path) {
+    const int w = BackBuffer.Width, h = BackBuffer.Height;
+    if (w <= 0 || h <= 0) return false;
+    return WriteRgbPng(path, w, h, BackBufferRgb().data());
 }
 
 }  // namespace pek

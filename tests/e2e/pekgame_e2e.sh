@@ -128,6 +128,17 @@ rub() {
   local i
   for i in 1 2 3 4 5 6 7 8 9 10; do xdotool mousemove_relative -- 250 0 sleep 0.04; done
 }
+# Rubs through a race, with a press of Space now and then, until the name
+# entry opens, for at most 150 s; prints the entry's window id, or nothing.
+race_to_name_entry() {
+  local deadline=$((SECONDS + 150)) entry=""
+  while [ $SECONDS -lt $deadline ] && [ -z "$entry" ]; do
+    rub
+    [ $((RANDOM % 6)) -eq 0 ] && xdotool key space
+    entry=$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null | head -1)
+  done
+  echo "$entry"
+}
 
 # --- under a window manager: help, menu bar, pause, name entry ------------
 if [ "$MODE" = wm ]; then
@@ -235,12 +246,7 @@ if [ "$MODE" = wm ]; then
   # 3. The name entry opens inside a moved game window.
   xdotool windowmove --sync "$WID" 300 200
   wait_for 10 eval 'find_view && [ "$VX" -ge 300 ]' || fail "the game window did not move"
-  deadline=$((SECONDS + 150)); entry=""
-  while [ $SECONDS -lt $deadline ] && [ -z "$entry" ]; do
-    rub
-    [ $((RANDOM % 6)) -eq 0 ] && xdotool key space
-    entry=$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null | head -1)
-  done
+  entry=$(race_to_name_entry)
   if [ -n "$entry" ]; then
     set -- $(abs_geometry "$entry")
     EX=$1; EY=$2
@@ -573,12 +579,7 @@ if [ "$MODE" = replay ]; then
   WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
   xdotool windowfocus --sync "$WID"
   xdotool key F5
-  deadline=$((SECONDS + 150)); entry=""
-  while [ $SECONDS -lt $deadline ] && [ -z "$entry" ]; do
-    rub
-    [ $((RANDOM % 6)) -eq 0 ] && xdotool key space
-    entry=$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null | head -1)
-  done
+  entry=$(race_to_name_entry)
   [ -n "$entry" ] || { fail "no name entry within the time limit"; exit 1; }
   pass "the race's result opened the name entry"
   wait_for 10 entry_has_focus || fail "the name entry did not take the keyboard"
@@ -670,14 +671,7 @@ if [ "$MODE" = name-entry ]; then
   WID=$(wait_window "$TITLE" 20) || { fail "no main window"; exit 1; }
   xdotool windowfocus --sync "$WID"
   xdotool key F5
-  # The travel is sampled every 33 ms as the distance from the window centre:
-  # each move lands away from the centre, where the game puts it back.
-  deadline=$((SECONDS + 150)); entry=""
-  while [ $SECONDS -lt $deadline ] && [ -z "$entry" ]; do
-    for i in 1 2 3 4 5 6 7 8 9 10; do xdotool mousemove_relative -- 250 0 sleep 0.04; done
-    [ $((RANDOM % 6)) -eq 0 ] && xdotool key space
-    entry=$(xdotool search --onlyvisible --name '^はいすこあ$' 2>/dev/null | head -1)
-  done
+  entry=$(race_to_name_entry)
   if [ -n "$entry" ]; then
     pass "the race's result opened the name entry"
     # Type once the dialog has the keyboard.
