@@ -2,16 +2,14 @@
 // memory until the tables are saved, the files beside the tables.
 #include "replay/store.h"
 
-#include <sys/stat.h>
-
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 
 #include "base/file_read.h"
 #include "base/file_replace.h"
+#include "base/folders.h"
 #include "replay/replay.h"
 
 namespace pek {
@@ -28,7 +26,7 @@ std::string PathOf(int table, int row) {
     const std::string& name = Store().Names[static_cast<std::size_t>(table)];
     if (name.empty()) return {};
     const std::string file = name + "-" + std::to_string(row) + ".pekrec";
-    return Store().Folder.empty() ? file : Store().Folder + "/" + file;
+    return PathInFolder(Store().Folder, file);
 }
 
 // The file of a row as it lies on the disk now.
@@ -51,7 +49,7 @@ bool BelongsToRow(const std::string& bytes, const ScoreTableInfo& table, int row
 }  // namespace
 
 std::string ReplayFolderOf(const std::string& scoreFolder) {
-    return scoreFolder.empty() ? std::string("replays") : (std::filesystem::path(scoreFolder) / "replays").string();
+    return PathInFolder(scoreFolder, "replays");
 }
 
 std::string ReplayFileName(const ScoreTableInfo& table, int row) {
@@ -99,8 +97,7 @@ std::vector<std::string> SaveStoredReplays() {
             if (!r.Changed || path.empty()) continue;
             if (r.InMemory) {
                 if (!folderMade) {
-                    // Owner-only, as the folder of the tables.
-                    ::mkdir(s.Folder.c_str(), 0700);
+                    MakeOwnerFolder(s.Folder);
                     folderMade = true;
                 }
                 if (!ReplaceFileContents(path, r.Bytes.data(), r.Bytes.size())) {

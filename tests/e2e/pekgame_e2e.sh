@@ -128,6 +128,21 @@ rub() {
   local i
   for i in 1 2 3 4 5 6 7 8 9 10; do xdotool mousemove_relative -- 250 0 sleep 0.04; done
 }
+# A menu of ours is open: a mapped top-level popup window of the program.
+menu_open() {
+  local id
+  for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "pekgame": ("pekgame".*/\1/p'); do
+    xwininfo -id "$id" | grep -q 'IsViewable' && return 0
+  done
+  return 1
+}
+# Four little-endian bytes of $1 as printf escapes.
+le32() { printf '\\%03o' $(($1 & 255)) $((($1 >> 8) & 255)) $((($1 >> 16) & 255)) $((($1 >> 24) & 255)); }
+# A table record: score $1, the name's Shift-JIS bytes $2 (printf escapes), their count $3.
+record() {
+  printf "$(le32 "$1")\\$(printf '%03o' "$3")$2"
+  head -c $((255 - $3)) /dev/zero
+}
 # Rubs through a race, with a press of Space now and then, until the name
 # entry opens, for at most 150 s; prints the entry's window id, or nothing.
 race_to_name_entry() {
@@ -165,14 +180,6 @@ if [ "$MODE" = wm ]; then
       g=$(abs_geometry "$id")
       set -- $g
       [ "$3 $4" = "640 480" ] && { VIEW=$id; VX=$1; VY=$2; WX=$1; WY=$2; WW=$3; WH=$4; return 0; }
-    done
-    return 1
-  }
-  # A menu of ours is open: a mapped top-level popup window of the program.
-  menu_open() {
-    local id
-    for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "pekgame": ("pekgame".*/\1/p'); do
-      xwininfo -id "$id" | grep -q 'IsViewable' && return 0
     done
     return 1
   }
@@ -404,21 +411,6 @@ fi
 # --- the language: English under en_US, the texts as written under ja_JP ----
 if [ "$MODE" = language ]; then
   require_tools xwininfo
-  # A mapped top-level popup of the program: one of its menus is open.
-  menu_open() {
-    local id
-    for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "pekgame": ("pekgame".*/\1/p'); do
-      xwininfo -id "$id" | grep -q 'IsViewable' && return 0
-    done
-    return 1
-  }
-  # Four little-endian bytes of $1 as printf escapes.
-  le32() { printf '\\%03o' $(($1 & 255)) $((($1 >> 8) & 255)) $((($1 >> 16) & 255)) $((($1 >> 24) & 255)); }
-  # A table record: score $1, the name's Shift-JIS bytes $2 (printf escapes), their count $3.
-  record() {
-    printf "$(le32 "$1")\\$(printf '%03o' "$3")$2"
-    head -c $((255 - $3)) /dev/zero
-  }
   # The window as the player sees it, with an open menu or dialog on it.
   window_shot() {
     [ -n "${PEK_E2E_SHOTS:-}" ] || return 0
@@ -705,11 +697,6 @@ fi
 # termination signal while that start-up message is open ends the program
 # with every table and pek.cfg saved.
 if [ "$MODE" = recovery ]; then
-  le32() { printf '\\%03o' $(($1 & 255)) $((($1 >> 8) & 255)) $((($1 >> 16) & 255)) $((($1 >> 24) & 255)); }
-  record() {
-    printf "$(le32 "$1")\\$(printf '%03o' "$3")$2"
-    head -c $((255 - $3)) /dev/zero
-  }
   damaged_table() { { record 31234 'Peke' 4; record 35678 'Taro' 4; head -c 100 /dev/zero; } >"$1/kak.hsc"; }
   # The two records, as the cut file held them, head the table file.
   holds_recovered() { [ "$(file_size "$1")" = 780 ] && cmp -s -n 520 "$1" "$WORK/two-records"; }
