@@ -11,13 +11,17 @@
 # A race ends after about 30 s; F5 starts it again every 20 s, so the whole
 # window is race frames and no result or name entry comes in between. The rub
 # covers the same logical distance at every scale.
-# Usage: scripts/measure-cpu.sh [seconds per figure, default 20] [build folder, default build] [all | scale]
+# Usage: scripts/measure-cpu.sh [seconds per figure, default 20] [build folder, default build] [all | scale] [rounds, default 1]
 # "scale" measures only the 1280 x 800 figures at scale 1 and 2, back to back.
+# With more than one round the two races are measured that many times in
+# turn, and the medians and their ratio close the report: on a shared machine
+# one figure moves by a fifth between runs, the median of five much less.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_TO_MEASURE=${1:-20}
 BUILD=$(readlink -f "${2:-build}")
 WHICH=${3:-all}
+ROUNDS=${4:-1}
 GAME="$BUILD/pekgame"
 TITLE='ぺけたくんハイ!'
 [ -x "$GAME" ] || { echo "build pekgame first"; exit 1; }
@@ -45,6 +49,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 cp "$BUILD"/hira.ldt "$BUILD"/man.ldt "$BUILD"/dlch.ldt "$WORK/"
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+user_ticks() { awk '{print $14}' "/proc/$1/stat"; }
 load_average() { cut -d' ' -f1-3 /proc/loadavg; }
 share() { awk -v c="$1" -v hz="$(getconf CLK_TCK)" -v t="$2" 'BEGIN { printf "%5.1f%%", 100 * c / hz / t }'; }
 
@@ -82,14 +87,14 @@ measure() {
     rub "$scale" & RUB_PID=$!
     sleep 1
   fi
-  local t0 c0 x0 t1 c1 x1 elapsed=0
-  t0=$(date +%s.%N); c0=$(cpu_ticks "$GAME_PID"); x0=$(cpu_ticks "$XVFB_PID")
+  local t0 c0 u0 x0 t1 c1 u1 x1 elapsed=0
+  t0=$(date +%s.%N); c0=$(cpu_ticks "$GAME_PID"); u0=$(user_ticks "$GAME_PID"); x0=$(cpu_ticks "$XVFB_PID")
   while [ "$elapsed" -lt "$SECONDS_TO_MEASURE" ]; do
     local step=$((SECONDS_TO_MEASURE - elapsed < 20 ? SECONDS_TO_MEASURE - elapsed : 20))
     sleep "$step"; elapsed=$((elapsed + step))
     [ "$scene" = race ] && [ "$elapsed" -lt "$SECONDS_TO_MEASURE" ] && xdotool key F5
   done
-  t1=$(date +%s.%N); c1=$(cpu_ticks "$GAME_PID"); x1=$(cpu_ticks "$XVFB_PID")
+  t1=$(date +%s.%N); c1=$(cpu_ticks "$GAME_PID"); u1=$(user_ticks "$GAME_PID"); x1=$(cpu_ticks "$XVFB_PID")
   local load rss
   load=$(load_average)
   rss=$(awk '/VmRSS/ {printf "%.1f MB", $2 / 1024}' "/proc/$GAME_PID/status")
@@ -98,8 +103,16 @@ measure() {
   local seconds paint
   seconds=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')
   paint=$(awk '$1 == "paint" { printf "paint median %s p95 %s p99 %s ms", $4, $6, $8 }' "$WORK/stats.txt")
-  printf '%-28s game %s  X server %s  of one core over %.0f s | %s | rss %s | load %s\n' \
-    "$label" "$(share $((c1 - c0)) "$seconds")" "$(share $((x1 - x0)) "$seconds")" "$seconds" "$paint" "$rss" "$load"
+  printf '%-28s game %s (user %s)  X server %s  of one core over %.0f s | %s | rss %s | load %s\n' \
+    "$label" "$(share $((c1 - c0)) "$seconds")" "$(share $((u1 - u0)) "$seconds")" "$(share $((x1 - x0)) "$seconds")" \
+    "$seconds" "$paint" "$rss" "$load"
+  share $((c1 - c0)) "$seconds" | tr -d ' %' >>"$WORK/game-${label//[^a-z0-9]/_}"
+  echo >>"$WORK/game-${label//[^a-z0-9]/_}"
+}
+
+# median LABEL: the median of the game's figures measured under LABEL.
+median() {
+  sort -n "$WORK/game-${1//[^a-z0-9]/_}" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 echo "pekgame CPU share, $(nproc) cores, $SECONDS_TO_MEASURE s per figure"
@@ -111,6 +124,13 @@ if [ "$WHICH" = all ]; then
 fi
 measure "title 1280x800, scale 1" 1280 800 title 0 1
 measure "title 1280x800, scale 2" 1280 800 title 0 2
-measure "race 1280x800, scale 1" 1280 800 race 0 1
-measure "race 1280x800, scale 2" 1280 800 race 0 2
+for _ in $(seq "$ROUNDS"); do
+  measure "race 1280x800, scale 1" 1280 800 race 0 1
+  measure "race 1280x800, scale 2" 1280 800 race 0 2
+done
+if [ "$ROUNDS" -gt 1 ]; then
+  one=$(median "race 1280x800, scale 1"); two=$(median "race 1280x800, scale 2")
+  awk -v n="$ROUNDS" -v a="$one" -v b="$two" \
+    'BEGIN { printf "race 1280x800, median of %d: scale 1 %.1f%%, scale 2 %.1f%%, scale 2 / scale 1 %.2f\n", n, a, b, b / a }'
+fi
 if [ "$WHICH" = all ]; then measure "title 640x480, busy clock" 640 480 title 1; fi
