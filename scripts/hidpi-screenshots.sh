@@ -24,7 +24,7 @@ for tool in Xvfb xdotool import convert perl; do command -v "$tool" >/dev/null |
 
 WORK=$(mktemp -d)
 XVFB_PID=""; GAME_PID=""; SAVER_PID=""; RUB_PID=""; HOST_PID=""
-stop() { if [ -n "$1" ]; then kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; fi; }
+. scripts/measuring.sh
 cleanup() {
   stop "$RUB_PID"; stop "$SAVER_PID"; stop "$GAME_PID"
   [ -n "$HOST_PID" ] && { exec 4>&- || true; stop "$HOST_PID"; }
@@ -33,16 +33,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkfifo "$WORK/displayfd"
-Xvfb -displayfd 3 -noreset -screen 0 2560x1600x24 -nolisten tcp 3>"$WORK/displayfd" 2>/dev/null &
-XVFB_PID=$!
-read -r -t 20 number <"$WORK/displayfd"
-export DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/run"
-# The texts as they are written (the window is found by its Japanese title).
-export LANG=ja_JP.UTF-8
-unset LANGUAGE LC_ALL LC_MESSAGES
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cp "$BUILD"/hira.ldt "$BUILD"/man.ldt "$BUILD"/dlch.ldt "$WORK/"
+start_private_x 2560x1600x24 -noreset
+use_written_texts
+copy_drawing_files
 # pek.cfg: left, top, client width, client height as little-endian int32.
 perl -e 'print pack("l<4", 0, 0, 640, 480)' >"$WORK/pek.cfg"
 

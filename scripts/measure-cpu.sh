@@ -29,7 +29,7 @@ for tool in Xvfb xdotool perl; do command -v "$tool" >/dev/null || { echo "missi
 
 WORK=$(mktemp -d)
 XVFB_PID=""; GAME_PID=""; RUB_PID=""
-stop() { if [ -n "$1" ]; then kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; fi; }
+. scripts/measuring.sh
 cleanup() {
   stop "$RUB_PID"; stop "$GAME_PID"; stop "$XVFB_PID"
   rm -rf "$WORK"
@@ -37,21 +37,9 @@ cleanup() {
 trap cleanup EXIT
 
 # Large enough for a client area of 2560 x 1600 device pixels below the menu bar.
-mkfifo "$WORK/displayfd"
-Xvfb -displayfd 3 -screen 0 2640x1760x24 -nolisten tcp 3>"$WORK/displayfd" 2>/dev/null &
-XVFB_PID=$!
-read -r -t 20 number <"$WORK/displayfd"
-export DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/run"
-# The texts as they are written (the window is found by its Japanese title).
-export LANG=ja_JP.UTF-8
-unset LANGUAGE LC_ALL LC_MESSAGES
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cp "$BUILD"/hira.ldt "$BUILD"/man.ldt "$BUILD"/dlch.ldt "$WORK/"
-
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-user_ticks() { awk '{print $14}' "/proc/$1/stat"; }
-load_average() { cut -d' ' -f1-3 /proc/loadavg; }
-share() { awk -v c="$1" -v hz="$(getconf CLK_TCK)" -v t="$2" 'BEGIN { printf "%5.1f%%", 100 * c / hz / t }'; }
+start_private_x 2640x1760x24
+use_written_texts
+copy_drawing_files
 
 # pek.cfg: left, top, client width, client height as little-endian int32.
 write_settings() { perl -e 'print pack("l<4", 0, 0, $ARGV[0], $ARGV[1])' "$1" "$2" >"$WORK/pek.cfg"; }

@@ -15,27 +15,17 @@ command -v Xvfb >/dev/null || { echo "missing tool: Xvfb"; exit 1; }
 
 WORK=$(mktemp -d)
 XVFB_PID=""; SAVER_PID=""
-stop() { if [ -n "$1" ]; then kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; fi; }
+. scripts/measuring.sh
 cleanup() {
   stop "$SAVER_PID"; stop "$XVFB_PID"
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-load_average() { cut -d' ' -f1-3 /proc/loadavg; }
-share() { awk -v c="$1" -v hz="$(getconf CLK_TCK)" -v t="$2" 'BEGIN { printf "%5.1f%%", 100 * c / hz / t }'; }
-
 # measure WIDTH HEIGHT: a screen of that size, the saver full screen on it.
 measure() {
   local width=$1 height=$2
-  rm -f "$WORK/displayfd" && mkfifo "$WORK/displayfd"
-  Xvfb -displayfd 3 -noreset -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$WORK/displayfd" 2>/dev/null &
-  XVFB_PID=$!
-  local number
-  read -r -t 20 number <"$WORK/displayfd"
-  export DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/run"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  start_private_x "${width}x${height}x24" -noreset
   PEK_FRAME_STATS=1 "$SAVER" 2>"$WORK/stats.txt" &
   SAVER_PID=$!
   sleep 3  # start-up and first frames

@@ -14,17 +14,13 @@ GAME="$BUILD/pekgame"
 
 WORK=$(mktemp -d)
 XVFB_PID=""; GAME_PID=""
-stop() { if [ -n "$1" ]; then kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; fi; }
+. scripts/measuring.sh
 cleanup() { stop "$GAME_PID"; stop "$XVFB_PID"; rm -rf "$WORK"; }
 trap cleanup EXIT
 
-mkfifo "$WORK/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/displayfd" 2>/dev/null &
-XVFB_PID=$!
-read -r -t 20 number <"$WORK/displayfd"
-export DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/run" PEK_FRAME_STATS=1
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cp "$BUILD"/hira.ldt "$BUILD"/man.ldt "$BUILD"/dlch.ldt "$WORK/"
+start_private_x 1024x768x24
+export PEK_FRAME_STATS=1
+copy_drawing_files
 
 # One start; prints the milliseconds from launch to the first frame.
 one_start() {
