@@ -123,7 +123,7 @@ TEST(BackBufferTiles, ClearingDrawnTilesEqualsAWholeClearAndChangesAreReported) 
             const int strokes = RandInt(30);
             for (int i = 0; i < strokes; ++i)
                 DrawLine(RandInt(w + 40) - 20, RandInt(h + 40) - 20, RandInt(w + 40) - 20, RandInt(h + 40) - 20,
-                         RandInt(6), 100 + RandInt(100));
+                         RandInt(10), 100 + RandInt(100));  // up to the pen of a screen scaled by 2
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     const std::size_t i = static_cast<std::size_t>(y) * w + x;
