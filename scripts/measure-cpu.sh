@@ -91,16 +91,20 @@ measure() {
   local seconds paint
   seconds=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')
   paint=$(awk '$1 == "paint" { printf "paint median %s p95 %s p99 %s ms", $4, $6, $8 }' "$WORK/stats.txt")
+  local game
+  game=$(share $((c1 - c0)) "$seconds")
   printf '%-28s game %s (user %s)  X server %s  of one core over %.0f s | %s | rss %s | load %s\n' \
-    "$label" "$(share $((c1 - c0)) "$seconds")" "$(share $((u1 - u0)) "$seconds")" "$(share $((x1 - x0)) "$seconds")" \
+    "$label" "$game" "$(share $((u1 - u0)) "$seconds")" "$(share $((x1 - x0)) "$seconds")" \
     "$seconds" "$paint" "$rss" "$load"
-  share $((c1 - c0)) "$seconds" | tr -d ' %' >>"$WORK/game-${label//[^a-z0-9]/_}"
-  echo >>"$WORK/game-${label//[^a-z0-9]/_}"
+  echo "${game//[ %]/}" >>"$(figures_of "$label")"
 }
+
+# figures_of LABEL: the file of the game's figures measured under LABEL.
+figures_of() { echo "$WORK/game-${1//[^a-z0-9]/_}"; }
 
 # median LABEL: the median of the game's figures measured under LABEL.
 median() {
-  sort -n "$WORK/game-${1//[^a-z0-9]/_}" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+  sort -n "$(figures_of "$1")" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 echo "pekgame CPU share, $(nproc) cores, $SECONDS_TO_MEASURE s per figure"
