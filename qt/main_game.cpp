@@ -50,8 +50,10 @@ int main(int argc, char** argv) {
     const int status = app.exec();
     if (form.Stats().Enabled()) {
         std::fputs(form.Stats().Report().c_str(), stderr);
-        std::fputs(form.LastPresentPath() == pek::PresentPath::Direct ? "  present straight into the backing store\n"
-                                                                       : "  present through a spare image\n",
+        const pek::PresentPath path = form.LastPresentPath();
+        std::fputs(path == pek::PresentPath::Screen   ? "  present to the window through shared memory\n"
+                   : path == pek::PresentPath::Direct ? "  present straight into the backing store\n"
+                                                      : "  present through a spare image\n",
                    stderr);
     }
     return status;

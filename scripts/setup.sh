@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config ccache
-  qt6-base-dev libgl-dev libxcb1-dev libsdl2-dev
+  qt6-base-dev libgl-dev libxcb1-dev libxcb-shm0-dev libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   fonts-ipafont-gothic
   qt6-translations-l10n qt6-tools-dev qt6-l10n-tools locales

@@ -22,6 +22,7 @@
 #include "program/saver_start.h"
 #include "qt/saver/x11_window.h"
 #include "qt/shell/clock.h"
+#include "qt/shell/x_connection.h"
 #include "render/backbuffer.h"
 #include "saver/builtin_data.h"
 
@@ -55,6 +56,8 @@ TPek_Scr_Form1::TPek_Scr_Form1(SaverPlacement placement, std::uint32_t host)
     setWindowTitle(tr("ぺけたくんハイ!"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    // On X the frames go straight to this window (FramePresenter).
+    if (XConnection()) setAttribute(Qt::WA_PaintOnScreen);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     ClockTime_.start();
@@ -163,6 +166,8 @@ int TPek_Scr_Form1::RunIdle() {
     if (ticks > 0) Stats_.AddTicks(MsSince(start), late);
     return ticks;
 }
+
+QPaintEngine* TPek_Scr_Form1::paintEngine() const { return nullptr; }
 
 void TPek_Scr_Form1::paintEvent(QPaintEvent* event) {
     if (!Destroyed_) Frames_->Paint(event->region());

@@ -53,6 +53,8 @@ public:
 
     FrameClock* Clock() const { return Clock_; }
     const FrameStats& Stats() const { return Stats_; }
+    // Painted on screen on X (no painter), else in the backing store.
+    QPaintEngine* paintEngine() const override;
 
 signals:
     void Closed();  // the window closed: the program ends

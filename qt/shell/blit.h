@@ -32,9 +32,10 @@ void BuildColourLookup(const std::array<RampEntry, 256>& ramp, ColourLookup& loo
 IndexedFrame BackBufferFrame();
 
 // How a frame reached the widget: written into the surface the painter paints
-// on (the backing store), or converted into a spare image that was then drawn
-// (another kind of surface, a scaled or unusual pixel format).
-enum class PresentPath { Direct, Spare };
+// on (the backing store), converted into a spare image that was then drawn
+// (another kind of surface, a scaled or unusual pixel format), or put straight
+// into the widget's X window through shared memory (x_shm_present.h).
+enum class PresentPath { Direct, Spare, Screen };
 
 // The part of `image` at `area` as a pixel target; Pixels is null when the
 // image does not hold 0xAARRGGBB words or `area` is not wholly inside it.

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "loop/scenes.h"
+#include "qt/shell/x_connection.h"
 #include "render/backbuffer.h"
 
 namespace pek {
@@ -54,6 +55,14 @@ void FramePresenter::Draw(bool inPaint) {
     Due_ = false;
     PaintFrame();
     ChangedTiles(Changed_);
+    if (ScreenPresent()) {
+        const double drawMs = DrawMs_ + MsSince(start);
+        const double presentMs =
+            PutOnScreen(TileRects(Changed_, BackBuffer.TilesWide, BackBuffer.Width, BackBuffer.Height));
+        Stats_.AddPaint(drawMs, presentMs);
+        DrawMs_ = 0;
+        return;
+    }
     const std::vector<PixelRect> rects =
         MarkStale(Shown_, Changed_, BackBuffer.TilesWide, BackBuffer.Width, BackBuffer.Height);
     // Inside a paint, whatever the paint's region leaves out asks for its own.
@@ -61,10 +70,50 @@ void FramePresenter::Draw(bool inPaint) {
     DrawMs_ += MsSince(start);
 }
 
+XShmPresent* FramePresenter::ScreenPresent() {
+    if (!Widget_.testAttribute(Qt::WA_PaintOnScreen)) return nullptr;
+    const WId window = Widget_.internalWinId();
+    if (!window) return nullptr;
+    if (Screen_ && Screen_->Window() == window) return Screen_.get();
+    Screen_ = XShmPresent::Open(XConnection(), static_cast<std::uint32_t>(window));
+    ScreenLookup_ = {};
+    if (!Screen_) {
+        Widget_.setAttribute(Qt::WA_PaintOnScreen, false);
+        Widget_.update();
+    }
+    return Screen_.get();
+}
+
+double FramePresenter::PutOnScreen(const std::vector<PixelRect>& rects) {
+    const auto start = StatsClock::now();
+    LastPath_ = PresentPath::Screen;
+    BuildColourLookup(BackBuffer.Ramp, Lookup_);
+    const qreal ratio = FollowedRatio_ > 0 ? FollowedRatio_ : Widget_.devicePixelRatioF();
+    const QSize size = DeviceSize(Widget_.size(), MappingAt(ratio, {}));
+    // Other colours change every pixel on screen.
+    const bool whole = Lookup_ != ScreenLookup_;
+    const std::vector<PixelRect> all{{0, 0, size.width(), size.height()}};
+    if (Screen_->Put(BackBufferFrame(), Lookup_, whole ? all : rects, size.width(), size.height())) {
+        ScreenLookup_ = Lookup_;
+    } else {
+        // No memory to share any more: the backing store shows the frames.
+        Screen_.reset();
+        Widget_.setAttribute(Qt::WA_PaintOnScreen, false);
+        Widget_.update();
+    }
+    return MsSince(start);
+}
+
 void FramePresenter::Paint(const QRegion& region) {
     // Only the ratio can change unnoticed: a resize has its own event.
     if (Drawing_ && FollowedRatio_ > 0 && !Follows()) FollowWidget();
     if (Due_) Draw(true);
+    if (ScreenPresent()) {
+        const qreal ratio = FollowedRatio_ > 0 ? FollowedRatio_ : Widget_.devicePixelRatioF();
+        Stats_.AddPaint(DrawMs_, PutOnScreen(DeviceRectsOf(region, MappingAt(ratio, {}))));
+        DrawMs_ = 0;
+        return;
+    }
     const auto start = StatsClock::now();
     BuildColourLookup(BackBuffer.Ramp, Lookup_);
     LastPath_ = PresentToWidget(Widget_, BackBufferFrame(), Lookup_, Spare_, Shown_, region);

@@ -10,10 +10,12 @@
 #include <QObject>
 #include <QRegion>
 #include <QSize>
+#include <memory>
 #include <vector>
 
 #include "qt/shell/blit.h"
 #include "qt/shell/frame_stats.h"
+#include "qt/shell/x_shm_present.h"
 
 class QWidget;
 
@@ -46,6 +48,11 @@ protected:
 private:
     void Draw(bool inPaint);
     bool Follows() const;
+    // The widget paints on screen: frames go to its X window through shared
+    // memory. Opens the present on first use; where that cannot work the
+    // widget goes back to its backing store.
+    XShmPresent* ScreenPresent();
+    double PutOnScreen(const std::vector<PixelRect>& rects);
 
     QWidget& Widget_;
     FrameStats& Stats_;
@@ -56,6 +63,8 @@ private:
     QImage Spare_;       // only when the backing store cannot be written directly
     ColourLookup Lookup_{};
     ShownFrame Shown_;
+    std::unique_ptr<XShmPresent> Screen_;
+    ColourLookup ScreenLookup_{};  // what the window's pixels were put with
     std::vector<std::uint8_t> Changed_;
     PresentPath LastPath_ = PresentPath::Direct;
     QSize FollowedSize_;       // the widget's logical size the core was given

@@ -84,26 +84,43 @@ void ConvertRowRuns(const std::uint8_t* in, int count, const std::uint32_t* tabl
     for (; x < count; ++x) out[x] = table[in[x]];
 }
 
+namespace {
+
+// The rows of `area` (not above or left of the frame's origin) into `out`,
+// rows `stride` pixels apart; only the frame's first copyWidth x copyHeight
+// pixels are taken from it, the rest is background.
+void ConvertArea(const IndexedFrame& frame, int copyWidth, int copyHeight, const ColourLookup& lookup, PixelRect area,
+                 std::uint32_t* out, std::ptrdiff_t stride) {
+    const int left = area.X, right = area.X + area.Width;
+    const int copyRight = std::clamp(copyWidth, left, right);
+    const std::uint32_t* table = lookup.data();
+    const std::uint32_t colour = table[frame.Background];
+    for (int y = area.Y; y < area.Y + area.Height; ++y, out += stride) {
+        int x = left;
+        if (y < copyHeight) {
+            const std::uint8_t* in = frame.Bits + static_cast<std::ptrdiff_t>(y) * frame.Width;
+            ConvertRow(in + left, copyRight - left, table, frame.Background, out);
+            x = copyRight;
+        }
+        std::fill(out + (x - left), out + area.Width, colour);
+    }
+}
+
+}  // namespace
+
+void PresentAreaTo(const IndexedFrame& frame, const ColourLookup& lookup, PixelRect area, std::uint32_t* out,
+                   std::ptrdiff_t stride) {
+    if (area.X < 0 || area.Y < 0 || area.Width <= 0 || area.Height <= 0) return;
+    ConvertArea(frame, std::max(frame.Width, 0), std::max(frame.Height, 0), lookup, area, out, stride);
+}
+
 void PresentArea(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target, PixelRect area) {
     const int left = std::max(area.X, 0), top = std::max(area.Y, 0);
     const int right = std::min(area.X + std::max(area.Width, 0), target.Width);
     const int bottom = std::min(area.Y + std::max(area.Height, 0), target.Height);
     if (left >= right || top >= bottom) return;
-    const int copyWidth = std::clamp(frame.Width, 0, target.Width);
-    const int copyHeight = std::clamp(frame.Height, 0, target.Height);
-    const int copyRight = std::clamp(copyWidth, left, right);
-    const std::uint32_t* table = lookup.data();
-    const std::uint32_t colour = table[frame.Background];
-    for (int y = top; y < bottom; ++y) {
-        std::uint32_t* out = target.Pixels + y * target.Stride;
-        int x = left;
-        if (y < copyHeight) {
-            const std::uint8_t* in = frame.Bits + static_cast<std::ptrdiff_t>(y) * frame.Width;
-            ConvertRow(in + left, copyRight - left, table, frame.Background, out + left);
-            x = copyRight;
-        }
-        std::fill(out + x, out + right, colour);
-    }
+    ConvertArea(frame, std::clamp(frame.Width, 0, target.Width), std::clamp(frame.Height, 0, target.Height), lookup,
+                {left, top, right - left, bottom - top}, target.Pixels + top * target.Stride + left, target.Stride);
 }
 
 void PresentFrame(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target) {
@@ -162,6 +179,14 @@ std::vector<PixelRect> TileRuns(int tilesWide, int tilesHigh, int width, int hei
 
 }  // namespace
 
+std::vector<PixelRect> TileRects(const std::vector<std::uint8_t>& tiles, int tilesWide, int width, int height) {
+    if (tilesWide <= 0) return {};
+    const int tilesHigh = static_cast<int>(tiles.size() / static_cast<std::size_t>(tilesWide));
+    return TileRuns(tilesWide, tilesHigh, width, height, [&](int row, int column) {
+        return tiles[static_cast<std::size_t>(row) * tilesWide + column] != 0;
+    });
+}
+
 std::vector<PixelRect> MarkStale(ShownFrame& shown, const std::vector<std::uint8_t>& changed, int tilesWide,
                                  int frameWidth, int frameHeight) {
     if (tilesWide <= 0) return {};
@@ -175,7 +200,7 @@ std::vector<PixelRect> MarkStale(ShownFrame& shown, const std::vector<std::uint8
     for (int row = 0; row < std::min(tilesHigh, shown.TilesHigh); ++row)
         for (int column = 0; column < std::min(tilesWide, shown.TilesWide); ++column)
             if (isChanged(row, column)) shown.Stale[static_cast<std::size_t>(row) * shown.TilesWide + column] = 1;
-    return TileRuns(tilesWide, tilesHigh, frameWidth, frameHeight, isChanged);
+    return TileRects(changed, tilesWide, frameWidth, frameHeight);
 }
 
 std::vector<PixelRect> StaleRects(const ShownFrame& shown) {

@@ -54,6 +54,18 @@ struct PixelRect {
 // PresentFrame would, background colour outside the frame included.
 void PresentArea(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target, PixelRect area);
 
+// Writes the part of the frame inside `area` (at or right of and below the
+// frame's origin) into `out`, its rows `stride` pixels apart, out[0] being
+// the area's top-left pixel; pixels outside the frame get the background
+// colour.
+void PresentAreaTo(const IndexedFrame& frame, const ColourLookup& lookup, PixelRect area, std::uint32_t* out,
+                   std::ptrdiff_t stride);
+
+// The runs of set tiles along each tile row of `tiles` (row-major,
+// `tilesWide` to a row, 16 x 16 pixels from the top-left) as rectangles cut
+// to width x height, top to bottom and left to right.
+std::vector<PixelRect> TileRects(const std::vector<std::uint8_t>& tiles, int tilesWide, int width, int height);
+
 // The back buffer's tiles: its changed tiles are what MarkStale is given.
 constexpr int PresentTile = TileSize;
 
@@ -88,8 +100,9 @@ std::vector<PixelRect> MarkStale(ShownFrame& shown, const std::vector<std::uint8
 // When `shown` describes this same surface, target, frame size and lookup,
 // only its stale tiles are written; otherwise all of `clip` is, and every
 // tile counts as stale until shown. A tile wholly inside `clip` (in one of
-// its rectangles or across several) is no longer stale afterwards. Returns the number of stale tiles
-// left (parts of the surface that a later present has to show).
+// its rectangles or across several) is no longer stale afterwards. Returns the
+// number of stale tiles left (parts of the surface that a later present has to
+// show).
 int PresentStale(const IndexedFrame& frame, const ColourLookup& lookup, const PixelTarget& target,
                  std::uint64_t surface, const std::vector<PixelRect>& clip, ShownFrame& shown);
 

@@ -81,11 +81,14 @@ QObject* MakeFramesTest();
 QObject* MakeHiDpiTest();
 QObject* MakeLanguageTest();
 QObject* MakeReplayDialogTest();
+QObject* MakeScreenPresentTest();
 
 int main(int argc, char** argv) {
     // Offscreen, with the screens of a configuration file where the test
-    // names one (offscreen:configfile=...).
-    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    // names one (offscreen:configfile=...); xcb only where a test run gives
+    // the program an X server of its own (tests/e2e/qt_on_x.sh).
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.startsWith("offscreen") && platform != "xcb") qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
     pek::InstallJapaneseFonts();
     const std::pair<const char*, QObject* (*)()> classes[] = {
@@ -96,7 +99,7 @@ int main(int argc, char** argv) {
         {"FilePlacesTest", MakeFilePlacesTest},
         {"SaverWindowTest", MakeSaverWindowTest}, {"FramesTest", MakeFramesTest},
         {"HiDpiTest", MakeHiDpiTest},           {"LanguageTest", MakeLanguageTest},
-        {"ReplayDialogTest", MakeReplayDialogTest}};
+        {"ReplayDialogTest", MakeReplayDialogTest}, {"ScreenPresentTest", MakeScreenPresentTest}};
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int failed = 0;
     for (const auto& [name, make] : classes) {
