@@ -3,11 +3,18 @@
 // a screen scaled by 2 (2560 x 1600 device pixels); arguments: the client's
 // logical width and height and the ratio in hundredths. Wall-clock time per
 // frame:
-//   Present       what every frame costs the game: the surface (a window-sized
-//                 32-bit image, as the backing store) shows the frame before,
-//                 and the tiles the new frame changed are marked stale and
-//                 written through the lookup (two consecutive race frames in
+//   Present       what every frame cost the game through the backing store:
+//                 the surface (a window-sized 32-bit image) shows the frame
+//                 before, and the tiles the new frame changed are marked
+//                 stale and written through the lookup (two race frames in
 //                 turn);
+//   PresentPacked what every frame costs the game on X: the same tiles, as
+//                 runs along tile rows, written one after the other into a
+//                 staging area (x_shm_present.h);
+//   PresentCold, PresentPackedCold
+//                 the same with 64 MB of other memory run through between two
+//                 frames, as the game's other work does: the caches and
+//                 address translations of the target are cold at each frame;
 //   PresentWhole  the lookup into the whole surface, as after a resize;
 //   CopyFloor     a plain copy of a 32-bit picture of the same size, the least
 //                 any presentation of a new frame can cost;
@@ -18,7 +25,7 @@
 //                 and the device pixels of those areas as the paint gets them
 //                 (at ratio 1.25 they carry a margin and are united row by
 //                 row).
-// Present and RepaintRegion also give the time per changed tile (per_tile).
+// The presents and RepaintRegion also give the time per changed tile (per_tile).
 // Run from build/ (it reads the drawing files there): ./pek_qt_bench
 #include <benchmark/benchmark.h>
 
@@ -92,7 +99,18 @@ std::vector<std::uint8_t> ChangedBetween(const Frame& a, const Frame& b) {
     return changed;
 }
 
-void Present(benchmark::State& state) {
+// Between two frames: other memory, as much as the caches of the build machine
+// hold several times over, run through outside the timing.
+void RunThroughOtherMemory(benchmark::State& state, std::vector<std::uint8_t>& other) {
+    state.PauseTiming();
+    for (std::size_t i = 0; i < other.size(); i += 64) other[i] = static_cast<std::uint8_t>(other[i] + 1);
+    benchmark::DoNotOptimize(other.data());
+    state.ResumeTiming();
+}
+
+std::vector<std::uint8_t> OtherMemory(bool cold) { return std::vector<std::uint8_t>(cold ? 64u << 20 : 0u, 1); }
+
+void PresentThroughSurface(benchmark::State& state, bool cold) {
     const Frame a = FrameFor(state);
     const Frame b = RaceFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), a.Ratio, 301);
     QImage surface(a.Width, a.Height, QImage::Format_RGB32);
@@ -103,8 +121,10 @@ void Present(benchmark::State& state) {
     // Frame b changed these tiles from its frame before; going back from b
     // to a changes the same ones (both frames' strokes).
     const std::vector<std::uint8_t> changed = ChangedBetween(a, b);
+    std::vector<std::uint8_t> other = OtherMemory(cold);
     bool odd = false;
     for (auto _ : state) {
+        if (cold) RunThroughOtherMemory(state, other);
         const Frame* next = odd ? &a : &b;
         benchmark::DoNotOptimize(
             pek::MarkStale(shown, changed, b.TilesWide, next->Indexed.Width, next->Indexed.Height));
@@ -116,6 +136,38 @@ void Present(benchmark::State& state) {
     CountTiles(state, changed);
     Count(state, a);
 }
+
+void PresentPackedRuns(benchmark::State& state, bool cold) {
+    const Frame a = FrameFor(state);
+    const Frame b = RaceFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), a.Ratio, 301);
+    const std::vector<std::uint8_t> changed = ChangedBetween(a, b);
+    std::size_t pixels = 0;
+    for (const pek::PixelRect& r : pek::TileRects(changed, b.TilesWide, a.Width, a.Height))
+        pixels += static_cast<std::size_t>(r.Width) * static_cast<std::size_t>(r.Height);
+    std::vector<std::uint32_t> staging(pixels);
+    std::vector<std::uint8_t> other = OtherMemory(cold);
+    bool odd = false;
+    for (auto _ : state) {
+        if (cold) RunThroughOtherMemory(state, other);
+        const Frame* next = odd ? &a : &b;
+        std::uint32_t* out = staging.data();
+        for (const pek::PixelRect& r :
+             pek::TileRects(changed, b.TilesWide, next->Indexed.Width, next->Indexed.Height)) {
+            pek::PresentAreaTo(next->Indexed, a.Lookup, r, out, r.Width);
+            out += static_cast<std::ptrdiff_t>(r.Width) * r.Height;
+        }
+        odd = !odd;
+        benchmark::DoNotOptimize(staging.data());
+        benchmark::ClobberMemory();
+    }
+    CountTiles(state, changed);
+    Count(state, a);
+}
+
+void Present(benchmark::State& state) { PresentThroughSurface(state, false); }
+void PresentCold(benchmark::State& state) { PresentThroughSurface(state, true); }
+void PresentPacked(benchmark::State& state) { PresentPackedRuns(state, false); }
+void PresentPackedCold(benchmark::State& state) { PresentPackedRuns(state, true); }
 
 void RepaintRegion(benchmark::State& state) {
     const Frame a = FrameFor(state);
@@ -180,11 +232,19 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->Args({1280, 800, 200})->Unit(benchmark::kMicrosecond)->UseRealTime();
 }
 
+// The game's client at ratio 1 and 2 only: the cold runs take long.
+void ScaledClient(benchmark::internal::Benchmark* b) {
+    b->Args({1280, 800, 100})->Args({1280, 800, 200})->Unit(benchmark::kMicrosecond)->UseRealTime();
+}
+
 void RegionSizes(benchmark::internal::Benchmark* b) {
     b->Args({1280, 800, 100})->Args({1280, 800, 200})->Args({1280, 800, 125})->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(Present)->Apply(Sizes);
+BENCHMARK(PresentPacked)->Apply(Sizes);
+BENCHMARK(PresentCold)->Apply(ScaledClient);
+BENCHMARK(PresentPackedCold)->Apply(ScaledClient);
 BENCHMARK(PresentWhole)->Apply(Sizes);
 BENCHMARK(CopyFloor)->Apply(Sizes);
 BENCHMARK(Indexed8Draw)->Apply(Sizes);

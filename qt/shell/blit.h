@@ -1,7 +1,10 @@
 // Presenting the 8-bit back buffer in a widget: the colour lookup goes
 // straight into the 32-bit pixels the window system shows (the window's
-// backing store), with no full-size copy in between. Called by the main
-// window's paint handler; measured by bench/qt, tested by tests/qt.
+// backing store), with no full-size copy in between. Called by the paint
+// handler of the game's client area and of the saver's window where they do
+// not paint on screen (off X, or an X server without shared memory: on X the
+// frames go to the window itself, x_shm_present.h); measured by bench/qt,
+// tested by tests/qt.
 //
 // The frame has the widget's size in device pixels. On a scaled screen (a
 // device pixel ratio other than 1) the widget's logical pixels are scaled to

@@ -1,8 +1,11 @@
 // Drawing the core's frames and showing them in one widget: the game's client
 // area and the saver's window. The core's invalidate makes a frame due; it is
 // drawn once control is back in the event loop, and only the tiles it changed
-// are given to the widget to repaint, so both the present and the window
-// system's copy to the screen cost what changed, not the window's area.
+// are shown: on X put straight into the widget's window through shared
+// memory (the widget paints on screen, x_shm_present.h), elsewhere given to
+// the widget to repaint through its backing store (blit.h). Either way the
+// present and the window system's copy to the screen cost what changed, not
+// the window's area.
 // The back buffer follows the widget: its logical size and the device pixel
 // ratio of the screen it is on, so the frames are drawn at device pixels.
 #pragma once

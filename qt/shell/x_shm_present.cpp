@@ -55,8 +55,8 @@ public:
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type == "xcb_generic_event_t") Present_.SawEvent(message);
-        return false;
+        // The reports are ours alone: the toolkit never sees them.
+        return type == "xcb_generic_event_t" && Present_.SawEvent(message);
     }
 
 private:
@@ -123,9 +123,11 @@ bool XShmPresent::Reserve(Staging& staging, std::size_t bytes) {
     const std::size_t capacity = std::max(std::min(steps, StagingLimit_), bytes);
     const int fd = memfd_create("pek-frame", MFD_CLOEXEC);
     if (fd < 0) return false;
+    // Its pages are mapped at once: they are about to be written anyway, and
+    // one fault per page costs more.
     void* address = MAP_FAILED;
     if (ftruncate(fd, static_cast<off_t>(capacity)) == 0)
-        address = mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        address = mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd, 0);
     if (address == MAP_FAILED) {
         close(fd);
         return false;
@@ -158,14 +160,15 @@ void XShmPresent::WaitUntilRead() {
     for (Staging& staging : Areas_) staging.Busy = false;
 }
 
-void XShmPresent::SawEvent(const void* xcbEvent) {
+bool XShmPresent::SawEvent(const void* xcbEvent) {
     const auto* event = static_cast<const xcb_generic_event_t*>(xcbEvent);
-    if ((event->response_type & 0x7F) != CompletionEvent_) return;
+    if ((event->response_type & 0x7F) != CompletionEvent_) return false;
     const auto* done = static_cast<const xcb_shm_completion_event_t*>(xcbEvent);
-    if (done->drawable != Window_) return;
+    if (done->drawable != Window_) return false;
     for (Staging& staging : Areas_)
         if (staging.Busy && staging.Segment == done->shmseg && staging.Sequence == event->full_sequence)
             staging.Busy = false;
+    return true;
 }
 
 bool XShmPresent::Put(const IndexedFrame& frame, const ColourLookup& lookup, const std::vector<PixelRect>& rects,

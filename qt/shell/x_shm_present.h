@@ -39,9 +39,9 @@ public:
     bool Put(const IndexedFrame& frame, const ColourLookup& lookup, const std::vector<PixelRect>& rects, int width,
              int height);
 
-    // Every X event the application receives: the server's reports that a
-    // staging area has been read.
-    void SawEvent(const void* xcbEvent);
+    // Every X event the application receives: true for the server's reports
+    // that a put into this window has been done (a staging area is read).
+    bool SawEvent(const void* xcbEvent);
 
     std::uint32_t Window() const { return Window_; }
 
