@@ -149,7 +149,8 @@ reap() {
 # Arguments go to Xvfb as well.
 start_xvfb() {
   mkfifo "$WORK/displayfd"
-  Xvfb -displayfd 3 -noreset "$@" -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/displayfd" 2>"$WORK/xvfb.log" &
+  # The caller's options come last, so that they can override these.
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$WORK/displayfd" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   read -r -t 20 DISPLAY_NUMBER <"$WORK/displayfd" || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; return 1; }
   export DISPLAY=":$DISPLAY_NUMBER"

@@ -4,8 +4,10 @@
 // leaves in the window, in bands and in many puts in a row, and the windows
 // and servers it refuses. The game window: whatever path its frames take,
 // the window shows the back buffer through the ramp, also after a resize and
-// after another window covered it. PEK_TEST_X_WITHOUT_SHM=1 says the server
-// has no shared memory: the game then presents through its backing store.
+// after another window covered it. PEK_TEST_X_SHARES_NO_MEMORY=1 says the
+// server cannot map the program's memory (it has no MIT-SHM, or it is reached
+// over TCP as from another machine): the game then presents through its
+// backing store.
 #include <QPaintEvent>
 #include <QTest>
 #include <QWidget>
@@ -31,7 +33,7 @@ namespace {
 
 using pek::PixelRect;
 
-bool ServerWithoutShm() { return qEnvironmentVariableIntValue("PEK_TEST_X_WITHOUT_SHM") == 1; }
+bool ServerWithoutShm() { return qEnvironmentVariableIntValue("PEK_TEST_X_SHARES_NO_MEMORY") == 1; }
 
 // A native window that nothing but the test draws into.
 class ScreenWidget : public QWidget {
@@ -190,7 +192,7 @@ void ScreenPresentTest::putShowsTheFrame() {
     QFETCH(QSize, frame);
     QFETCH(int, stagingLimit);
     QFETCH(std::vector<PixelRect>, rects);
-    if (ServerWithoutShm()) QSKIP("the server has no shared memory");
+    if (ServerWithoutShm()) QSKIP("the server cannot map our memory");
     ScreenWidget widget(window);
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
@@ -219,7 +221,7 @@ void ScreenPresentTest::putShowsTheFrame() {
 // between): each waits for its staging area to be read, and the window ends
 // with the last frame.
 void ScreenPresentTest::manyPutsInARow() {
-    if (ServerWithoutShm()) QSKIP("the server has no shared memory");
+    if (ServerWithoutShm()) QSKIP("the server cannot map our memory");
     const QSize window(256, 160);
     ScreenWidget widget(window);
     widget.show();
