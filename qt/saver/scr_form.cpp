@@ -22,7 +22,6 @@
 #include "program/saver_start.h"
 #include "qt/saver/x11_window.h"
 #include "qt/shell/clock.h"
-#include "qt/shell/x_connection.h"
 #include "render/backbuffer.h"
 #include "saver/builtin_data.h"
 
@@ -56,8 +55,6 @@ TPek_Scr_Form1::TPek_Scr_Form1(SaverPlacement placement, std::uint32_t host)
     setWindowTitle(tr("ぺけたくんハイ!"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    // On X the frames go straight to this window (FramePresenter).
-    if (XConnection()) setAttribute(Qt::WA_PaintOnScreen);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     ClockTime_.start();

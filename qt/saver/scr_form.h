@@ -53,7 +53,8 @@ public:
 
     FrameClock* Clock() const { return Clock_; }
     const FrameStats& Stats() const { return Stats_; }
-    // Painted on screen on X (no painter), else in the backing store.
+    // No painter: on X the frame presenter paints this widget on screen,
+    // elsewhere it paints through the backing store.
     QPaintEngine* paintEngine() const override;
 
 signals:

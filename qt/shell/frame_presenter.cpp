@@ -10,6 +10,9 @@
 namespace pek {
 
 FramePresenter::FramePresenter(QWidget& widget, FrameStats& stats) : Widget_(widget), Stats_(stats) {
+    // On X the frames go straight to the widget's window (the widget's
+    // paintEngine() is null then); elsewhere through its backing store.
+    if (XConnection()) Widget_.setAttribute(Qt::WA_PaintOnScreen);
     Widget_.installEventFilter(this);
     if (Widget_.window() != &Widget_) Widget_.window()->installEventFilter(this);
 }
@@ -77,19 +80,25 @@ XShmPresent* FramePresenter::ScreenPresent() {
     if (Screen_ && Screen_->Window() == window) return Screen_.get();
     Screen_ = XShmPresent::Open(XConnection(), static_cast<std::uint32_t>(window));
     ScreenLookup_ = {};
-    if (!Screen_) {
-        Widget_.setAttribute(Qt::WA_PaintOnScreen, false);
-        Widget_.update();
-    }
+    if (!Screen_) BackToBackingStore();
     return Screen_.get();
+}
+
+void FramePresenter::BackToBackingStore() {
+    Screen_.reset();
+    Widget_.setAttribute(Qt::WA_PaintOnScreen, false);
+    Widget_.update();
+}
+
+qreal FramePresenter::ScreenRatio() const {
+    return FollowedRatio_ > 0 ? FollowedRatio_ : Widget_.devicePixelRatioF();
 }
 
 double FramePresenter::PutOnScreen(const std::vector<PixelRect>& rects) {
     const auto start = StatsClock::now();
     LastPath_ = PresentPath::Screen;
     BuildColourLookup(BackBuffer.Ramp, Lookup_);
-    const qreal ratio = FollowedRatio_ > 0 ? FollowedRatio_ : Widget_.devicePixelRatioF();
-    const QSize size = DeviceSize(Widget_.size(), MappingAt(ratio, {}));
+    const QSize size = DeviceSize(Widget_.size(), MappingAt(ScreenRatio(), {}));
     // Other colours change every pixel on screen.
     const bool whole = Lookup_ != ScreenLookup_;
     const std::vector<PixelRect> all{{0, 0, size.width(), size.height()}};
@@ -97,9 +106,7 @@ double FramePresenter::PutOnScreen(const std::vector<PixelRect>& rects) {
         ScreenLookup_ = Lookup_;
     } else {
         // No memory to share any more: the backing store shows the frames.
-        Screen_.reset();
-        Widget_.setAttribute(Qt::WA_PaintOnScreen, false);
-        Widget_.update();
+        BackToBackingStore();
     }
     return MsSince(start);
 }
@@ -109,8 +116,7 @@ void FramePresenter::Paint(const QRegion& region) {
     if (Drawing_ && FollowedRatio_ > 0 && !Follows()) FollowWidget();
     if (Due_) Draw(true);
     if (ScreenPresent()) {
-        const qreal ratio = FollowedRatio_ > 0 ? FollowedRatio_ : Widget_.devicePixelRatioF();
-        Stats_.AddPaint(DrawMs_, PutOnScreen(DeviceRectsOf(region, MappingAt(ratio, {}))));
+        Stats_.AddPaint(DrawMs_, PutOnScreen(DeviceRectsOf(region, MappingAt(ScreenRatio(), {}))));
         DrawMs_ = 0;
         return;
     }

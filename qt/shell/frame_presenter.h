@@ -55,6 +55,8 @@ private:
     // memory. Opens the present on first use; where that cannot work the
     // widget goes back to its backing store.
     XShmPresent* ScreenPresent();
+    void BackToBackingStore();
+    qreal ScreenRatio() const;  // the ratio the frame was drawn at
     double PutOnScreen(const std::vector<PixelRect>& rects);
 
     QWidget& Widget_;

@@ -43,7 +43,6 @@
 #include "qt/shell/signals.h"
 #include "qt/shell/tick_trace.h"
 #include "qt/shell/translations.h"
-#include "qt/shell/x_connection.h"
 #include "replay/replay.h"
 #include "replay/store.h"
 #include "scores/hiscore_dialog.h"
@@ -72,8 +71,6 @@ PekView::PekView(TPek_Main_Form* form) : QWidget(form), Form_(form) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_NativeWindow);  // the pointer is confined to this window
-    // On X the frames go straight to this window (FramePresenter).
-    if (XConnection()) setAttribute(Qt::WA_PaintOnScreen);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(64, 48);

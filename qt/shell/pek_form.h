@@ -32,7 +32,8 @@ class PekView : public QWidget {
     Q_OBJECT
 public:
     explicit PekView(TPek_Main_Form* form);
-    // Painted on screen on X (no painter), else in the backing store.
+    // No painter: on X the frame presenter paints this widget on screen,
+    // elsewhere it paints through the backing store.
     QPaintEngine* paintEngine() const override;
 
 protected:

@@ -55,18 +55,7 @@ QString FirstWrongPixel(QWidget* view) {
         std::abs(pek::BackBuffer.Width - (size.width() & ~3)) > slack + 3)
         return QStringLiteral("back buffer %1 x %2 for a client of %3 x %4 device pixels")
             .arg(pek::BackBuffer.Width).arg(pek::BackBuffer.Height).arg(size.width()).arg(size.height());
-    const QImage shown = store->copy(QRect(from, size)).convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < std::min(shown.height(), pek::BackBuffer.Height); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const int index = x < pek::BackBuffer.Width
-                                  ? pek::BackBuffer.Bits[static_cast<std::size_t>(y) * pek::BackBuffer.Width + x]
-                                  : pek::BackBuffer.RemapTable[0];
-            const QRgb want = pek::RampArgb(index);
-            if (shown.pixel(x, y) != want)
-                return QStringLiteral("pixel (%1, %2) is %3, want %4")
-                    .arg(x).arg(y).arg(shown.pixel(x, y), 8, 16).arg(want, 8, 16);
-        }
-    return {};
+    return pek::test::FirstPixelNotBackBuffer(store->copy(QRect(from, size)));
 }
 
 // Stops the clock once the next frames have been painted, and lets the

@@ -2,6 +2,8 @@
 // on the command line (or all of them).
 #include "game_fixture.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QTimer>
 
 #include "qt/shell/fonts.h"
+#include "render/backbuffer.h"
 
 namespace pek::test {
 
@@ -57,6 +60,20 @@ ModalWatch::ModalWatch(std::function<void()> during) : Poll_(std::make_unique<QT
 }
 
 ModalWatch::~ModalWatch() = default;
+
+QString FirstPixelNotBackBuffer(const QImage& shown) {
+    const QImage rgb = shown.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < std::min(rgb.height(), BackBuffer.Height); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const int index = x < BackBuffer.Width ? BackBuffer.Bits[static_cast<std::size_t>(y) * BackBuffer.Width + x]
+                                                   : BackBuffer.RemapTable[0];
+            const QRgb want = RampArgb(index);
+            if (rgb.pixel(x, y) != want)
+                return QStringLiteral("pixel (%1, %2) is %3, want %4")
+                    .arg(x).arg(y).arg(rgb.pixel(x, y), 8, 16).arg(want, 8, 16);
+        }
+    return {};
+}
 
 void SendKey(QWidget* to, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QEvent>
+#include <QImage>
 #include <QTimer>
 
 #include <QTemporaryDir>
@@ -48,6 +49,12 @@ private:
     std::function<void()> During_;
     bool Ran_ = false;
 };
+
+// The first pixel of `shown` (the client area's device pixels, from its
+// top-left) that is not the back buffer through the ramp, or an empty text.
+// Columns past the buffer's cut width show ramp colour 0; rows below the
+// buffer are not compared.
+QString FirstPixelNotBackBuffer(const QImage& shown);
 
 // Sends one key event straight to `to`, without the extra modifier-key
 // events that QTest adds for each modifier.

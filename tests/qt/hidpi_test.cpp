@@ -50,16 +50,7 @@ QString GrabDiffers(QWidget* widget) {
     if (shown.size() != device)
         return QStringLiteral("grab of %1 x %2, want %3 x %4")
             .arg(shown.width()).arg(shown.height()).arg(device.width()).arg(device.height());
-    for (int y = 0; y < std::min(shown.height(), pek::BackBuffer.Height); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const int index = x < pek::BackBuffer.Width
-                                  ? pek::BackBuffer.Bits[static_cast<std::size_t>(y) * pek::BackBuffer.Width + x]
-                                  : pek::BackBuffer.RemapTable[0];
-            if (shown.pixel(x, y) != pek::RampArgb(index))
-                return QStringLiteral("pixel (%1, %2) is %3, want %4")
-                    .arg(x).arg(y).arg(shown.pixel(x, y), 8, 16).arg(pek::RampArgb(index), 8, 16);
-        }
-    return {};
+    return pek::test::FirstPixelNotBackBuffer(shown);
 }
 
 QByteArray ClientSizeRecord(qint32 width, qint32 height) {

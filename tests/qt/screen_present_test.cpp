@@ -82,9 +82,9 @@ std::uint32_t FramePixel(const pek::IndexedFrame& frame, const pek::ColourLookup
     return lookup[inside ? frame.Bits[static_cast<std::size_t>(y) * frame.Width + x] : frame.Background] & 0xFFFFFFu;
 }
 
-// The window's pixels as the X server holds them, 0x00RRGGBB, row-major;
-// empty when the server does not give them.
-std::vector<std::uint32_t> WindowPixels(std::uint32_t window, QSize size) {
+// The window's pixels as the X server holds them (32-bit 0x00RRGGBB words);
+// a null image when the server does not give them.
+QImage WindowImage(std::uint32_t window, QSize size) {
     xcb_connection_t* c = pek::XConnection();
     std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
         xcb_get_image_reply(
@@ -93,12 +93,11 @@ std::vector<std::uint32_t> WindowPixels(std::uint32_t window, QSize size) {
                           static_cast<std::uint16_t>(size.height()), ~0u),
             nullptr),
         &std::free);
-    const std::size_t count = static_cast<std::size_t>(size.width()) * size.height();
-    if (!reply || static_cast<std::size_t>(xcb_get_image_data_length(reply.get())) < count * 4) return {};
-    std::vector<std::uint32_t> pixels(count);
-    std::memcpy(pixels.data(), xcb_get_image_data(reply.get()), count * 4);
-    for (std::uint32_t& p : pixels) p &= 0xFFFFFFu;
-    return pixels;
+    const std::size_t bytes = static_cast<std::size_t>(size.width()) * size.height() * 4;
+    if (!reply || static_cast<std::size_t>(xcb_get_image_data_length(reply.get())) < bytes) return {};
+    QImage image(size, QImage::Format_RGB32);
+    std::memcpy(image.bits(), xcb_get_image_data(reply.get()), bytes);
+    return image;
 }
 
 // Where a window's size in device pixels is what the X server says.
@@ -109,21 +108,20 @@ QSize WindowSize(std::uint32_t window) {
     return g ? QSize(g->width, g->height) : QSize();
 }
 
-// The first pixel of `pixels` (a window of `size`) that is not `want(x, y)`.
+// The first pixel of `shown` that is not `want(x, y)` (0x00RRGGBB).
 template <typename Want>
-QString FirstDifference(const std::vector<std::uint32_t>& pixels, QSize size, Want want) {
-    if (pixels.empty()) return QStringLiteral("no pixels from the server");
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) {
-            const std::uint32_t is = pixels[static_cast<std::size_t>(y) * size.width() + x], should = want(x, y);
+QString FirstDifference(const QImage& shown, Want want) {
+    if (shown.isNull()) return QStringLiteral("no pixels from the server");
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const std::uint32_t is = shown.pixel(x, y) & 0xFFFFFFu, should = want(x, y);
             if (is != should)
                 return QStringLiteral("pixel (%1, %2) is %3, want %4").arg(x).arg(y).arg(is, 6, 16).arg(should, 6, 16);
         }
     return {};
 }
 
-// The game's client area shows the back buffer through the ramp; columns
-// past its cut width are ramp colour 0.
+// The game's client area, as the X server holds it, against the back buffer.
 QString GameWindowWrong(QWidget* view) {
     const auto window = static_cast<std::uint32_t>(view->winId());
     const QSize size = WindowSize(window);
@@ -134,13 +132,9 @@ QString GameWindowWrong(QWidget* view) {
             .arg(pek::BackBuffer.Height)
             .arg(size.width())
             .arg(size.height());
-    const QSize compared(size.width(), std::min(size.height(), pek::BackBuffer.Height));
-    return FirstDifference(WindowPixels(window, compared), compared, [](int x, int y) {
-        const int index = x < pek::BackBuffer.Width
-                              ? pek::BackBuffer.Bits[static_cast<std::size_t>(y) * pek::BackBuffer.Width + x]
-                              : pek::BackBuffer.RemapTable[0];
-        return pek::RampArgb(index) & 0xFFFFFFu;
-    });
+    const QImage shown = WindowImage(window, QSize(size.width(), std::min(size.height(), pek::BackBuffer.Height)));
+    if (shown.isNull()) return QStringLiteral("no pixels from the server");
+    return pek::test::FirstPixelNotBackBuffer(shown);
 }
 
 // Lets the game run `ms`, stops its clock, and lets the last frame arrive.
@@ -209,7 +203,7 @@ void ScreenPresentTest::putShowsTheFrame() {
             return x >= r.X && x < r.X + r.Width && y >= r.Y && y < r.Y + r.Height;
         });
     };
-    QCOMPARE(FirstDifference(WindowPixels(id, window), window,
+    QCOMPARE(FirstDifference(WindowImage(id, window),
                              [&](int x, int y) {
                                  return inRects(x, y) ? FramePixel(second.Frame, lookup, x, y)
                                                       : FramePixel(first.Frame, lookup, x, y);
@@ -235,7 +229,7 @@ void ScreenPresentTest::manyPutsInARow() {
     for (const TestFrame& f : frames)
         QVERIFY(
             present->Put(f.Frame, lookup, {{0, 0, window.width(), window.height()}}, window.width(), window.height()));
-    QCOMPARE(FirstDifference(WindowPixels(id, window), window,
+    QCOMPARE(FirstDifference(WindowImage(id, window),
                              [&](int x, int y) { return FramePixel(frames.back().Frame, lookup, x, y); }),
              QString());
 }
