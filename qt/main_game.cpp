@@ -12,7 +12,6 @@
 #include "qt/shell/pek_form.h"
 #include "qt/shell/platform.h"
 #include "qt/shell/signals.h"
-#include "qt/shell/tick_trace.h"
 #if PEK_GAME_CONTROLLERS
 #include "qt/pad/game_controllers.h"
 #endif
@@ -32,7 +31,6 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("pekgame"));  // ties the window to pekgame.desktop
     QApplication::setWindowIcon(pek::PekIcon());
     pek::InstallJapaneseFonts();
-    pek::InstallTickTraceFromEnvironment();
 
     // The main window chooses the language of the texts, its own and Qt's.
     pek::TPek_Main_Form form;

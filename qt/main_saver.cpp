@@ -20,7 +20,6 @@
 #include "qt/shell/platform.h"
 #include "qt/shell/signals.h"
 #include "qt/shell/translations.h"
-#include "saver/command_line.h"
 
 namespace {
 
@@ -30,12 +29,6 @@ void ShowMessage(QMessageBox::Icon icon, const QString& text) {
     box.setObjectName(QStringLiteral("SaverMessage"));
     pek::FitTitle(box);
     box.exec();
-}
-
-std::optional<std::string_view> DaemonWindow() {
-    const char* value = std::getenv("XSCREENSAVER_WINDOW");
-    if (!value || !*value) return std::nullopt;
-    return std::string_view(value);
 }
 
 // The window a preview or a daemon names must exist before anything is drawn into it.
@@ -52,32 +45,32 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("peksaver"));
     pek::InstallJapaneseFonts();
-    // The saver reads no files: its catalogues are built in. The language is
-    // the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
-    pek::Translations translations({QStringLiteral(":/i18n")});
-    translations.Use(pek::ChooseLanguage(pek::SystemLanguages(), translations.Catalogued()));
+    // The saver reads no files: its texts are built in. The language is the
+    // system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+    pek::Translations translations;
+    translations.Use(QString::fromStdString(pek::api::UseSystemLanguages(pek::SystemLanguageNames())));
 
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const pek::SaverCommand command = pek::ParseSaverCommandLine(args, DaemonWindow());
+    const pek::api::SaverCommand command = pek::api::ParseSaverCommandLine(args, std::getenv("XSCREENSAVER_WINDOW"));
     pek::SaverPlacement placement = pek::SaverPlacement::FullScreen;
     switch (command.Request) {
-        case pek::SaverRequest::Settings:
+        case pek::api::SaverRequest::Settings:
             instance.Release();
             ShowMessage(QMessageBox::Information, pek::SaverRefusal(command.Request));
             return 0;
-        case pek::SaverRequest::Password:
+        case pek::api::SaverRequest::Password:
             instance.Release();
             ShowMessage(QMessageBox::Information, pek::SaverRefusal(command.Request));
             return 0;
-        case pek::SaverRequest::Invalid: {
+        case pek::api::SaverRequest::Invalid: {
             instance.Release();
             const QString message = pek::WindowIdMessage(command);
             std::fprintf(stderr, "peksaver: %s\n", qUtf8Printable(message));
             if (command.MayShowBox) ShowMessage(QMessageBox::Critical, message);
             return 1;
         }
-        case pek::SaverRequest::Preview:
-        case pek::SaverRequest::IntoWindow:
+        case pek::api::SaverRequest::Preview:
+        case pek::api::SaverRequest::IntoWindow:
             // Not a full-screen saver: another start may still run full screen.
             instance.Release();
             if (!HostWindowExists(command.Window)) {
@@ -88,11 +81,11 @@ int main(int argc, char** argv) {
             }
             placement = pek::SaverPlacement::Child;
             break;
-        case pek::SaverRequest::Root:
+        case pek::api::SaverRequest::Root:
             instance.Release();
             placement = pek::SaverPlacement::Desktop;
             break;
-        case pek::SaverRequest::FullScreen:
+        case pek::api::SaverRequest::FullScreen:
             break;
     }
 

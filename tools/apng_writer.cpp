@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "png_writer.h"
-#include "render/backbuffer.h"
 
 namespace pek {
 
@@ -117,9 +116,9 @@ bool ApngWriter::AddFrame(const unsigned char* rgb) {
     return !Failed_;
 }
 
-bool ApngWriter::AddBackBuffer() {
-    if (BackBuffer.Width != Width_ || BackBuffer.Height != Height_) return false;
-    return AddFrame(BackBufferRgb().data());
+bool ApngWriter::AddFrame(const api::Frame& frame) {
+    if (frame.Width != Width_ || frame.Height != Height_) return false;
+    return AddFrame(FrameRgb(frame).data());
 }
 
 bool ApngWriter::Close() {

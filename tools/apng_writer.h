@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "api/pek.h"
+
 namespace pek {
 
 class ApngWriter {
@@ -22,8 +24,9 @@ public:
     // The frame count put in place and the file closed. False on any write
     // error since Open, or when no frame was added.
     bool Close();
-    // The current back buffer through the ramp, as AddFrame takes it.
-    bool AddBackBuffer();
+    // A frame of the core through its colours; false when its size is not
+    // the animation's.
+    bool AddFrame(const api::Frame& frame);
 
 private:
     bool Chunk(const char type[4], const std::string& data);

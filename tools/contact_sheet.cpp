@@ -264,16 +264,16 @@ int main(int argc, char** argv) {
     ClearSheet();
     DrawDataHalf(true, 8);
     DrawDataHalf(false, 968);
-    if (!WriteBackBufferPng(shapesPng)) return 1;
+    if (!WriteFramePng(shapesPng)) return 1;
 
     ClearSheet();
     DrawTextSheet();
-    if (!WriteBackBufferPng(textsPng)) return 1;
+    if (!WriteFramePng(textsPng)) return 1;
 
     if (!kanaPng.empty()) {
         SeedRandom(1);
         DrawKanaSheet();
-        if (!WriteBackBufferPng(kanaPng)) return 1;
+        if (!WriteFramePng(kanaPng)) return 1;
     }
     return 0;
 }

@@ -23,9 +23,12 @@ add_custom_command(
   VERBATIM)
 add_custom_target(pekdata ALL DEPENDS ${PEK_DATA_FILES} ${PEK_BUILTIN_LISTS})
 
-add_library(pekdata_builtin STATIC ${PEK_BUILTIN_LISTS} builtin_unpack.cpp)
-target_link_libraries(pekdata_builtin PUBLIC pekcore)
+# The lists are data only; the core unpacks them (saver/builtin_data.h) and
+# links them, so that any program can start the saver.
+add_library(pekdata_builtin STATIC ${PEK_BUILTIN_LISTS})
+target_include_directories(pekdata_builtin PRIVATE ${PROJECT_SOURCE_DIR}/src)
 add_dependencies(pekdata_builtin pekdata)
+target_link_libraries(pekcore PUBLIC pekdata_builtin)
 
 # pekcontact: the contact sheets of the drawing data, drawn by the game's own
 # renderer (docs/contact-sheet.png, docs/text-sheet.png, docs/kana-sheet.png):
@@ -34,11 +37,6 @@ add_executable(pekcontact contact_sheet.cpp)
 target_link_libraries(pekcontact PRIVATE pekcore pekpng)
 add_dependencies(pekcontact pekdata)
 
-# pekshot --saver runs the saver from the built-in tables.
-if(TARGET pekshot)
-  target_link_libraries(pekshot PRIVATE pekdata_builtin)
-endif()
-
 # peklegible: how well the glyphs read to an OCR engine at each size
 # (scripts/check-legibility.sh, docs/legibility.md). Not part of any test run.
 add_library(peklegiblescore STATIC legibility_score.cpp)
@@ -46,3 +44,20 @@ target_include_directories(peklegiblescore PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 add_executable(peklegible legibility.cpp)
 target_link_libraries(peklegible PRIVATE pekcore pekpng peklegiblescore)
 add_dependencies(peklegible pekdata)
+
+# The catalogues of the program's texts: textc compiles translations/*.ts
+# into one source (library pektexts) that the core's language module reads
+# (src/lang/catalogue.h). The core links it, so every program and test has
+# the same texts in every language.
+add_executable(textc textc.cpp)
+file(GLOB PEK_TS_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/pekgame_*.ts)
+set(PEK_CATALOGUES ${CMAKE_CURRENT_BINARY_DIR}/catalogues.cpp)
+add_custom_command(
+  OUTPUT ${PEK_CATALOGUES}
+  COMMAND textc -o ${PEK_CATALOGUES} ${PEK_TS_SOURCES}
+  DEPENDS textc ${PEK_TS_SOURCES}
+  COMMENT "Compiling the text catalogues (translations/*.ts)"
+  VERBATIM)
+add_library(pektexts STATIC ${PEK_CATALOGUES})
+target_include_directories(pektexts PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(pekcore PUBLIC pektexts)

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "png_writer.h"
-#include "program/startup.h"
+#include "program/game_start.h"
 #include "render/backbuffer.h"
 #include "render/pen.h"
 #include "render/shapes.h"
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: pekicon DATA_DIR OUT_DIR SIZE...\n");
         return 2;
     }
-    const StartUpResult started = StartCore({.ClientWidth = 64, .ClientHeight = 48, .Seed = 1, .DataFolder = argv[1]});
+    const StartUpResult started = StartCore({.ClientWidth = 64, .ClientHeight = 48, .Seed = 1, .DataFolder = argv[1]}, GameScenes);
     if (!started.Ok) {
         std::fprintf(stderr, "pekicon: %s\n", started.Message.c_str());
         return 1;

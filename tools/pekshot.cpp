@@ -1,7 +1,8 @@
-// pekshot: runs the game's core without a window (a HeadlessHost), one tick
-// per idle call and one frame after every tick, and writes chosen frames as
-// PNG; with --saver the screen saver's scene cycle from its built-in tables.
-// For looking at scenes, README pictures and end-to-end drawing tests.
+// pekshot: runs the game's core without a window, through the core's door
+// (api/pek.h) with a host of its own: one tick per idle call and one frame
+// after every tick, and writes chosen frames as PNG; with --saver the screen
+// saver's scene cycle from its built-in tables. For looking at scenes, README
+// pictures and end-to-end drawing tests.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,21 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "headless/headless_host.h"
-#include "loop/input.h"
-#include "loop/scenes.h"
-#include "loop/trace.h"
+#include "api/pek.h"
 #include "apng_writer.h"
 #include "pekshot_input.h"
 #include "png_writer.h"
-#include "program/events.h"
-#include "program/game_start.h"
-#include "program/saver_start.h"
-#include "render/backbuffer.h"
-#include "replay/replay.h"
-#include "replay/replay_file.h"
-#include "saver/builtin_data.h"
-#include "saver/saver.h"
 
 namespace pek {
 namespace {
@@ -92,9 +82,25 @@ or a replay went another way than recorded, 2 a wrong option or input file
 (a replay that cannot be read included).
 )";
 
+// The host without a window: a clock the runs advance, a cursor that stays
+// where it is, and a name entry that answers --name.
+class ShotHost final : public Host, public ScoreDialog {
+public:
+    std::uint32_t Now = 0;
+    std::string NameAnswer;
+
+    void CaptureCursor() override {}
+    void ReleaseCursor() override {}
+    void CentreCursor() override {}
+    void Invalidate() override {}
+    std::string AskName(const HighScoreView&, int) override { return NameAnswer; }
+    void HideTable() override {}
+    void ShowTable(const HighScoreView&) override {}
+};
+
 struct Options {
-    u32 Seed = 1;
-    i32 Width = 640, Height = 480;
+    std::uint32_t Seed = 1;
+    std::int32_t Width = 640, Height = 480;
     double Ratio = 1.0;
     std::string Start = "EnterTitle";
     long Ticks = -1;
@@ -111,6 +117,22 @@ struct Options {
 [[noreturn]] void Fail(const std::string& message, int status = 2) {
     std::cerr << "pekshot: " << message << "\n";
     std::exit(status);
+}
+
+// The game's or the saver's start as pekshot makes it: nothing written,
+// the texts in Japanese, the headless host.
+api::StartOptions StartOptionsFor(const Options& o, ShotHost& host) {
+    api::StartOptions start;
+    start.ClientWidth = o.Width;
+    start.ClientHeight = o.Height;
+    start.PixelRatio = o.Ratio;
+    start.Seed = o.Seed;
+    start.Now = host.Now;
+    start.ReadOnly = true;
+    start.SystemLanguages = {"ja"};
+    start.Host = &host;
+    start.Dialog = &host;
+    return start;
 }
 
 // A decimal number such as 2 or 1.25 within 0.25 .. 8, or false.
@@ -143,11 +165,16 @@ Options ParseOptions(int argc, char** argv) {
             std::cout << Usage;
             std::exit(0);
         } else if (arg == "--list-starts") {
-            for (const NamedStart& start : StartRoutines()) std::cout << start.Name << "\n";
+            // The names come from the game's scene table, which the start
+            // puts in place before it reads any file.
+            ShotHost host;
+            api::StartGame(StartOptionsFor(Options{}, host));
+            for (const std::string& name : api::StartNames()) std::cout << name << "\n";
             std::exit(0);
         } else if (arg == "--seed") {
-            if (!ParseNumber(value(i), 0, std::numeric_limits<u32>::max(), &n)) Fail("--seed needs 0 .. 4294967295");
-            o.Seed = static_cast<u32>(n);
+            if (!ParseNumber(value(i), 0, std::numeric_limits<std::uint32_t>::max(), &n))
+                Fail("--seed needs 0 .. 4294967295");
+            o.Seed = static_cast<std::uint32_t>(n);
             o.SeedOrSize = true;
         } else if (arg == "--size") {
             const std::string v = value(i);
@@ -156,21 +183,21 @@ Options ParseOptions(int argc, char** argv) {
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), 4, 16384, &w) ||
                 !ParseNumber(v.substr(x + 1), 1, 16384, &h))
                 Fail("--size needs WxH, W 4 .. 16384, H 1 .. 16384");
-            o.Width = static_cast<i32>(w);
-            o.Height = static_cast<i32>(h);
+            o.Width = static_cast<std::int32_t>(w);
+            o.Height = static_cast<std::int32_t>(h);
             o.SeedOrSize = true;
         } else if (arg == "--ratio") {
             if (!ParseRatio(value(i), &o.Ratio)) Fail("--ratio needs a decimal number 0.25 .. 8");
         } else if (arg == "--start") {
             o.Start = value(i);
         } else if (arg == "--ticks") {
-            if (!ParseNumber(value(i), 0, std::numeric_limits<i32>::max(), &n)) Fail("--ticks needs a count >= 0");
+            if (!ParseNumber(value(i), 0, std::numeric_limits<std::int32_t>::max(), &n)) Fail("--ticks needs a count >= 0");
             o.Ticks = static_cast<long>(n);
         } else if (arg == "--png") {
             const std::string v = value(i);
             const auto colon = v.find(':');
             if (colon == std::string::npos || colon + 1 == v.size() ||
-                !ParseNumber(v.substr(0, colon), 0, std::numeric_limits<i32>::max(), &n))
+                !ParseNumber(v.substr(0, colon), 0, std::numeric_limits<std::int32_t>::max(), &n))
                 Fail("--png needs TICK:FILE");
             o.Pngs.emplace(static_cast<long>(n), v.substr(colon + 1));
         } else if (arg == "--input") {
@@ -216,144 +243,140 @@ std::vector<TickInput> ReadInputFile(const std::string& path) {
     return ticks;
 }
 
-SceneRoutine FindStart(const std::string& name) {
-    if (const SceneRoutine start = FindStartRoutine(name)) return start;
-    std::string known;
-    for (const NamedStart& start : StartRoutines()) known += std::string(known.empty() ? "" : ", ") + start.Name;
-    Fail("unknown start routine " + name + "; known: " + known);
+// An unknown start name fails, listing the known ones.
+void CheckStart(const std::string& name, const std::vector<std::string>& known) {
+    for (const std::string& start : known)
+        if (start == name) return;
+    std::string list;
+    for (const std::string& start : known) list += std::string(list.empty() ? "" : ", ") + start;
+    Fail("unknown start routine " + name + "; known: " + list);
 }
 
 // The input of one tick, delivered the way the window would: a press or
 // release first, then the alternate keys, then a mouse move that the captured
 // sample reads as exactly this travel (and the keys' on top).
-void ApplyTickInput(const TickInput& in, bool& buttonDown) {
+void ApplyTickInput(const Options& o, const TickInput& in, bool& buttonDown) {
     if (in.Button != buttonDown) {
         if (in.Button)
-            MouseButtonDown();
+            api::ButtonDown();
         else
-            MouseButtonUp();
+            api::ButtonUp();
         buttonDown = in.Button;
     }
-    static_assert(AlternateKeyTravel == 896, "the --help text names the travel of a key press");
-    for (const char key : in.Keys) KeyDown(key == 'L' ? KeyLeft : key == 'R' ? KeyRight : key == 'Z' ? KeyZ : KeyX, 0);
-    MouseMovedTo(WrapSub(Input.ClientWidth / 2, in.Travel), Input.ClientHeight / 2);
+    for (const char key : in.Keys)
+        api::KeyDown(key == 'L' ? api::KeyLeft : key == 'R' ? api::KeyRight : key == 'Z' ? api::KeyZ : api::KeyX, 0);
+    // The centre of the client as the core measures travel from it; the
+    // subtraction wraps as the core's arithmetic does.
+    const std::int64_t x = std::int64_t{o.Width / 2} - in.Travel;
+    api::PointerMovedTo(static_cast<std::int32_t>(static_cast<std::uint32_t>(x)), o.Height / 2);
 }
 
 // One line of the trace: the tick, the scene and the running event's Phase,
-// the event's state record, then the challenge run's flag and points or, for
-// the saver, its own values.
-std::string TraceLine(long tick, bool saver) {
-    std::string line = "tick=" + std::to_string(tick) + " scene=" + std::to_string(CurrentScene()) +
-                       " phase=" + std::to_string(CurrentEventPhase());
-    if (!saver) return line + TraceRunningState();
-    StateTrace fields;
-    if (const EventExport* event = CurrentEvent()) fields.Fields(event->Trace);
-    fields.Fields(SaverTraceFields);
-    return line + fields.Text;
-}
-
-// The game's start (data files, tables and settings read, nothing written)
-// and the chosen start routine, or the saver's start from its built-in tables.
-void StartRun(const Options& o) {
-    if (o.Saver) {
-        const StartUpResult started = SaverStartUp(
-            {.ClientWidth = o.Width,
-             .ClientHeight = o.Height,
-             .PixelRatio = o.Ratio,
-             .Seed = o.Seed,
-             .FillDrawingTables = UnpackBuiltInData});
-        if (!started.Ok) Fail(started.Message, 1);
-        return;
-    }
-    const SceneRoutine start = FindStart(o.Start);
-    const StartUpResult loaded =
-        StartUpLoad({.ClientWidth = o.Width, .ClientHeight = o.Height, .PixelRatio = o.Ratio, .Seed = o.Seed}, {},
-                    /*readOnly=*/true);
-    if (!loaded.Ok) Fail(loaded.Message, 1);
-    start();
+// then the running state as the core writes it.
+std::string TraceLine(long tick) {
+    const api::Status status = api::CurrentStatus();
+    return "tick=" + std::to_string(tick) + " scene=" + std::to_string(status.Scene) +
+           " phase=" + std::to_string(status.Phase) + api::TraceOfState();
 }
 
 void WritePngs(const Options& o, long tick) {
     const auto [first, last] = o.Pngs.equal_range(tick);
     for (auto it = first; it != last; ++it)
-        if (!WriteBackBufferPng(it->second)) Fail("cannot write " + it->second, 1);
+        if (!WriteFramePng(it->second)) Fail("cannot write " + it->second, 1);
 }
+
+// The replay's trace: a line per tick the run played (a name entry's ticks
+// included), with the input it read.
+struct ReplayTrace {
+    long Traced = 0;
+    static void Probe(void* context) {
+        if (!api::CurrentStatus().ReplayPlaying) return;  // the title's tick after the end
+        auto* trace = static_cast<ReplayTrace*>(context);
+        const api::Status status = api::CurrentStatus();
+        const api::TickInput in = api::LastTickInput();
+        std::cout << "tick=" << ++trace->Traced << " scene=" << status.Scene << " phase=" << status.Phase
+                  << " travel=" << in.Travel << " keys=" << in.KeyTravel << " button=" << in.Button
+                  << api::TraceOfState() << "\n";
+    }
+};
 
 // A replay from its file: the game's start as above in the recorded client
 // size, then the recorded run; the frames are those the window drew.
 int RunReplay(const Options& o) {
-    const ReplayRead replay = ReadReplayFile(o.Replay);
-    if (!replay.Ok()) Fail(o.Replay + ": " + ReplayProblemText(replay));
-    HeadlessHost host;
-    UseHeadless(&host);
-    const StartUpResult loaded = StartUpLoad(
-        {.ClientWidth = replay.Record.ClientWidth, .ClientHeight = replay.Record.ClientHeight}, {}, /*readOnly=*/true);
-    if (!loaded.Ok) Fail(loaded.Message, 1);
-    StartClock();
-    if (!StartReplay(replay)) Fail(o.Replay + ": the replay's start does not fit this game's events");
+    const api::ReplayFileOutcome peek = api::PeekReplayFile(o.Replay);
+    if (!peek.Ok) Fail(o.Replay + ": " + peek.ProblemText);
+    ShotHost host;
+    Options sized = o;
+    sized.Width = peek.ClientWidth;
+    sized.Height = peek.ClientHeight;
+    sized.Seed = 1;
+    const api::StartOutcome started = api::StartGame(StartOptionsFor(sized, host));
+    if (!started.Ok) Fail(started.Messages.front(), 1);
+    const api::ReplayFileOutcome played = api::PlayReplayFile(o.Replay);
+    if (!played.Ok) Fail(o.Replay + ": " + played.ProblemText);
 
     ApngWriter apng;
-    if (!o.Apng.empty() && !apng.Open(o.Apng, BackBuffer.Width, BackBuffer.Height, 1, 30))
-        Fail("cannot write " + o.Apng, 1);
-    long traced = 0;
-    if (o.Trace)
-        TickProbe = [&traced] {
-            if (!ReplayPlaying()) return;  // the title's tick after the end
-            const InputSample in = ReadInput();
-            std::cout << "tick=" << ++traced << " scene=" << CurrentScene() << " phase=" << CurrentEventPhase()
-                      << " travel=" << in.Travel << " keys=" << in.KeyTravel << " button=" << in.Button
-                      << TraceRunningState() << "\n";
-        };
-    PaintFrame();
+    const api::Frame first = api::LastFrame();
+    if (!o.Apng.empty() && !apng.Open(o.Apng, first.Width, first.Height, 1, 30)) Fail("cannot write " + o.Apng, 1);
+    ReplayTrace trace;
+    if (o.Trace) api::SetTickProbe(ReplayTrace::Probe, &trace);
+    api::DrawFrame();
     WritePngs(o, 0);
-    if (!o.Apng.empty() && !apng.AddBackBuffer()) Fail("cannot write " + o.Apng, 1);
+    if (!o.Apng.empty() && !apng.AddFrame(api::LastFrame())) Fail("cannot write " + o.Apng, 1);
     long tick = 0;
-    while (ReplayPlaying() && (o.Ticks < 0 || tick < o.Ticks)) {
-        host.Now += TickMs;
-        RunDueTicks();
-        if (!ReplayPlaying()) break;
-        PaintFrame();
+    while (api::CurrentStatus().ReplayPlaying && (o.Ticks < 0 || tick < o.Ticks)) {
+        host.Now += api::TickMs;
+        api::RunDueTicks(host.Now);
+        if (!api::CurrentStatus().ReplayPlaying) break;
+        api::DrawFrame();
         ++tick;
         WritePngs(o, tick);
-        if (!o.Apng.empty() && !apng.AddBackBuffer()) Fail("cannot write " + o.Apng, 1);
+        if (!o.Apng.empty() && !apng.AddFrame(api::LastFrame())) Fail("cannot write " + o.Apng, 1);
     }
-    TickProbe = nullptr;
+    api::SetTickProbe(nullptr, nullptr);
     std::cout.flush();
     if (!o.Apng.empty() && !apng.Close()) Fail("cannot write " + o.Apng, 1);
     if (!o.Pngs.empty() && o.Pngs.rbegin()->first > tick)
         Fail("the replay ended after " + std::to_string(tick) + " ticks, before --png tick " +
              std::to_string(o.Pngs.rbegin()->first));
-    if (Replays.Player.HasEnded && Replays.Player.LastEnd == ReplayEnd::Diverged)
-        Fail(o.Replay + ": the run went another way than recorded", 1);
-    UseHeadless(nullptr);
+    if (api::ReplayDiverged()) Fail(o.Replay + ": the run went another way than recorded", 1);
     return 0;
+}
+
+// The game's start (data files, tables and settings read, nothing written)
+// and the chosen start routine, or the saver's start from its built-in tables.
+void StartRun(const Options& o, ShotHost& host) {
+    if (o.Saver) {
+        api::StartSaver(StartOptionsFor(o, host));
+        return;
+    }
+    const api::StartOutcome started = api::StartGame(StartOptionsFor(o, host));
+    if (!started.Ok) Fail(started.Messages.front(), 1);
+    CheckStart(o.Start, api::StartNames());
+    api::RunStart(o.Start);
 }
 
 int Run(const Options& o) {
     if (!o.Replay.empty()) return RunReplay(o);
     const std::vector<TickInput> script = ReadInputFile(o.InputFile);
-    if (!o.Saver) FindStart(o.Start);  // an unknown name fails before anything runs
 
-    HeadlessHost host;
+    ShotHost host;
     host.NameAnswer = o.Name;
-    UseHeadless(&host);
-    StartRun(o);
-    StartClock();
-    PaintFrame();
+    StartRun(o, host);
+    api::DrawFrame();
     WritePngs(o, 0);
 
     bool buttonDown = false;
     for (long tick = 1; tick <= o.Ticks; ++tick) {
         const std::size_t line = static_cast<std::size_t>(tick - 1);
-        ApplyTickInput(line < script.size() ? script[line] : TickInput{0, buttonDown}, buttonDown);
-        host.Now += TickMs;
-        RunDueTicks();
-        PaintFrame();
+        ApplyTickInput(o, line < script.size() ? script[line] : TickInput{0, buttonDown}, buttonDown);
+        host.Now += api::TickMs;
+        api::RunDueTicks(host.Now);
+        api::DrawFrame();
         WritePngs(o, tick);
-        if (o.Trace) std::cout << TraceLine(tick, o.Saver) << "\n";
+        if (o.Trace) std::cout << TraceLine(tick) << "\n";
     }
     std::cout.flush();
-    UseHeadless(nullptr);
     return 0;
 }
 

@@ -40,11 +40,11 @@ bool ParseTickInput(const std::string& text, std::vector<TickInput>& ticks, int&
         std::string travel, button, keys, extra;
         long long t = 0, b = 0;
         if (!(fields >> travel >> button) || ((fields >> keys) && !KeyPresses(keys)) || (fields >> extra) ||
-            !ParseNumber(travel, 0, std::numeric_limits<i32>::max(), &t) || !ParseNumber(button, 0, 1, &b)) {
+            !ParseNumber(travel, 0, std::numeric_limits<std::int32_t>::max(), &t) || !ParseNumber(button, 0, 1, &b)) {
             badLine = number;
             return false;
         }
-        ticks.push_back({static_cast<i32>(t), b == 1, keys});
+        ticks.push_back({static_cast<std::int32_t>(t), b == 1, keys});
     }
     return true;
 }

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "base/int32.h"
+#include <cstdint>
 
 namespace pek {
 
 struct TickInput {
-    i32 Travel = 0;
+    std::int32_t Travel = 0;
     bool Button = false;
     // Presses of the alternate keys before the tick, in order: L Left, R
     // Right, Z and X.

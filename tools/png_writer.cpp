@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "render/backbuffer.h"
 
 namespace pek {
 
@@ -47,23 +46,23 @@ bool WriteRgbaPng(const std::string& path, int width, int height, const unsigned
     return WritePng(path, width, height, PNG_COLOR_TYPE_RGBA, 4, rgba);
 }
 
-std::vector<unsigned char> BackBufferRgb() {
-    const std::size_t pixels = static_cast<std::size_t>(std::max(BackBuffer.Width, 0)) *
-                               static_cast<std::size_t>(std::max(BackBuffer.Height, 0));
+std::vector<unsigned char> FrameRgb(const api::Frame& frame) {
+    const std::size_t pixels =
+        static_cast<std::size_t>(std::max(frame.Width, 0)) * static_cast<std::size_t>(std::max(frame.Height, 0));
     std::vector<unsigned char> rgb(pixels * 3);
+    if (!frame.Pixels || !frame.Colours) return rgb;
     for (std::size_t i = 0; i < pixels; ++i) {
-        const RampEntry& c = BackBuffer.Ramp[BackBuffer.Bits[i]];
-        rgb[i * 3] = c.Red;
-        rgb[i * 3 + 1] = c.Green;
-        rgb[i * 3 + 2] = c.Blue;
+        const std::uint32_t c = frame.Colours[frame.Pixels[i]];
+        rgb[i * 3] = static_cast<unsigned char>(c >> 16);
+        rgb[i * 3 + 1] = static_cast<unsigned char>(c >> 8);
+        rgb[i * 3 + 2] = static_cast<unsigned char>(c);
     }
     return rgb;
 }
 
-bool WriteBackBufferPng(const std::string& path) {
-    const int w = BackBuffer.Width, h = BackBuffer.Height;
-    if (w <= 0 || h <= 0) return false;
-    return WriteRgbPng(path, w, h, BackBufferRgb().data());
+bool WriteFramePng(const std::string& path, const api::Frame& frame) {
+    if (frame.Width <= 0 || frame.Height <= 0) return false;
+    return WriteRgbPng(path, frame.Width, frame.Height, FrameRgb(frame).data());
 }
 
 }  // namespace pek

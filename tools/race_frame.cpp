@@ -16,10 +16,12 @@ RaceRun::RaceRun(i32 clientWidth, i32 clientHeight, u32 seed, double ratio) {
     start.ClientHeight = clientHeight;
     start.PixelRatio = ratio;
     start.Seed = seed;
+    start.Host = &Host_;
+    start.Dialog = &Host_;
     Ok_ = StartUpLoad(start).Ok;
     if (!Ok_) return;
     StartEvent(EventKak);
-    StartClock();
+    StartClock(Host_.Now);
 }
 
 RaceRun::~RaceRun() { UseHeadless(nullptr); }
@@ -31,7 +33,7 @@ void RaceRun::Tick(i32 ticks) {
         if (Ticks_ % 45 == 1) MouseButtonUp();
         MouseMovedTo(WrapSub(Input.ClientWidth / 2, 3000), Input.ClientHeight / 2);
         Host_.Now += TickMs;
-        RunDueTicks();
+        RunDueTicks(Host_.Now);
     }
 }
 

@@ -29,12 +29,12 @@
     </message>
     <message>
         <source>%1ﾋﾞｮｳ%2</source>
-        <comment>seconds and milliseconds of a time</comment>
+        <extracomment>seconds and milliseconds of a time</extracomment>
         <translation>%1.%2 s</translation>
     </message>
     <message numerus="yes">
         <source>%1ﾀﾞﾝ</source>
-        <comment>tiers of the vaulting box</comment>
+        <extracomment>tiers of the vaulting box</extracomment>
         <translation>
             <numerusform>%1 tier</numerusform>
             <numerusform>%1 tiers</numerusform>
@@ -42,16 +42,40 @@
     </message>
     <message>
         <source>%1ﾐﾘ</source>
-        <comment>a distance in millimetres</comment>
+        <extracomment>a distance in millimetres</extracomment>
         <translation>%1 mm</translation>
     </message>
     <message numerus="yes">
         <source>%1ﾃﾝ</source>
-        <comment>points of the challenge run</comment>
+        <extracomment>points of the challenge run</extracomment>
         <translation>
             <numerusform>%1 point</numerusform>
             <numerusform>%1 points</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>はいすこあ</source>
+        <translation>High scores</translation>
+    </message>
+    <message>
+        <source>いちい</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>にい</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>さんい</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>リプレイ</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>この記録の走りを再生します (Esc で終了)</source>
+        <translation>Plays the run that made this record (Esc ends it)</translation>
     </message>
 </context>
 <context>
@@ -146,6 +170,73 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>ﾊｲｽｺｱを初期化します</source>
+        <translation>The high scores will be reset.</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟﾌｧｲﾙ %1 が見つかりません</source>
+        <translation>Help file %1 not found</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ %1 が壊れています</source>
+        <translation>The file %1 is damaged</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ %1 が壊れています (%2 に残しました)</source>
+        <translation>The file %1 is damaged (kept as %2)</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ %1 を読めません (%2)</source>
+        <translation>Cannot read the file %1 (%2)</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ %1 に書き込めません</source>
+        <translation>Cannot write the file %1</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ %1 が見つかりません</source>
+        <translation>File %1 not found</translation>
+    </message>
+    <message>
+        <source>通常のﾌｧｲﾙではありません</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>読み取りの許可がありません</source>
+        <translation>no permission to read it</translation>
+    </message>
+    <message>
+        <source>このリプレイはこのゲームの種目に合いません。</source>
+        <translation>The replay does not fit this game&apos;s events.</translation>
+    </message>
+    <message>
+        <source>リプレイのファイルが見つかりません。</source>
+        <translation>The replay file is missing.</translation>
+    </message>
+    <message>
+        <source>リプレイのファイルではありません。</source>
+        <translation>The file is not a replay.</translation>
+    </message>
+    <message>
+        <source>新しい版のゲームで記録されたリプレイです (ファイルの版 %1、この版が読めるのは %2 まで)。</source>
+        <translation>The replay was recorded by a newer version of the game (file version %1; this version reads up to %2).</translation>
+    </message>
+    <message>
+        <source>リプレイのファイルが途中で切れています。</source>
+        <translation>The replay file is cut short.</translation>
+    </message>
+    <message>
+        <source>リプレイのファイルが壊れています。</source>
+        <translation>The replay file is damaged.</translation>
+    </message>
+    <message>
+        <source>リプレイを再生できません。</source>
+        <translation>The replay cannot be played.</translation>
+    </message>
+</context>
+<context>
     <name>QtHost</name>
     <message>
         <source>ぺけたくんハイ!</source>
@@ -172,101 +263,10 @@
     </message>
 </context>
 <context>
-    <name>pek::TForm3</name>
-    <message>
-        <source>はいすこあ</source>
-        <translation>High scores</translation>
-    </message>
-    <message>
-        <source>いちい</source>
-        <translation>1st</translation>
-    </message>
-    <message>
-        <source>にい</source>
-        <translation>2nd</translation>
-    </message>
-    <message>
-        <source>さんい</source>
-        <translation>3rd</translation>
-    </message>
-    <message>
-        <source>リプレイ</source>
-        <translation>Replay</translation>
-    </message>
-    <message>
-        <source>この記録の走りを再生します (Esc で終了)</source>
-        <translation>Plays the run that made this record (Esc ends it)</translation>
-    </message>
-</context>
-<context>
     <name>pek::TPek_Main_Form</name>
-    <message>
-        <source>ﾌｧｲﾙ %1 が見つかりません</source>
-        <translation>File %1 not found</translation>
-    </message>
-    <message>
-        <source>ﾌｧｲﾙ %1 に書き込めません</source>
-        <translation>Cannot write the file %1</translation>
-    </message>
-    <message>
-        <source>ﾌｧｲﾙ %1 が壊れています</source>
-        <translation>The file %1 is damaged</translation>
-    </message>
-    <message>
-        <source>ﾌｧｲﾙ %1 が壊れています (%2 に残しました)</source>
-        <translation>The file %1 is damaged (kept as %2)</translation>
-    </message>
     <message>
         <source>ぺけたくんハイ!</source>
         <translation>Peketakun Hi!</translation>
-    </message>
-    <message>
-        <source>ﾊｲｽｺｱを初期化します</source>
-        <translation>The high scores will be reset.</translation>
-    </message>
-    <message>
-        <source>ﾍﾙﾌﾟﾌｧｲﾙ %1 が見つかりません</source>
-        <translation>Help file %1 not found</translation>
-    </message>
-    <message>
-        <source>ﾌｧｲﾙ %1 を読めません (%2)</source>
-        <translation>Cannot read the file %1 (%2)</translation>
-    </message>
-    <message>
-        <source>通常のﾌｧｲﾙではありません</source>
-        <translation>not a regular file</translation>
-    </message>
-    <message>
-        <source>読み取りの許可がありません</source>
-        <translation>no permission to read it</translation>
-    </message>
-    <message>
-        <source>リプレイのファイルが見つかりません。</source>
-        <translation>The replay file is missing.</translation>
-    </message>
-    <message>
-        <source>リプレイのファイルではありません。</source>
-        <translation>The file is not a replay.</translation>
-    </message>
-    <message>
-        <source>新しい版のゲームで記録されたリプレイです (ファイルの版 %1、この版が読めるのは %2 まで)。</source>
-        <translation>The replay was recorded by a newer version of the game (file version %1; this version reads up to %2).</translation>
-    </message>
-    <message>
-        <source>リプレイのファイルが途中で切れています。</source>
-        <translation>The replay file is cut short.</translation>
-    </message>
-    <message>
-        <source>リプレイのファイルが壊れています。</source>
-        <translation>The replay file is damaged.</translation>
-    </message>
-    <message>
-        <source>このリプレイはこのゲームの種目に合いません。</source>
-        <translation>The replay does not fit this game&apos;s events.</translation>
-    </message>
-    <message>
-        <source>リプレイを再生できません。</source>
-        <translation>The replay cannot be played.</translation>
     </message>
 </context>
 <context>

@@ -66,9 +66,9 @@ Frame RaceFrame(int width, int height, double ratio, int ticks = 300) {
     }
     Frame f{pek::DevicePixels(width, ratio), pek::DevicePixels(height, ratio), ratio, pek::BackBuffer.Bits, {}, {}, {},
             pek::BackBuffer.TilesWide};
-    f.Indexed = pek::BackBufferFrame();
+    f.Indexed = pek::IndexedFrameOf(pek::api::LastFrame());
     f.Indexed.Bits = f.Bits.data();
-    pek::BuildColourLookup(pek::BackBuffer.Ramp, f.Lookup);
+    pek::BuildColourLookup(pek::api::LastFrame(), f.Lookup);
     pek::ChangedTiles(f.Changed);
     return f;
 }

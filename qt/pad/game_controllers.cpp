@@ -3,8 +3,7 @@
 
 #include <SDL.h>
 
-#include "loop/input.h"
-#include "loop/scenes.h"
+#include "api/pek.h"
 
 namespace pek {
 
@@ -12,20 +11,24 @@ namespace {
 
 SDL_GameController* Handle(void* p) { return static_cast<SDL_GameController*>(p); }
 
-// A button of a controller as the window's input: the shoulders are the
-// alternate keys, A the action (as Space), Start the pause.
-void ButtonDown(int button) {
+// The buttons the game uses; the core maps them (the shoulders are the
+// alternate keys, A the action, Start the pause).
+bool GameButton(int button, api::PadButton& out) {
     switch (button) {
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: KeyDown(KeyLeft, 0); break;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: KeyDown(KeyRight, 0); break;
-    case SDL_CONTROLLER_BUTTON_A: KeyDown(KeySpace, 0); break;
-    case SDL_CONTROLLER_BUTTON_START: TogglePause(); break;
-    default: break;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = api::PadLeftShoulder; return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = api::PadRightShoulder; return true;
+    case SDL_CONTROLLER_BUTTON_A: out = api::PadA; return true;
+    case SDL_CONTROLLER_BUTTON_START: out = api::PadStart; return true;
+    default: return false;
     }
 }
 
+void ButtonDown(int button) {
+    if (api::PadButton pad; GameButton(button, pad)) api::PadButtonDown(pad);
+}
+
 void ButtonUp(int button) {
-    if (button == SDL_CONTROLLER_BUTTON_A) KeyUp(KeySpace, 0);
+    if (api::PadButton pad; GameButton(button, pad)) api::PadButtonUp(pad);
 }
 
 }  // namespace

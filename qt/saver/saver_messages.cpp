@@ -7,11 +7,11 @@ namespace pek {
 
 QString SaverTitle() { return QCoreApplication::translate("peksaver", "ぺけたくんハイ!すくりーんせーばー"); }
 
-QString SaverRefusal(SaverRequest request) {
+QString SaverRefusal(api::SaverRequest request) {
     switch (request) {
-        case SaverRequest::Settings:
+        case api::SaverRequest::Settings:
             return QCoreApplication::translate("peksaver", "設定はサポートされていません");
-        case SaverRequest::Password:
+        case api::SaverRequest::Password:
             return QCoreApplication::translate("peksaver", "パスワードはサポートされていません");
         default:
             return {};
@@ -33,17 +33,10 @@ QString QuotedId(const std::string& id) {
 
 }  // namespace
 
-QString WindowIdMessage(const SaverCommand& command) {
-    switch (command.Fault) {
-        case WindowIdFault::Missing:
-            return QCoreApplication::translate("peksaver", "ウィンドウ番号がありません");
-        case WindowIdFault::NotAnId:
-            return QCoreApplication::translate("peksaver", "「%1」はウィンドウ番号ではありません")
-                .arg(QuotedId(command.BadId));
-        case WindowIdFault::None:
-            break;
-    }
-    return {};
+QString WindowIdMessage(const api::SaverCommand& command) {
+    if (command.Request != api::SaverRequest::Invalid) return {};
+    if (command.IdMissing) return QCoreApplication::translate("peksaver", "ウィンドウ番号がありません");
+    return QCoreApplication::translate("peksaver", "「%1」はウィンドウ番号ではありません").arg(QuotedId(command.BadId));
 }
 
 QString NoWindowMessage(std::uint32_t window) {

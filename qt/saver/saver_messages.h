@@ -7,13 +7,13 @@
 
 #include <QString>
 
-#include "saver/command_line.h"
+#include "api/pek.h"
 
 namespace pek {
 
 QString SaverTitle();                                 // ぺけたくんハイ!すくりーんせーばー
-QString SaverRefusal(SaverRequest request);           // Settings and Password; empty for the others
-QString WindowIdMessage(const SaverCommand& command);  // an Invalid request's fault (a long id cut short)
+QString SaverRefusal(api::SaverRequest request);           // Settings and Password; empty for the others
+QString WindowIdMessage(const api::SaverCommand& command);  // an Invalid request's fault (a long id cut short)
 QString NoWindowMessage(std::uint32_t window);        // a preview or daemon window that is not there
 
 }  // namespace pek

@@ -16,14 +16,10 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "base/random.h"
-#include "loop/input.h"
-#include "loop/scenes.h"
-#include "program/saver_start.h"
+#include "api/pek.h"
 #include "qt/saver/x11_window.h"
 #include "qt/shell/clock.h"
-#include "render/backbuffer.h"
-#include "saver/builtin_data.h"
+#include "qt/shell/translations.h"
 
 namespace pek {
 
@@ -59,7 +55,6 @@ TPek_Scr_Form1::TPek_Scr_Form1(SaverPlacement placement, std::uint32_t host)
     setFocusPolicy(Qt::StrongFocus);
     ClockTime_.start();
     Frames_ = std::make_unique<FramePresenter>(*this, Stats_);
-    SetHost(this);
     Clock_ = new FrameClock([this] { return RunIdle(); }, [this] { return MsToNextTick(); }, this);
     FormCreate();
 }
@@ -81,14 +76,18 @@ void TPek_Scr_Form1::FormCreate() {
         if (const auto hostSize = X11WindowSize(HostWindow_))
             size = CoveringLogicalSize(*hostSize, devicePixelRatioF());
     const QTime now = QTime::currentTime();
-    SaverStartUp({.ClientWidth = size.width(),
-                  .ClientHeight = size.height(),
-                  .PixelRatio = devicePixelRatioF(),
-                  .Seed = SeedFromTimeOfDay(now.hour(), now.minute(), now.second(), now.msec()),
-                  .FillDrawingTables = UnpackBuiltInData});
+    api::StartOptions options;
+    options.ClientWidth = size.width();
+    options.ClientHeight = size.height();
+    options.PixelRatio = devicePixelRatioF();
+    options.Seed = api::SeedFromTimeOfDay(now.hour(), now.minute(), now.second(), now.msec());
+    options.Now = Now();
+    options.SystemLanguages = SystemLanguageNames();
+    options.Host = this;
+    api::StartSaver(options);
     Frames_->SetDrawing(true);
     resize(size);
-    StartClock();
+    api::StartClock(Now());
     Clock_->Start();
 }
 
@@ -141,25 +140,25 @@ void TPek_Scr_Form1::EmbedInHost() {
     WatchPoll_->start(HostPollMs);
 }
 
-std::uint32_t TPek_Scr_Form1::TickCount() { return static_cast<std::uint32_t>(ClockTime_.elapsed()); }
+std::uint32_t TPek_Scr_Form1::Now() const { return static_cast<std::uint32_t>(ClockTime_.elapsed()); }
 
 void TPek_Scr_Form1::Invalidate() {
     if (!Destroyed_) Frames_->Invalidate();
 }
 
-int TPek_Scr_Form1::MsToNextTick() { return pek::MsToNextTick(TickCount()); }
+int TPek_Scr_Form1::MsToNextTick() { return api::MsToNextTick(Now()); }
 
 // How far, in milliseconds with fractions, the clock is past the moment the
 // next tick fell due.
 double TPek_Scr_Form1::MsPastTickDue() const {
     const qint64 ns = ClockTime_.nsecsElapsed();
-    return pek::MsPastTickDue(static_cast<std::uint32_t>(ns / 1000000)) + static_cast<double>(ns % 1000000) / 1e6;
+    return api::MsPastTickDue(static_cast<std::uint32_t>(ns / 1000000)) + static_cast<double>(ns % 1000000) / 1e6;
 }
 
 int TPek_Scr_Form1::RunIdle() {
     const double late = MsPastTickDue();
     const auto start = StatsClock::now();
-    const int ticks = RunDueTicks();
+    const int ticks = api::RunDueTicks(Now());
     if (ticks > 0) Stats_.AddTicks(MsSince(start), late);
     return ticks;
 }

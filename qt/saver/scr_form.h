@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "platform/host.h"
+#include "api/pek.h"
 #include "qt/shell/blit.h"
 #include "qt/shell/frame_presenter.h"
 #include "qt/shell/frame_stats.h"
@@ -44,8 +44,9 @@ public:
     bool CloseOnKey = true, CloseOnMouseMove = true, CloseOnClick = true;
     bool MouseMoveSeen = false;
 
-    // The core's host: the clock, and a cursor that is never captured.
-    std::uint32_t TickCount() override;
+    // The core's host: a cursor that is never captured, and the repaint;
+    // and the window's millisecond clock.
+    std::uint32_t Now() const;
     void CaptureCursor() override {}
     void ReleaseCursor() override {}
     void CentreCursor() override {}

@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "qt/scores/score_texts.h"
+#include "api/pek.h"
 #include "qt/shell/fonts.h"
 
 namespace pek {
@@ -109,19 +109,12 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
         });
         Replays_[i] = replay;
     }
-    Retranslate();
 }
 
+// A new language: the table shown is worded again by the core (a name being
+// typed stays as typed).
 void TForm3::Retranslate() {
-    setWindowTitle(tr("はいすこあ"));
-    Panels_[1]->setText(tr("いちい"));
-    Panels_[2]->setText(tr("にい"));
-    Panels_[3]->setText(tr("さんい"));
-    for (QPushButton* replay : Replays_) {
-        replay->setText(tr("リプレイ"));
-        replay->setToolTip(tr("この記録の走りを再生します (Esc で終了)"));
-    }
-    if (HasView_) ShowViewTexts();
+    if (HasView_ && !Asking_) SetView(api::ViewOfTable(View_.Table));
 }
 
 QLabel* TForm3::Panel(int index) const { return index >= 1 && index <= 7 ? Panels_[index - 1] : nullptr; }
@@ -199,16 +192,17 @@ void TForm3::PlaceAtAnchor() {
 void TForm3::SetView(const HighScoreView& view) {
     View_ = view;
     HasView_ = true;
-    for (int row = 1; row <= 3; ++row)
-        SetHighScoreRow(row, ScoreCaption(view.Unit, view.Score[row - 1]), QString::fromStdString(view.Name[row - 1]));
-    SetHighScoreTitle(HighScoreTitleText(view.Title));
-}
-
-// A new language: the title and the scores of the table shown, the names as
-// they are (a name being typed stays as typed).
-void TForm3::ShowViewTexts() {
-    for (int row = 1; row <= 3; ++row) Panels_[3 + row]->setText(ScoreCaption(View_.Unit, View_.Score[row - 1]));
-    SetHighScoreTitle(HighScoreTitleText(View_.Title));
+    setWindowTitle(QString::fromStdString(view.Caption));
+    SetHighScoreTitle(QString::fromStdString(view.Title));
+    for (int row = 1; row <= 3; ++row) {
+        Panels_[row]->setText(QString::fromStdString(view.RankText[row - 1]));
+        SetHighScoreRow(row, QString::fromStdString(view.ScoreText[row - 1]), QString::fromStdString(view.Name[row - 1]));
+    }
+    for (QPushButton* replay : Replays_) {
+        replay->setText(QString::fromStdString(view.ReplayText));
+        replay->setToolTip(QString::fromStdString(view.ReplayTip));
+    }
+    SetReplayRows(view.HasReplay);
 }
 
 QString TForm3::AskHighScoreName(int row) {

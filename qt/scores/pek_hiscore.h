@@ -8,7 +8,7 @@
 #include <QPoint>
 #include <QString>
 
-#include "platform/host.h"
+#include "api/pek.h"
 
 class QLabel;
 class QLineEdit;
@@ -31,12 +31,13 @@ public:
     void SetHighScoreTitle(const QString& text);
     // Row 1..3: the score panel's caption and the row's name; other rows do nothing.
     void SetHighScoreRow(int row, const QString& scoreText, const QString& name);
-    // The view's title and score texts in the installed language, worded
-    // again when the language changes.
+    // Shows the view, every text as the core worded it, with a replay
+    // button beside each row that has a replay; worded again by the core
+    // when the language changes.
     void SetView(const HighScoreView& view);
 
     // Which rows (1..3) of the table shown have a replay: those show a
-    // "リプレイ" button beside the name, which emits ReplayRequested with the
+    // replay button beside the name, which emits ReplayRequested with the
     // view's table and the row; the dialog is a column wider while any shows.
     // No button shows while a name is asked.
     void SetReplayRows(const bool rows[3]);
@@ -63,7 +64,6 @@ private:
     void PlaceAtAnchor();
     void ShowNameInFull(QLineEdit* edit);
     void Retranslate();
-    void ShowViewTexts();
     void ShowReplayButtons();
 
     QWidget* Anchor_ = nullptr;

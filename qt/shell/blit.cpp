@@ -60,16 +60,12 @@ qreal DeviceRatio(QPainter& painter, const QWidget& widget) {
 
 }  // namespace
 
-void BuildColourLookup(const std::array<RampEntry, 256>& ramp, ColourLookup& lookup) {
-    for (int i = 0; i < 256; ++i) {
-        const RampEntry& e = ramp[static_cast<std::size_t>(i)];
-        lookup[static_cast<std::size_t>(i)] = 0xFF000000u | (std::uint32_t{e.Red} << 16) |
-                                              (std::uint32_t{e.Green} << 8) | e.Blue;
-    }
+void BuildColourLookup(const api::Frame& frame, ColourLookup& lookup) {
+    if (frame.Colours) std::copy(frame.Colours, frame.Colours + lookup.size(), lookup.begin());
 }
 
-IndexedFrame BackBufferFrame() {
-    return {BackBuffer.Bits.data(), BackBuffer.Width, BackBuffer.Height, BackBuffer.RemapTable[0]};
+IndexedFrame IndexedFrameOf(const api::Frame& frame) {
+    return {frame.Pixels, frame.Width, frame.Height, static_cast<std::uint8_t>(frame.Background)};
 }
 
 PixelTarget TargetIn(QImage& image, const QRect& area) {

@@ -20,19 +20,17 @@
 #include <QRegion>
 
 #include "qt/shell/present.h"
-#include "render/backbuffer.h"
 
 class QPainter;
 class QWidget;
 
 namespace pek {
 
-// Pixel value -> 0xFFRRGGBB, from the ramp through the remap table's inverse:
-// in true-colour mode pixel value i shows ramp colour i.
-void BuildColourLookup(const std::array<RampEntry, 256>& ramp, ColourLookup& lookup);
+// Pixel value -> 0xFFRRGGBB: the colours of the core's frame.
+void BuildColourLookup(const api::Frame& frame, ColourLookup& lookup);
 
-// The current back buffer, cleared to ramp colour 0.
-IndexedFrame BackBufferFrame();
+// The core's frame as the present reads it.
+IndexedFrame IndexedFrameOf(const api::Frame& frame);
 
 // How a frame reached the widget: written into the surface the painter paints
 // on (the backing store), converted into a spare image that was then drawn

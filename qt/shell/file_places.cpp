@@ -66,10 +66,10 @@ FilePlaces CurrentFilePlaces() {
                             env);
 }
 
-std::string DataFolderOf(const FilePlaces& places) { return QFile::encodeName(places.DataFolder).toStdString(); }
-
-UserFolders UserFoldersOf(const FilePlaces& places) {
-    return {QFile::encodeName(places.SettingsFolder).toStdString(), QFile::encodeName(places.ScoreFolder).toStdString()};
+void PutFolders(const FilePlaces& places, api::StartOptions& options) {
+    options.DataFolder = QFile::encodeName(places.DataFolder).toStdString();
+    options.SettingsFolder = QFile::encodeName(places.SettingsFolder).toStdString();
+    options.ScoreFolder = QFile::encodeName(places.ScoreFolder).toStdString();
 }
 
 }  // namespace pek

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "program/game_start.h"
+#include "api/pek.h"
 
 namespace pek {
 
@@ -37,8 +37,7 @@ FilePlaces DecideFilePlaces(const QString& programFolder, const QString& install
 // The running program's places.
 FilePlaces CurrentFilePlaces();
 
-// The folders as the core's start-up and shutdown take them (file-system encoding).
-std::string DataFolderOf(const FilePlaces& places);
-UserFolders UserFoldersOf(const FilePlaces& places);
+// The folders into the core's start options (file-system encoding).
+void PutFolders(const FilePlaces& places, api::StartOptions& options);
 
 }  // namespace pek

@@ -3,9 +3,7 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "loop/scenes.h"
 #include "qt/shell/x_connection.h"
-#include "render/backbuffer.h"
 
 namespace pek {
 
@@ -44,7 +42,7 @@ void FramePresenter::Invalidate() {
 void FramePresenter::FollowWidget() {
     FollowedSize_ = Widget_.size();
     FollowedRatio_ = Widget_.devicePixelRatioF();
-    ResizeClient(FollowedSize_.width(), FollowedSize_.height(), FollowedRatio_);
+    api::Resize(FollowedSize_.width(), FollowedSize_.height(), FollowedRatio_);
     Invalidate();
 }
 
@@ -53,21 +51,20 @@ bool FramePresenter::Follows() const {
 }
 
 void FramePresenter::Draw(bool inPaint) {
-    if (!Drawing_ || BackBuffer.Bits.empty()) return;
+    if (!Drawing_ || api::LastFrame().Width == 0 || api::LastFrame().Height == 0) return;
     const auto start = StatsClock::now();
     Due_ = false;
-    PaintFrame();
-    ChangedTiles(Changed_);
+    const api::Frame frame = api::DrawFrame();
+    const std::size_t tiles = static_cast<std::size_t>(frame.TilesWide) * static_cast<std::size_t>(frame.TilesHigh);
+    Changed_.assign(frame.ChangedTiles, frame.ChangedTiles + (frame.ChangedTiles ? tiles : 0));
     if (ScreenPresent()) {
         const double drawMs = DrawMs_ + MsSince(start);
-        const double presentMs =
-            PutOnScreen(TileRects(Changed_, BackBuffer.TilesWide, BackBuffer.Width, BackBuffer.Height));
+        const double presentMs = PutOnScreen(frame, TileRects(Changed_, frame.TilesWide, frame.Width, frame.Height));
         Stats_.AddPaint(drawMs, presentMs);
         DrawMs_ = 0;
         return;
     }
-    const std::vector<PixelRect> rects =
-        MarkStale(Shown_, Changed_, BackBuffer.TilesWide, BackBuffer.Width, BackBuffer.Height);
+    const std::vector<PixelRect> rects = MarkStale(Shown_, Changed_, frame.TilesWide, frame.Width, frame.Height);
     // Inside a paint, whatever the paint's region leaves out asks for its own.
     if (!inPaint && !rects.empty()) Widget_.update(LogicalRegionOf(rects, FollowedRatio_ > 0 ? FollowedRatio_ : 1));
     DrawMs_ += MsSince(start);
@@ -94,15 +91,15 @@ qreal FramePresenter::ScreenRatio() const {
     return FollowedRatio_ > 0 ? FollowedRatio_ : Widget_.devicePixelRatioF();
 }
 
-double FramePresenter::PutOnScreen(const std::vector<PixelRect>& rects) {
+double FramePresenter::PutOnScreen(const api::Frame& frame, const std::vector<PixelRect>& rects) {
     const auto start = StatsClock::now();
     LastPath_ = PresentPath::Screen;
-    BuildColourLookup(BackBuffer.Ramp, Lookup_);
+    BuildColourLookup(frame, Lookup_);
     const QSize size = DeviceSize(Widget_.size(), MappingAt(ScreenRatio(), {}));
     // Other colours change every pixel on screen.
     const bool whole = Lookup_ != ScreenLookup_;
     const std::vector<PixelRect> all{{0, 0, size.width(), size.height()}};
-    if (Screen_->Put(BackBufferFrame(), Lookup_, whole ? all : rects, size.width(), size.height())) {
+    if (Screen_->Put(IndexedFrameOf(frame), Lookup_, whole ? all : rects, size.width(), size.height())) {
         ScreenLookup_ = Lookup_;
     } else {
         // No memory to share any more: the backing store shows the frames.
@@ -115,14 +112,15 @@ void FramePresenter::Paint(const QRegion& region) {
     // Only the ratio can change unnoticed: a resize has its own event.
     if (Drawing_ && FollowedRatio_ > 0 && !Follows()) FollowWidget();
     if (Due_) Draw(true);
+    const api::Frame frame = api::LastFrame();
     if (ScreenPresent()) {
-        Stats_.AddPaint(DrawMs_, PutOnScreen(DeviceRectsOf(region, MappingAt(ScreenRatio(), {}))));
+        Stats_.AddPaint(DrawMs_, PutOnScreen(frame, DeviceRectsOf(region, MappingAt(ScreenRatio(), {}))));
         DrawMs_ = 0;
         return;
     }
     const auto start = StatsClock::now();
-    BuildColourLookup(BackBuffer.Ramp, Lookup_);
-    LastPath_ = PresentToWidget(Widget_, BackBufferFrame(), Lookup_, Spare_, Shown_, region);
+    BuildColourLookup(frame, Lookup_);
+    LastPath_ = PresentToWidget(Widget_, IndexedFrameOf(frame), Lookup_, Spare_, Shown_, region);
     Stats_.AddPaint(DrawMs_, MsSince(start));
     DrawMs_ = 0;
 }

@@ -57,7 +57,7 @@ private:
     XShmPresent* ScreenPresent();
     void BackToBackingStore();
     qreal ScreenRatio() const;  // the ratio the frame was drawn at
-    double PutOnScreen(const std::vector<PixelRect>& rects);
+    double PutOnScreen(const api::Frame& frame, const std::vector<PixelRect>& rects);
 
     QWidget& Widget_;
     FrameStats& Stats_;

@@ -20,7 +20,7 @@
 namespace pek {
 
 QString HelpFileNameFor(const QString& language) {
-    if (language == QLatin1String(SourceLanguage)) return QString::fromLatin1(HelpFileName);
+    if (language == QLatin1String("ja")) return QString::fromLatin1(HelpFileName);
     return QStringLiteral("pek_") + language + QStringLiteral(".html");
 }
 

@@ -3,11 +3,13 @@
 #pragma once
 #include <QKeyEvent>
 
+#include "api/pek.h"
+
 namespace pek {
 
 struct TranslatedKey {
-    int Key;         // KeySpace, KeyLeft, KeyRight, KeyZ, KeyX or KeyOther (loop/input.h)
-    unsigned Shift;  // ShiftKey | AltKey | CtrlKey held with this event
+    api::Key Key;    // the game's keys, or KeyOther
+    unsigned Shift;  // api::ModShift | ModAlt | ModCtrl held with this event
 };
 
 // The shift state counts a modifier key as held on its own press and as

@@ -1,53 +1,40 @@
-// The game's main window Pek_Main_Form (class TPek_Main_Form): menu, client
-// area with the back buffer, clock, input handlers, start-up and shutdown.
-// Created once by the program entry (qt/main_game.cpp); it also creates the
-// high-score dialog Form3 and the About box VerForm and installs the host.
+// The game's main window Pek_Main_Form (class TPek_Main_Form): the menu bar,
+// the client area with the core's frames, the clock, the start-up and the
+// shutdown. Everything the game is comes through the core's door (api/pek.h):
+// the window starts it, feeds it time, carries out what its menu commands ask
+// of the window and shows what it says. Created once by the program entry
+// (qt/main_game.cpp); it also makes the high-score dialog Form3, the About box
+// VerForm and the help viewer at their first use, and installs the host.
+//
+// Its jobs live in files of their own: the client area's input
+// (client_area.h), the menu bar from the core's model (menu.h), the window's
+// size and place (placement.h), the host's cursor and dialogs (qt_host.h),
+// the texts' language (translations.h), the present (frame_presenter.h).
 #pragma once
 #include <functional>
 #include <memory>
 
-#include <QImage>
 #include <QMainWindow>
+#include <QSize>
 #include <QStringList>
 
-#include "program/game_start.h"
-#include "qt/shell/blit.h"
+#include "api/pek.h"
+#include "qt/shell/client_area.h"
 #include "qt/shell/file_places.h"
 #include "qt/shell/frame_presenter.h"
 #include "qt/shell/frame_stats.h"
-#include "qt/shell/menu.h"
+
+class QAction;
 
 namespace pek {
 
 class FrameClock;
 class HelpViewer;
+class MainMenu;
 class QtHost;
 class Translations;
 class TForm3;
 class TVerForm;
-class TPek_Main_Form;
-
-// The client area: shows the back buffer and feeds the input model.
-class PekView : public QWidget {
-    Q_OBJECT
-public:
-    explicit PekView(TPek_Main_Form* form);
-    // No painter: on X the frame presenter paints this widget on screen,
-    // elsewhere it paints through the backing store.
-    QPaintEngine* paintEngine() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-
-private:
-    TPek_Main_Form* Form_;
-};
 
 class TPek_Main_Form : public QMainWindow {
     Q_OBJECT
@@ -65,17 +52,14 @@ public:
     // what it loaded was saved, and the program ends.
     bool EndedAtStartUp() const { return EndedAtStartUp_; }
 
-    // The language of the texts: chosen at the start from pek.lang or the
-    // system, changed by the language menu.
-    Translations& Texts() { return *Translations_; }
+    // The language of the texts now ("ja", "en"), as the core chose it from
+    // pek.lang or the system.
     QString Language() const;
-    // The player's choice in the language menu: a language code, or empty for
-    // the system's language. Kept in pek.lang when the window closes.
-    QString LanguageChoice() const { return LanguageChoice_; }
-    void PickLanguage(const QString& choice);
 
     PekView* View() const { return View_; }
-    const MainMenuItems& Menu() const { return Menu_; }
+    // A menu item by its name ("KS1", "P1", "K1" ...); null for none.
+    QAction* MenuItem(const QString& name) const;
+    MainMenu& Menu() const { return *Menu_; }
     // Input from beside the window (game controllers), gathered before each
     // batch of ticks; `playerHere` tells whether the window has the player.
     void SetInputPoll(std::function<void(bool playerHere)> poll) { InputPoll_ = std::move(poll); }
@@ -91,7 +75,8 @@ public:
     // Part of the window the core addresses.
     void SetClientSize(int width, int height);
     void PlaceWindow(int left, int top);
-    void SyncPauseMark();  // the ポーズ check mark follows the core's pause state
+    // The menu's captions and marks follow the core (after a key, a command, a tick).
+    void SyncMenu();
     // After a dialog of ours closed: the game window gets the keyboard again
     // (without a window manager nobody else would give it back).
     void TakeKeyboardBack();
@@ -107,22 +92,14 @@ public:
     // Timings of ticks and frames, kept when PEK_FRAME_STATS=1.
     const FrameStats& Stats() const { return Stats_; }
 
+    // A command of the menu or the dialogs, carried out by the core; the
+    // window then does what the core asks of it.
+    void RunCommand(api::Command command, int argument = 0, int row = 0);
+    // The high-score dialog's replay of `row` (1..3) of table `table`.
+    void PlayReplay(int table, int row) { RunCommand(api::Command::PlayReplay, table, row); }
+
 signals:
     void ShutDown();  // FormDestroy has run; the program ends
-
-public slots:
-    void StartChallengeRun();      // 開始, F2
-    void TogglePause();            // ポーズ, F3
-    void StartEvent(int index);    // F5 .. F9: the event of the core's table at `index`
-    void Quit();                   // 終了, F10
-    void AskToResetHighScores();   // ﾊｲｽｺｱの初期化
-    void ChooseClientSize(int width, int height);  // the window size commands
-    void ShowHelp();               // 目次, F1
-    void ShowAbout();              // ﾊﾞｰｼﾞｮﾝ情報
-    // The high-score dialog's リプレイ of `row` (1..3) of table `table`
-    // (HighScoreKind): the dialog closes and the run plays in the window, or
-    // a message says why that replay cannot be played.
-    void PlayReplay(int table, int row);
 
 protected:
     void closeEvent(QCloseEvent* event) override;  // FormDestroy
@@ -131,28 +108,23 @@ protected:
 private:
     void FormCreate();
     void FormDestroy();
-    void ConnectMenu();
+    void Carry(const api::CommandOutcome& outcome);
+    void AskToResetHighScores(const QString& question);
+    void ShowHelp(const QString& missing);
+    void SyncPauseMark();  // the menu follows when the core paused or resumed
     void Retranslate();
-    void SyncLanguageMark();
+    void FollowLanguage();
     void OnApplicationState(Qt::ApplicationState state);
     void Deactivated();     // another window took the player away
     void GiveKeysToGame();  // the client area has the keyboard focus
-    void AfterCommand();
     void ReportError(const QString& text);
-    QString ReplayRefusal(int problem, unsigned version) const;
     int RunIdle();
     void NoteFirstFrame();
-    void ReportDamagedFiles(const std::vector<DamagedFile>& files);
-    void ReportUnreadableFiles(const std::vector<UnreadableFile>& files);
-    QString DataFileMessage(const StartUpResult& started) const;
-    QString ReadErrorText(int error) const;
     void EndOnSignal();
     void SaveAtStartUpEnd();
-    int MenuBarHeight(int width) const;
-    QSize StoredClientSize() const;
 
     PekView* View_ = nullptr;
-    MainMenuItems Menu_;
+    MainMenu* Menu_ = nullptr;
     std::unique_ptr<QtHost> Host_;
     FrameClock* Clock_ = nullptr;
     TForm3* Form3_ = nullptr;
@@ -171,9 +143,9 @@ private:
     QStringList Failures_;
     FilePlaces Places_;  // where the data and the user's files lie
     std::unique_ptr<Translations> Translations_;
-    QString LanguageChoice_;
-    bool LanguageChosen_ = false;  // the player used the language menu in this run
-    QString TracedMenus_;          // the menu bar as the trace last showed it
+    QString TracedMenus_;  // the menu bar as the trace last showed it
+    QSize ClientSize_;     // the client area's logical size, for pek.cfg
+    bool Paused_ = false;  // the core's pause as the menu shows it
 };
 
 }  // namespace pek

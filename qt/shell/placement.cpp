@@ -5,6 +5,12 @@
 
 #include <algorithm>
 
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+
 namespace pek {
 
 namespace {
@@ -34,6 +40,52 @@ QSize FitClientSize(QSize client, const QRect& available, int menuBarHeight, QSi
     const int width = std::min(client.width(), available.width());
     const int height = std::min(client.height(), available.height() - menuBarHeight);
     return {std::max(width, minimum.width()), std::max(height, minimum.height())};
+}
+
+namespace {
+
+QList<QRect> ScreenAreas(bool available) {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas << (available ? screen->availableGeometry() : screen->geometry());
+    return areas;
+}
+
+}  // namespace
+
+int MenuBarHeight(const QMainWindow& window, int width) {
+    const int bar = window.menuBar()->heightForWidth(width);
+    return bar < 0 ? window.menuBar()->sizeHint().height() : bar;
+}
+
+void SetClientSize(QMainWindow& window, QWidget& client, int width, int height) {
+    width = std::max(width, client.minimumWidth());
+    height = std::max(height, client.minimumHeight());
+    window.resize(width, height + MenuBarHeight(window, width));
+    if (!window.isVisible()) return;
+    window.layout()->activate();
+    const QSize got = client.size();
+    if (got != QSize(width, height))
+        window.resize(window.width() + width - got.width(), window.height() + height - got.height());
+}
+
+QSize ClientSizeToShow(const QMainWindow& window, const QWidget& client, int left, int top, QSize stored) {
+    const int at = ScreenShowingTitleBar(left, top, stored.width(), ScreenAreas(false));
+    QRect area(0, 0, stored.width(), stored.height() + MenuBarHeight(window, stored.width()));
+    if (at >= 0)
+        area = ScreenAreas(true)[at];
+    else if (const QScreen* primary = QGuiApplication::primaryScreen())
+        area = primary->availableGeometry();
+    return FitClientSize(stored, area, MenuBarHeight(window, std::min(stored.width(), area.width())),
+                         client.minimumSize());
+}
+
+void PlaceWindow(QMainWindow& window, int left, int top, int defaultLeft, int defaultTop) {
+    if (ScreenShowingTitleBar(left, top, window.width(), ScreenAreas(false)) < 0) {
+        left = defaultLeft;
+        top = defaultTop;
+    }
+    window.move(left, top);
 }
 
 }  // namespace pek

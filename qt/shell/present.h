@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/backbuffer.h"
+#include "api/pek.h"
 
 namespace pek {
 
@@ -67,7 +67,7 @@ void PresentAreaTo(const IndexedFrame& frame, const ColourLookup& lookup, PixelR
 std::vector<PixelRect> TileRects(const std::vector<std::uint8_t>& tiles, int tilesWide, int width, int height);
 
 // The back buffer's tiles: its changed tiles are what MarkStale is given.
-constexpr int PresentTile = TileSize;
+constexpr int PresentTile = api::TileSize;
 
 // What a surface shows, in tiles of 16 x 16 target pixels: a tile is stale
 // while the surface may not show the current frame there. A new frame makes

@@ -5,24 +5,22 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-#include "loop/input.h"
 #include "qt/scores/pek_hiscore.h"
 #include "qt/shell/cursor.h"
 #include "qt/shell/message_box.h"
 #include "qt/shell/pek_form.h"
-#include "replay/store.h"
 
 namespace pek {
 
 QtHost::QtHost(TPek_Main_Form* form) { State_.Form = form; State_.Clock.start(); }
 
-std::uint32_t QtHost::TickCount() { return static_cast<std::uint32_t>(State_.Clock.elapsed()); }
+std::uint32_t QtHost::Now() const { return static_cast<std::uint32_t>(State_.Clock.elapsed()); }
 
-int QtHost::MsToNextTick() { return pek::MsToNextTick(TickCount()); }
+int QtHost::MsToNextTick() { return api::MsToNextTick(Now()); }
 
 double QtHost::MsPastTickDue() const {
     const qint64 ns = State_.Clock.nsecsElapsed();
-    return pek::MsPastTickDue(static_cast<std::uint32_t>(ns / 1000000)) + static_cast<double>(ns % 1000000) / 1e6;
+    return api::MsPastTickDue(static_cast<std::uint32_t>(ns / 1000000)) + static_cast<double>(ns % 1000000) / 1e6;
 }
 
 void QtHost::CaptureCursor() {
@@ -56,8 +54,6 @@ void QtHost::ShowMessage(const QString& text) {
 std::string QtHost::AskName(const HighScoreView& view, int row) {
     TForm3* dialog = State_.Form->HighScoreDialog();
     dialog->SetView(view);
-    const bool none[3] = {};
-    dialog->SetReplayRows(none);
     const std::string name = dialog->AskHighScoreName(row + 1).toStdString();
     State_.Form->TakeKeyboardBack();
     return name;
@@ -72,10 +68,6 @@ void QtHost::ShowTable(const HighScoreView& view) {
     TForm3* dialog = State_.Form->HighScoreDialog();
     if (dialog->AskingName()) return;  // the name entry has the dialog
     dialog->SetView(view);
-    bool replays[3] = {};
-    for (int row = 1; row <= 3; ++row)
-        replays[row - 1] = view.Table >= 0 && HasStoredReplay(static_cast<HighScoreKind>(view.Table), row);
-    dialog->SetReplayRows(replays);
     dialog->ShowTable();
 }
 

@@ -1,11 +1,11 @@
-// The game window's host: the core's platform calls (clock, cursor, repaint)
-// and its high-score dialog, answered with Qt on behalf of the main window;
-// also the window's error message box.
+// The game window's host: the core's platform calls (cursor, repaint) and its
+// high-score dialog, answered with Qt on behalf of the main window; also the
+// window's clock and its error message box.
 #pragma once
 #include <QElapsedTimer>
 #include <QString>
 
-#include "platform/host.h"
+#include "api/pek.h"
 
 class QWidget;
 
@@ -17,7 +17,8 @@ class QtHost : public Host, public ScoreDialog {
 public:
     explicit QtHost(TPek_Main_Form* form);
 
-    std::uint32_t TickCount() override;
+    // The free-running millisecond clock the core's ticks are counted on.
+    std::uint32_t Now() const;
     void CaptureCursor() override;
     void ReleaseCursor() override;
     void CentreCursor() override;

@@ -2,24 +2,24 @@
 #include "qt/shell/tick_trace.h"
 
 #include <cstdio>
-#include <sstream>
 
 #include <QtGlobal>
 
-#include "loop/input.h"
-#include "loop/scenes.h"
-#include "loop/trace.h"
+#include "api/pek.h"
 
 namespace pek {
 
-std::string TickTraceLine(long tick) {
-    const InputSample in = ReadInput();
-    const i32 scene = CurrentScene();
-    std::ostringstream line;
-    line << "tick=" << tick << " scene=" << scene << " phase=" << CurrentEventPhase() << " travel=" << in.Travel
-         << " keys=" << in.KeyTravel << " button=" << in.Button << " captured=" << (Input.Captured ? 1 : 0) << " paused=" << (IsPaused() ? 1 : 0);
-    return line.str() + TraceRunningState();
+namespace {
+
+long TracedTicks = 0;
+
+void PrintTickLine(void*) {
+    const std::string line = api::TickTraceLine(++TracedTicks) + "\n";
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
 }
+
+}  // namespace
 
 bool TraceRequested() { return !qEnvironmentVariableIsEmpty("PEK_TRACE"); }
 
@@ -29,12 +29,7 @@ void TraceNote(const std::string& line) {
 }
 
 void InstallTickTraceFromEnvironment() {
-    if (!TraceRequested()) return;
-    TickProbe = [tick = 0L]() mutable {
-        const std::string line = TickTraceLine(++tick) + "\n";
-        std::fputs(line.c_str(), stderr);
-        std::fflush(stderr);
-    };
+    if (TraceRequested()) api::SetTickProbe(PrintTickLine, nullptr);
 }
 
 }  // namespace pek

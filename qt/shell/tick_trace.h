@@ -6,13 +6,8 @@
 
 namespace pek {
 
-// The line for the tick that just ran, without the line end:
-// "tick=N scene=ID phase=P travel=T button=B captured=0|1 paused=0|1", then
-// the running event's state record and the challenge run's flag and points
-// as Name=value pairs, as in pekshot's trace.
-std::string TickTraceLine(long tick);
-
-// Prints TickTraceLine after every tick when PEK_TRACE is set and not empty.
+// Prints the core's line for every tick (api::TickTraceLine) when PEK_TRACE
+// is set and not empty: call after the core's start, which clears the probe.
 void InstallTickTraceFromEnvironment();
 
 // PEK_TRACE is set and not empty.

@@ -1,4 +1,4 @@
-// Choosing the language and installing the program's and Qt's catalogues.
+// The core's catalogues as a translator of the application, and Qt's own.
 #include "qt/shell/translations.h"
 
 #include <QCoreApplication>
@@ -8,83 +8,46 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "api/pek.h"
+
 namespace pek {
 
 namespace {
 
-constexpr const char* CatalogueStem = "pekgame_";
-constexpr const char* CatalogueSuffix = ".qm";
+// Answers Qt's lookups from the core's catalogue of the current language;
+// an empty answer lets Qt show the text as written.
+class CoreCatalogue final : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override {
+        if (!context || !source) return {};
+        const std::string text = api::Translate(context, source);
+        return text == source ? QString() : QString::fromStdString(text);
+    }
+    bool isEmpty() const override { return false; }
+};
 
 }  // namespace
 
-QString CatalogueFileName(const QString& language) {
-    return QLatin1String(CatalogueStem) + language + QLatin1String(CatalogueSuffix);
-}
-
-QString LanguageOf(const QString& name) {
-    // "ja_JP.UTF-8@variant", "ja-Jpan-JP": the language is the part before
-    // the first separator.
-    qsizetype end = 0;
-    while (end < name.size() && name[end].isLetter()) ++end;
-    const QString language = name.left(end).toLower();
-    if (language == QLatin1String("c") || language == QLatin1String("posix")) return {};
-    return language;
-}
-
 QStringList SystemLanguages() { return QLocale::system().uiLanguages(); }
 
-QString ChooseLanguage(const QStringList& preferred, const QStringList& catalogued) {
-    for (const QString& name : preferred) {
-        const QString language = LanguageOf(name);
-        if (language.isEmpty()) continue;
-        if (language == QLatin1String(SourceLanguage) || catalogued.contains(language)) return language;
-    }
-    return QString::fromLatin1(FallbackLanguage);
+std::vector<std::string> SystemLanguageNames() {
+    std::vector<std::string> names;
+    for (const QString& name : SystemLanguages()) names.push_back(name.toStdString());
+    return names;
 }
 
 QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
-Translations::Translations(QStringList folders, QString qtFolder)
-    : Folders_(std::move(folders)), QtFolder_(std::move(qtFolder)) {}
+Translations::Translations(QString qtFolder) : QtFolder_(std::move(qtFolder)) {}
 
 // The translators remove themselves from the application as they go.
 Translations::~Translations() = default;
 
-QStringList Translations::Catalogued() const {
-    QStringList languages;
-    const QString pattern = QLatin1String(CatalogueStem) + QLatin1Char('*') + QLatin1String(CatalogueSuffix);
-    for (const QString& folder : Folders_) {
-        for (const QString& file : QDir(folder).entryList({pattern}, QDir::Files | QDir::Readable)) {
-            const QString code = file.mid(qsizetype(qstrlen(CatalogueStem)),
-                                          file.size() - qsizetype(qstrlen(CatalogueStem) + qstrlen(CatalogueSuffix)));
-            // Whole languages only ("en"), never the source language.
-            if (LanguageOf(code) == code && code != QLatin1String(SourceLanguage) && !languages.contains(code))
-                languages << code;
-        }
-    }
-    languages.sort();
-    return languages;
-}
-
-QStringList Translations::Languages() const { return QStringList{QString::fromLatin1(SourceLanguage)} + Catalogued(); }
-
-QString Translations::CataloguePath(const QString& language) const {
-    for (const QString& folder : Folders_) {
-        const QFileInfo file(QDir(folder).filePath(CatalogueFileName(language)));
-        if (file.isFile()) return file.filePath();
-    }
-    return {};
-}
-
-bool Translations::Use(const QString& language) {
+void Translations::Use(const QString& language) {
     std::unique_ptr<QTranslator> catalogue;
-    if (language != QLatin1String(SourceLanguage)) {
-        const QString path = CataloguePath(language);
-        catalogue = std::make_unique<QTranslator>();
-        if (path.isEmpty() || !catalogue->load(path)) return false;
-    }
+    if (language != QLatin1String("ja")) catalogue = std::make_unique<CoreCatalogue>();
     auto qtCatalogue = std::make_unique<QTranslator>();
-    const QString qtPath = QDir(QtFolder_).filePath(QStringLiteral("qtbase_") + language + QLatin1String(CatalogueSuffix));
+    const QString qtPath = QDir(QtFolder_).filePath(QStringLiteral("qtbase_") + language + QStringLiteral(".qm"));
     if (!QFileInfo(qtPath).isFile() || !qtCatalogue->load(qtPath)) qtCatalogue.reset();
 
     if (Catalogue_) QCoreApplication::removeTranslator(Catalogue_.get());
@@ -94,7 +57,6 @@ bool Translations::Use(const QString& language) {
     if (Catalogue_) QCoreApplication::installTranslator(Catalogue_.get());
     if (QtCatalogue_) QCoreApplication::installTranslator(QtCatalogue_.get());
     Current_ = language;
-    return true;
 }
 
 }  // namespace pek

@@ -12,7 +12,7 @@ namespace pek {
 
 class HeadlessHost : public Host, public ScoreDialog {
 public:
-    std::uint32_t Now = 0;        // what TickCount returns
+    std::uint32_t Now = 0;        // the clock a test or tool hands the core
     std::string NameAnswer;       // what AskName returns (UTF-8)
     // Run while a name entry is "open", before it answers: lets a test run
     // nested ticks the way the real dialog's event loop does.
@@ -25,7 +25,6 @@ public:
     std::vector<int> AskedRows;
     std::vector<HighScoreView> ShownTables;  // one per ShowTable call
 
-    std::uint32_t TickCount() override { return Now; }
     void CaptureCursor() override { ++CaptureCalls; CursorCaptured = true; }
     void ReleaseCursor() override { ++ReleaseCalls; CursorCaptured = false; }
     void CentreCursor() override { ++CentreCalls; }

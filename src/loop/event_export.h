@@ -28,6 +28,11 @@ struct ClipPreRoll {
 struct EventExport {
     // --- names
     std::string_view Code{};       // "Kak": the prefix of its routines' names
+    // Its item in the game menu: the caption as the sources write it (UTF-8,
+    // context "MainMenu" of the translations) and the item's stable name
+    // ("K1"; empty: "Play" and its code).
+    const char* MenuText = "";
+    const char* MenuName = "";
     std::string_view Title{};      // Shift-JIS: on its title card and over its attract play
     std::string_view ShortName{};  // Shift-JIS: on the final result and beside its points
 

@@ -88,8 +88,8 @@ void SetInputClientSize(i32 clientWidth, i32 clientHeight) {
     Input.ClientHeight = clientHeight;
 }
 
-void StartClock() {
-    Input.TickNow = static_cast<i32>(CurrentHost().TickCount());
+void StartClock(u32 now) {
+    Input.TickNow = static_cast<i32>(now);
     Input.LastTick = Input.TickNow;
 }
 
@@ -98,8 +98,8 @@ void StartClock() {
 // time that this call has not consumed yet, and this call stops once a nested
 // one has caught up. Without nesting the result is the plain rule: every whole
 // 33 ms of the elapsed time is one tick, the remainder carries over.
-i32 RunDueTicks() {
-    const i32 now = static_cast<i32>(CurrentHost().TickCount());
+i32 RunDueTicks(u32 clock) {
+    const i32 now = static_cast<i32>(clock);
     Input.TickNow = now;
     if (WrapSub(now, Input.LastTick) < TickMs) return 0;
 
@@ -151,6 +151,11 @@ i32 TravelPower(i32 travel) {
 void MouseMovedTo(i32 x, i32 y) {
     Input.MouseX = x;
     Input.MouseY = y;
+}
+
+void MouseMovedBy(i32 dx, i32 dy) {
+    Input.MouseX = WrapAdd(Input.MouseX, dx);
+    Input.MouseY = WrapAdd(Input.MouseY, dy);
 }
 
 void MouseButtonDown() {

@@ -61,11 +61,14 @@ void InitInput(i32 clientWidth, i32 clientHeight);
 // The client size changed (resize handler).
 void SetInputClientSize(i32 clientWidth, i32 clientHeight);
 
-// Starts the clock: LastTick = the host's tick count now.
-void StartClock();
-// The clock: every tick that is due at the host's tick count now, then one
-// repaint request. Returns the number of ticks run.
-i32 RunDueTicks();
+// The host's clock: milliseconds of a free-running clock, of which only
+// differences count (its 32-bit wrap is harmless). The core reads no clock of
+// its own; the host hands it the time.
+// Starts the clock: LastTick = `now`.
+void StartClock(u32 now);
+// The clock: every tick that is due at `now`, then one repaint request.
+// Returns the number of ticks run.
+i32 RunDueTicks(u32 now);
 // For a host's timer: milliseconds from clock time `now` to the next 33 ms
 // boundary after the ticks run so far (a whole tick when `now` lies before them).
 i32 MsToNextTick(u32 now);
@@ -89,6 +92,10 @@ i32 TravelPower(i32 travel);
 // sample; the very first press only picks a side, and the same side again or
 // a held key's auto-repeat adds nothing.
 void MouseMovedTo(i32 x, i32 y);
+// The pointer moved by (dx, dy) from where it was (a locked pointer that
+// reports only its movement): the sample reads the same travel as from
+// MouseMovedTo to the point reached.
+void MouseMovedBy(i32 dx, i32 dy);
 void MouseButtonDown();
 void MouseButtonUp();
 void KeyDown(int key, unsigned shift);
@@ -102,7 +109,7 @@ void ReleaseMouse();
 void ForgetActionButton();
 
 // Runs once per tick right after UpdateScene, while ReadInput still gives what
-// that tick saw; empty in the programs. Lets tests and tools watch each tick.
+// that tick saw; empty unless a trace or a test watches the ticks.
 extern std::function<void()> TickProbe;
 
 // One tick as RunDueTicks runs it, without the clock: BeforeTickHook, the

@@ -16,11 +16,10 @@ void (*SceneCommandHook)(SceneCommand, int) = nullptr;
 namespace {
 
 const SceneTable EmptyTable{};
-const SceneTable* ActiveTable = &EmptyTable;
 
 // The event whose play, title card, instructions or attract play has this id.
 const EventExport* EventOfScene(i32 id) {
-    for (const EventExport* e : ActiveTable->Events)
+    for (const EventExport* e : ActiveSceneTable().Events)
         if (id == e->AttractId || (id >= e->PlayId && id <= e->PlayId + 2)) return e;
     return nullptr;
 }
@@ -37,16 +36,16 @@ void StartCommand(bool challenge, int eventIndex, SceneRoutine start) {
 
 }  // namespace
 
-const SceneTable& ActiveSceneTable() { return *ActiveTable; }
+const SceneTable& ActiveSceneTable() { return Scenes.Table ? *Scenes.Table : EmptyTable; }
 
 const SceneTable* UseSceneTable(const SceneTable* table) {
-    const SceneTable* previous = ActiveTable;
-    ActiveTable = table ? table : &EmptyTable;
+    const SceneTable* previous = &ActiveSceneTable();
+    Scenes.Table = table;
     return previous;
 }
 
 void ReturnToTitle() {
-    if (ActiveTable->EnterTitle) ActiveTable->EnterTitle();
+    if (ActiveSceneTable().EnterTitle) ActiveSceneTable().EnterTitle();
 }
 
 i32 SetScene(i32 id) {
@@ -58,8 +57,8 @@ i32 SetScene(i32 id) {
 i32 CurrentScene() { return Scenes.Scene; }
 
 SceneRoutine SceneUpdateRoutine(i32 id) {
-    if (id == SceneTitle) return ActiveTable->TitleUpdate;
-    if (id == SceneFinalResult) return ActiveTable->FinalResultUpdate;
+    if (id == SceneTitle) return ActiveSceneTable().TitleUpdate;
+    if (id == SceneFinalResult) return ActiveSceneTable().FinalResultUpdate;
     const EventExport* e = EventOfScene(id);
     if (!e) return nullptr;
     if (IsPlayOrAttract(*e, id)) return e->Update;
@@ -68,7 +67,7 @@ SceneRoutine SceneUpdateRoutine(i32 id) {
 }
 
 SceneRoutine SceneDrawRoutine(i32 id) {
-    if (id == SceneFinalResult) return ActiveTable->FinalResultDraw;
+    if (id == SceneFinalResult) return ActiveSceneTable().FinalResultDraw;
     const EventExport* e = EventOfScene(id);
     if (!e) return nullptr;  // the title and the pause draw nothing themselves
     if (IsPlayOrAttract(*e, id)) return e->Draw;
@@ -84,26 +83,26 @@ i32 CurrentEventPhase() {
 }
 
 int EventIndexOf(const EventExport& event) {
-    const auto& events = ActiveTable->Events;
+    const auto& events = ActiveSceneTable().Events;
     for (std::size_t i = 0; i < events.size(); ++i)
         if (events[i] == &event) return static_cast<int>(i);
     return -1;
 }
 
 void StartAttractPlay(i32 counter) {
-    const i32 count = static_cast<i32>(ActiveTable->Events.size());
+    const i32 count = static_cast<i32>(ActiveSceneTable().Events.size());
     if (count == 0) return;
     const i32 remainder = counter % count;
     if (remainder < 0) return;  // only after the counter has wrapped
-    ActiveTable->Events[static_cast<std::size_t>(remainder)]->StartAttract();
+    ActiveSceneTable().Events[static_cast<std::size_t>(remainder)]->StartAttract();
 }
 
 void UpdateScene() {
     AgeTexts();
     const i32 id = Scenes.Scene;
     if (const SceneRoutine update = SceneUpdateRoutine(id)) update();
-    if (ActiveTable->AfterEventUpdate) {
-        if (const EventExport* e = EventOfScene(id); e && IsPlayOrAttract(*e, id)) ActiveTable->AfterEventUpdate();
+    if (ActiveSceneTable().AfterEventUpdate) {
+        if (const EventExport* e = EventOfScene(id); e && IsPlayOrAttract(*e, id)) ActiveSceneTable().AfterEventUpdate();
     }
 }
 
@@ -150,13 +149,13 @@ void PauseWhenLeft() {
 }
 
 void StartChallengeRun() {
-    if (ActiveTable->Events.empty()) return;
-    StartCommand(true, -1, ActiveTable->Events.front()->StartTitleCard);
+    if (ActiveSceneTable().Events.empty()) return;
+    StartCommand(true, -1, ActiveSceneTable().Events.front()->StartTitleCard);
 }
 
 void StartEvent(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= ActiveTable->Events.size()) return;
-    StartCommand(false, index, ActiveTable->Events[static_cast<std::size_t>(index)]->StartPlay);
+    if (index < 0 || static_cast<std::size_t>(index) >= ActiveSceneTable().Events.size()) return;
+    StartCommand(false, index, ActiveSceneTable().Events[static_cast<std::size_t>(index)]->StartPlay);
 }
 
 }  // namespace pek

@@ -18,7 +18,10 @@ enum SceneId : i32 {
     SceneFinalResult = 16,
 };
 
+struct SceneTable;
+
 struct SceneState {
+    const SceneTable* Table = nullptr;  // the scene table in use; null: an empty one
     i32 Scene = SceneTitle;
     i32 SavedScene = 0;
     bool Paused = false;       // the pause menu item's check mark
@@ -88,11 +91,14 @@ struct SceneTable {
     SceneRoutine FinalResultUpdate = nullptr, FinalResultDraw = nullptr;
     std::span<const EventExport* const> Events{};
     SceneRoutine AfterEventUpdate = nullptr;
+    // The challenge run's table (the game's); null: none.
+    const ScoreTableInfo* ChallengeTable = nullptr;
 };
 
-// The table in use. The core's start puts the program's table in place;
-// UseSceneTable lets tests run the dispatcher on routines of their own and
-// returns the table that was in use (null: a table with nothing in it).
+// The table in use (Scenes.Table). The core's start puts the program's table
+// in place; UseSceneTable lets tests run the dispatcher on routines of their
+// own and returns the table that was in use (null: a table with nothing in
+// it).
 const SceneTable& ActiveSceneTable();
 const SceneTable* UseSceneTable(const SceneTable* table);
 

@@ -6,10 +6,9 @@ namespace pek {
 
 namespace {
 
-// No window: a clock that stands still, and cursor and repaint requests ignored.
+// No window: cursor and repaint requests ignored.
 class NoHost final : public Host {
 public:
-    std::uint32_t TickCount() override { return 0; }
     void CaptureCursor() override {}
     void ReleaseCursor() override {}
     void CentreCursor() override {}
@@ -24,17 +23,18 @@ public:
     void ShowTable(const HighScoreView&) override {}
 };
 
+// Stateless stand-ins, shared by every run.
 NoHost FallbackHost;
-Host* CurrentHostPtr = &FallbackHost;
 NoDialog FallbackDialog;
-ScoreDialog* CurrentDialogPtr = &FallbackDialog;
 
 }  // namespace
 
-Host& CurrentHost() { return *CurrentHostPtr; }
-void SetHost(Host* host) { CurrentHostPtr = host ? host : &FallbackHost; }
+PlatformState Platform;
 
-ScoreDialog& CurrentScoreDialog() { return *CurrentDialogPtr; }
-void SetScoreDialog(ScoreDialog* dialog) { CurrentDialogPtr = dialog ? dialog : &FallbackDialog; }
+Host& CurrentHost() { return Platform.CurrentHost ? *Platform.CurrentHost : FallbackHost; }
+void SetHost(Host* host) { Platform.CurrentHost = host; }
+
+ScoreDialog& CurrentScoreDialog() { return Platform.CurrentDialog ? *Platform.CurrentDialog : FallbackDialog; }
+void SetScoreDialog(ScoreDialog* dialog) { Platform.CurrentDialog = dialog; }
 
 }  // namespace pek

@@ -1,5 +1,5 @@
 // The platform contract: every call the core makes to the window system, for
-// both programs. The Qt windows implement it (qt/shell/qt_host.h for the game,
+// every program; the way back from the core's public API (api/pek.h). The Qt windows implement it (qt/shell/qt_host.h for the game,
 // qt/saver/scr_form.h for the saver), HeadlessHost (headless/) for tests and
 // tools. The core holds one current host and one current high-score dialog
 // and reaches the window system no other way.
@@ -9,15 +9,13 @@
 
 namespace pek {
 
-// --- the host: clock, cursor, repaint ------------------------------------------
+class ScoreDialog;
+
+// --- the host: cursor, repaint ---------------------------------------------------
 
 class Host {
 public:
     virtual ~Host() = default;
-
-    // Milliseconds of a free-running clock; only differences are used and the
-    // 32-bit wrap is harmless. Read by StartClock and by RunDueTicks once per call.
-    virtual std::uint32_t TickCount() = 0;
 
     // CaptureMouse: hide the cursor, confine it to the client area and move it
     // to the client centre. ReleaseMouse: remove the confinement, show it.
@@ -30,6 +28,14 @@ public:
     virtual void Invalidate() = 0;
 };
 
+// The host and the dialog in use: installed by the core's start (with the
+// rest of the program's state, program/state.h), null for the stand-ins.
+struct PlatformState {
+    Host* CurrentHost = nullptr;
+    ScoreDialog* CurrentDialog = nullptr;
+};
+extern PlatformState Platform;
+
 // The host the core talks to; never null (a host that does nothing until a
 // program or test installs its own; SetHost(nullptr) puts that one back).
 Host& CurrentHost();
@@ -37,19 +43,18 @@ void SetHost(Host* host);
 
 // --- the high-score dialog: the modal name entry and a table shown ------------
 
-// How a table's scores read: "12ﾋﾞｮｳ345", "7ﾀﾞﾝ", "-99999ﾐﾘ", "4000ﾃﾝ".
-enum class ScoreUnit { Time, Tiers, Millimetres, Points };
-
-// What the dialog shows: a title and three rows, all UTF-8; and the scores
-// with their unit, for a window that words them in another language (the
-// title, the table's own, is the key to its translation).
+// What the high-score dialog shows, every text in the current language
+// (UTF-8): a table from the menu, or a name entry's table with the new row.
 struct HighScoreView {
-    std::string Title;
-    std::string ScoreText[3];
+    int Table = -1;              // the table's number; -1 none
+    std::string Caption;         // the dialog's window title
+    std::string Title;           // the table's title
+    std::string RankText[3];     // the rows' ranks
+    std::string ScoreText[3];    // "12ﾋﾞｮｳ345" ("12.345 s")
     std::string Name[3];
-    ScoreUnit Unit = ScoreUnit::Points;
-    std::int32_t Score[3] = {};
-    int Table = -1;  // which of the six tables (HighScoreKind); -1 none
+    std::int32_t Score[3] = {};  // the scores as numbers
+    bool HasReplay[3] = {};      // the row's run can be watched (never in a name entry)
+    std::string ReplayText, ReplayTip;  // the replay buttons' caption and tooltip
 };
 
 // Called by EnterHighScore and ShowHighScores (scores/hiscore_dialog.h).

@@ -1,30 +1,41 @@
 // The event table and what is found through it.
 #include "program/events.h"
 
-#include "replay/store.h"
-
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "loop/scenes.h"
+#include "replay/store.h"
+#include "scores/hiscore_dialog.h"
 #include "title/challenge.h"
 #include "title/title.h"
 
 namespace pek {
 
-const ScoreTableInfo& ScoreTableOf(HighScoreKind kind) {
-    for (const EventExport* e : GameEvents)
-        if (e->ScoreTable && e->ScoreTable->Kind == kind) return *e->ScoreTable;
-    return TtlScoreTable;
+namespace {
+
+void AddTable(ScoreTableList& list, const ScoreTableInfo* table) {
+    if (!table || list.Count == list.Tables.size()) return;
+    list.Tables[list.Count++] = table;
 }
 
-std::span<const ScoreTableInfo* const> ScoreTablesInFileOrder() {
-    static const std::array<const ScoreTableInfo*, HighScoreKindCount> order = [] {
-        std::array<const ScoreTableInfo*, HighScoreKindCount> tables{};
-        for (std::size_t i = 0; i < tables.size(); ++i) tables[i] = &ScoreTableOf(HighScoreFileOrder[i]);
-        return tables;
-    }();
-    return order;
+}  // namespace
+
+ScoreTableList ScoreTablesInFileOrder() {
+    const SceneTable& scenes = ActiveSceneTable();
+    ScoreTableList list;
+    for (const EventExport* e : scenes.Events) AddTable(list, e->ScoreTable);
+    AddTable(list, scenes.ChallengeTable);
+    std::stable_sort(list.Tables.begin(), list.Tables.begin() + static_cast<std::ptrdiff_t>(list.Count),
+                     [](const ScoreTableInfo* a, const ScoreTableInfo* b) { return a->FileOrder < b->FileOrder; });
+    return list;
+}
+
+const ScoreTableInfo* FindScoreTable(i32 id) {
+    for (const ScoreTableInfo* table : ScoreTablesInFileOrder())
+        if (table->Id == id) return table;
+    return nullptr;
 }
 
 void ResetAllHighScores() {
@@ -32,33 +43,28 @@ void ResetAllHighScores() {
     ForgetStoredReplays();
 }
 
-std::span<const NamedStart> StartRoutines() {
-    // Built once from the table.
-    struct List {
-        std::vector<std::string> Names;
-        std::vector<NamedStart> Entries;
-    };
-    static const List list = [] {
-        List l;
-        l.Names.reserve(3 + 4 * EventCount);
-        auto add = [&l](std::string name, SceneRoutine start) {
-            l.Names.push_back(std::move(name));
-            l.Entries.push_back({nullptr, start});
-        };
-        add("EnterTitle", EnterTitle);
-        add("StartChallenge", StartChallengeRun);
-        for (const EventExport* e : GameEvents) {
-            const std::string code(e->Code);
-            add(code + "StartPlay", e->StartPlay);
-            add(code + "StartAttract", e->StartAttract);
-            add(code + "StartTitleCard", e->StartTitleCard);
-            add(code + "StartInstructions", e->StartInstructions);
-        }
-        add("StartFinalResult", StartFinalResult);
-        for (std::size_t i = 0; i < l.Entries.size(); ++i) l.Entries[i].Name = l.Names[i].c_str();
-        return l;
-    }();
-    return list.Entries;
+HighScoreView TableViewWithReplays(const ScoreTableInfo& table) {
+    HighScoreView view = ViewOf(table);
+    for (int row = 1; row <= 3; ++row) view.HasReplay[row - 1] = HasStoredReplay(table.Id, row);
+    return view;
+}
+
+void ShowHighScores(const ScoreTableInfo& table) { CurrentScoreDialog().ShowTable(TableViewWithReplays(table)); }
+
+std::vector<NamedStart> StartRoutines() {
+    const SceneTable& scenes = ActiveSceneTable();
+    std::vector<NamedStart> list;
+    list.push_back({"EnterTitle", scenes.EnterTitle});
+    list.push_back({"StartChallenge", StartChallengeRun});
+    for (const EventExport* e : scenes.Events) {
+        const std::string code(e->Code);
+        list.push_back({code + "StartPlay", e->StartPlay});
+        list.push_back({code + "StartAttract", e->StartAttract});
+        list.push_back({code + "StartTitleCard", e->StartTitleCard});
+        list.push_back({code + "StartInstructions", e->StartInstructions});
+    }
+    if (scenes.StartFinalResult) list.push_back({"StartFinalResult", scenes.StartFinalResult});
+    return list;
 }
 
 SceneRoutine FindStartRoutine(std::string_view name) {

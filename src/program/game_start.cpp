@@ -4,6 +4,7 @@
 
 #include "base/file_replace.h"
 #include "base/folders.h"
+#include "lang/language.h"
 #include "program/events.h"
 #include "program/settings.h"
 #include "replay/replay.h"
@@ -14,6 +15,8 @@
 
 namespace pek {
 
+SessionState Session;
+
 constinit const SceneTable GameScenes{
     .EnterTitle = EnterTitle,
     .TitleUpdate = TitleUpdate,
@@ -21,12 +24,20 @@ constinit const SceneTable GameScenes{
     .FinalResultUpdate = FinalResultUpdate,
     .FinalResultDraw = FinalResultDraw,
     .Events = GameEvents,
+    .ChallengeTable = &TtlScoreTable,
 };
 
 GameStartUpResult StartUpLoad(const CoreStart& start, const UserFolders& folders, bool readOnly) {
+    // The language first, so that every message of the start is in it.
+    const std::string language = PathInFolder(folders.SettingsFolder, LanguageFileName);
+    if (!readOnly) RemoveStaleTemporaries(language);
+    CoreStart core = start;
+    core.LanguageChoice = LoadLanguageChoice(language);
     GameStartUpResult result;
-    static_cast<StartUpResult&>(result) = StartCore(start);
+    static_cast<StartUpResult&>(result) = StartCore(core, GameScenes);
+    Language.Stored = core.LanguageChoice;
     if (!result.Ok) return result;
+    Session = {.Started = true, .Game = true, .ReadOnly = readOnly, .Folders = folders};
     EnterTitle();
     for (const ScoreTableInfo* table : ScoreTablesInFileOrder()) {
         const std::string path = PathInFolder(folders.ScoreFolder, table->FileName);
@@ -35,7 +46,7 @@ GameStartUpResult StartUpLoad(const CoreStart& start, const UserFolders& folders
         if (load.Damaged) result.Damaged.push_back({table->FileName, load.KeptAs});
         if (load.Unreadable) result.Unreadable.push_back({path, load.ReadError});
     }
-    LoadStoredReplays(ScoreTablesInFileOrder(), folders.ScoreFolder, readOnly);
+    LoadStoredReplays(ScoreTablesInFileOrder().Span(), folders.ScoreFolder, readOnly);
     InstallReplayHooks();
     const std::string settings = PathInFolder(folders.SettingsFolder, SettingsFileName);
     if (!readOnly) RemoveStaleTemporaries(settings);
@@ -45,6 +56,8 @@ GameStartUpResult StartUpLoad(const CoreStart& start, const UserFolders& folders
 }
 
 std::vector<std::string> ShutDownSave(const UserFolders& folders) {
+    // A read-only start (a tool) leaves every file as it found it.
+    if (Session.Started && Session.ReadOnly) return {};
     MakeOwnerFolder(folders.ScoreFolder);
     MakeOwnerFolder(folders.SettingsFolder);
     std::vector<std::string> failed;
@@ -56,6 +69,14 @@ std::vector<std::string> ShutDownSave(const UserFolders& folders) {
     for (const std::string& replay : SaveStoredReplays()) failed.push_back(replay);
     const std::string settings = PathInFolder(folders.SettingsFolder, SettingsFileName);
     if (!SettingsFile.KeepFile && !SaveSettings(settings)) failed.push_back(settings);
+    // The language choice only once the player changed it.
+    const std::string language = PathInFolder(folders.SettingsFolder, LanguageFileName);
+    if (Language.Choice != Language.Stored) {
+        if (SaveLanguageChoice(language, Language.Choice))
+            Language.Stored = Language.Choice;
+        else
+            failed.push_back(language);
+    }
     return failed;
 }
 

@@ -34,13 +34,23 @@ struct UnreadableFile {
     int ReadError = 0;
 };
 
+// The run's own facts: which program started, from where, and whether it
+// may write. Set by the starts, read by the shutdown save and the public API.
+struct SessionState {
+    bool Started = false;  // a start succeeded
+    bool Game = false;     // the game (with its tables and files), not the saver
+    bool ReadOnly = true;
+    UserFolders Folders;
+};
+extern SessionState Session;
+
 struct GameStartUpResult : StartUpResult {
     // For the window to report, once each.
     std::vector<DamagedFile> Damaged;
     std::vector<UnreadableFile> Unreadable;  // the tables in file order, then pek.cfg
 };
 
-// StartCore, then EnterTitle, the removal of temporary files that a crashed
+// pek.lang read (the language of every message after it), StartCore, then EnterTitle, the removal of temporary files that a crashed
 // save left, the six tables (defaults where a file is missing; damaged files
 // kept aside, their whole records written back at once, and listed), the
 // replays kept with their rows (replay/store.h; the recorder and player put in
@@ -52,7 +62,8 @@ struct GameStartUpResult : StartUpResult {
 GameStartUpResult StartUpLoad(const CoreStart& start, const UserFolders& folders = {}, bool readOnly = false);
 
 // Saves the six tables (kak, hng, tob, ook, gfi, ttl), the replays of their
-// rows that changed (in "replays" beside them) and pek.cfg, creating
+// rows that changed (in "replays" beside them), pek.cfg and, when the player
+// changed it, pek.lang, creating
 // a missing folder first (owner-only, as the user's own). Every file is
 // attempted but those left alone because start-up could not read them (or
 // could not keep a damaged one aside); returns the paths of those that could

@@ -5,6 +5,7 @@
 
 #include "events/event.h"
 #include "program/events.h"
+#include "program/game_start.h"
 #include "saver/saver.h"
 
 namespace pek {
@@ -17,10 +18,10 @@ constinit const SceneTable SaverScenes{
 };
 
 StartUpResult SaverStartUp(CoreStart start) {
-    if (!start.FillDrawingTables) return {false, "no built-in drawing tables"};
-    start.Scenes = &SaverScenes;
-    const StartUpResult started = StartCore(start);
+    start.BuiltInDrawings = true;
+    const StartUpResult started = StartCore(start, SaverScenes);
     if (!started.Ok) return started;
+    Session = {.Started = true, .Game = false, .ReadOnly = true, .Folders = {}};
     EventClip.Active = true;
     SaverEnterTitle();
     return started;

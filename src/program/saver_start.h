@@ -9,10 +9,9 @@ namespace pek {
 // The saver's scenes: its title and the five events' clips.
 extern const SceneTable SaverScenes;
 
-// The core's start with the built-in tables (`start.FillDrawingTables` must
-// be set: the programs pass UnpackBuiltInData) and the saver's scene table,
-// then the clips switched on and the first title. Only start-up fails, and
-// only when no table filler is given.
+// The core's start with the built-in drawing tables and the saver's scene
+// table, then the clips switched on and the first title. It reads no file and
+// cannot fail.
 StartUpResult SaverStartUp(CoreStart start);
 
 }  // namespace pek

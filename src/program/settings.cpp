@@ -1,15 +1,21 @@
-// pek.cfg: the window's position and client size, four little-endian int32.
+// pek.cfg: the window's position and client size, four little-endian int32;
+// and pek.lang beside it, the player's language.
 // Start-up loads it (defaults when missing, short or absurd, and when it cannot
 // be read, which is then said and the file kept); shutdown saves it through a
 // temporary file so that a failed write never damages the old one.
 #include "program/settings.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+
+#include <unistd.h>
 
 #include "base/file_read.h"
 #include "base/file_replace.h"
 #include "base/le32.h"
+#include "lang/language.h"
 
 namespace pek {
 
@@ -24,6 +30,9 @@ constexpr std::size_t RecordSize = 16;
 constexpr i32 MaxClientSide = 16384;
 
 bool SaneClientSide(i32 side) { return side >= 1 && side <= MaxClientSide; }
+
+// A language code is a few letters; anything longer is no choice of ours.
+constexpr std::size_t LongestLanguageFile = 16;
 
 }  // namespace
 
@@ -62,6 +71,21 @@ bool SaveSettings(const std::string& path) {
     WriteLe32(record.data() + 12, Settings.ClientHeight);
 
     return ReplaceFileContents(path, record.data(), record.size());
+}
+
+std::string LoadLanguageChoice(const std::string& path) {
+    std::string bytes;
+    if (ReadSmallFile(path, LongestLanguageFile, bytes) != FileRead::Ok) return {};
+    // One language code and nothing else, a line end allowed.
+    while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r' || bytes.back() == ' ')) bytes.pop_back();
+    return LanguageOf(bytes) == bytes ? bytes : std::string();
+}
+
+bool SaveLanguageChoice(const std::string& path, const std::string& choice) {
+    // Only a file of that name goes; anything else there is no choice of ours.
+    if (choice.empty()) return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    const std::string line = choice + "\n";
+    return ReplaceFileContents(path, line.data(), line.size());
 }
 
 void StoreWindowPlace(i32 left, i32 top) {

@@ -1,5 +1,6 @@
 // pek.cfg: where the main window stood and how large its client area was.
 // 16 bytes, four little-endian int32: Left, Top, ClientWidth, ClientHeight.
+// pek.lang: the player's language.
 #pragma once
 #include <string>
 
@@ -35,6 +36,17 @@ SettingsLoad LoadSettings(const std::string& path = SettingsFileName);
 // Writes the file safely (temporary file, then replace). False on failure,
 // and for a file kept because it could not be read (left as it is).
 bool SaveSettings(const std::string& path = SettingsFileName);
+
+// pek.lang, beside pek.cfg: the player's choice in the language menu, one
+// line with a language code ("ja", "en"); without the file the system's
+// languages count.
+constexpr const char* LanguageFileName = "pek.lang";
+// The stored choice: a language code, or empty (the system's languages) when
+// the file is missing, no regular file or holds anything else.
+std::string LoadLanguageChoice(const std::string& path);
+// Stores `choice` crash-safely; an empty choice removes the file. False when
+// that failed.
+bool SaveLanguageChoice(const std::string& path, const std::string& choice);
 
 // What the game window reports for the next save: where it stands, and the
 // size of its client area (after a resize or a size command).

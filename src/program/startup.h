@@ -5,9 +5,11 @@
 // the seed.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "base/int32.h"
 #include "loop/scenes.h"
+#include "platform/host.h"
 
 namespace pek {
 
@@ -21,7 +23,8 @@ enum class DataFileFault {
 
 struct StartUpResult {
     bool Ok = true;
-    std::string Message{};   // UTF-8, e.g. "ﾌｧｲﾙ man.ldt が見つかりません", when !Ok
+    // UTF-8 in the language of the texts, e.g. "ﾌｧｲﾙ man.ldt が見つかりません", when !Ok.
+    std::string Message{};
     std::string DataFile{};  // the drawing file that stopped it ("man.ldt"), for a window to word its own message
     DataFileFault Fault = DataFileFault::None;
     int ReadError = 0;  // Unreadable: the system's error number, or NotARegularFile (base/file_read.h)
@@ -35,11 +38,16 @@ struct CoreStart {
     u32 Seed = 1;
     // Where hira.ldt, dlch.ldt and man.ldt lie; empty for the working folder.
     std::string DataFolder{};
-    // When set, fills the drawing tables instead of the three files (the
-    // saver's built-in lists); called after the reset.
-    void (*FillDrawingTables)() = nullptr;
-    // The scene table to run; null for the game's (GameScenes, game_start.h).
-    const SceneTable* Scenes = nullptr;
+    // The drawing tables come from the lists built into the program (the
+    // saver's) instead of the three files.
+    bool BuiltInDrawings = false;
+    // The window system's side: null for the stand-ins that do nothing.
+    pek::Host* Host = nullptr;
+    pek::ScoreDialog* Dialog = nullptr;
+    // The language of the texts: the player's choice (empty: the system's)
+    // and the system's languages, most wanted first.
+    std::string LanguageChoice{};
+    std::vector<std::string> SystemLanguages{};
 };
 
 // InitWindowState: client size, the pen fitted to the client (width 4 at
@@ -47,11 +55,18 @@ struct CoreStart {
 // burst cleared and armed.
 void InitWindowState(i32 clientWidth, i32 clientHeight, double ratio = 1.0);
 
-// ResetAllState, the scene table, InitWindowState, the palette and a back
-// buffer of the client size at its pixel ratio, the seed, the angle tables,
-// then the font, the link shapes and the shape table in that order. A drawing
-// file that is missing, cannot be read or is damaged stops it with the
-// message naming that file (and, when it cannot be read, the reason).
-StartUpResult StartCore(const CoreStart& start);
+// ResetAllState, then the host and dialog, the language, the scene table
+// `scenes` (with its tables at their defaults), InitWindowState, the palette
+// and a back buffer of the client size at its pixel ratio, the seed, the
+// angle tables, then the font, the link shapes and the shape table in that
+// order. A drawing file that is missing, cannot be read or is damaged stops
+// it with the message naming that file (and, when it cannot be read, the
+// reason).
+StartUpResult StartCore(const CoreStart& start, const SceneTable& scenes);
+
+// Why a file that is there could not be read, in the language of the texts:
+// "通常のﾌｧｲﾙではありません", "読み取りの許可がありません", or the C
+// library's words.
+std::string ReadErrorWords(int error);
 
 }  // namespace pek

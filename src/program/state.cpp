@@ -2,11 +2,14 @@
 #include "program/state.h"
 
 #include "base/random.h"
+#include "lang/language.h"
+#include "platform/host.h"
 #include "events/event.h"
 #include "loop/challenge.h"
 #include "loop/input.h"
 #include "loop/scenes.h"
 #include "program/events.h"
+#include "program/game_start.h"
 #include "program/settings.h"
 #include "render/angles.h"
 #include "render/backbuffer.h"
@@ -25,6 +28,11 @@
 namespace pek {
 
 void ResetAllState() {
+    // The replay's hooks are taken out before the records they read go.
+    RemoveReplayHooks();
+    TickProbe = nullptr;
+    Platform = PlatformState{};
+    Language = LanguageState{};
     Random = RandomState{};
     AngleTables = AngleTablesState{};
     BackBuffer = BackBufferState{};
@@ -36,8 +44,7 @@ void ResetAllState() {
     Input = InputState{};
     Scenes = SceneState{};
     Challenge = ChallengeState{};
-    HighScores.KeepFile = {};
-    for (const ScoreTableInfo* table : ScoreTablesInFileOrder()) ResetHighScores(*table);
+    HighScores = HighScoreState{};
     NameEntry = NameEntryState{};
     EventWorld = EventWorldState{};
     EventClip = EventClipState{};
@@ -48,7 +55,7 @@ void ResetAllState() {
     Settings = WindowSettings{};
     SettingsFile = SettingsFileState{};
     Replays = ReplayState{};
-    RemoveReplayHooks();
+    Session = SessionState{};
 }
 
 }  // namespace pek

@@ -19,6 +19,8 @@ void SetUpPalette() {
         BackBuffer.RemapTable[i] = level;
     }
     BackBuffer.PaletteMode = false;
+    // In true-colour mode pixel value i shows ramp colour i.
+    for (int i = 0; i < 256; ++i) BackBuffer.Colours[static_cast<std::size_t>(i)] = RampArgb(i);
 }
 
 i32 DevicePixels(i32 logical, double ratio) {
@@ -97,6 +99,8 @@ void ClearBackBuffer(std::uint8_t value) {
     BackBuffer.Cleared.swap(BackBuffer.Drawn);
     std::fill(BackBuffer.Drawn.begin(), BackBuffer.Drawn.end(), std::uint8_t{0});
 }
+
+void NoteChangedTiles() { ChangedTiles(BackBuffer.Changed); }
 
 std::uint32_t RampArgb(int index) {
     const RampEntry& e = BackBuffer.Ramp[static_cast<unsigned>(index) & 255u];

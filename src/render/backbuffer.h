@@ -46,6 +46,10 @@ struct BackBufferState {
     std::vector<std::uint8_t> Drawn;    // 1: written since the last clear
     std::vector<std::uint8_t> Cleared;  // 1: reset by the last clear
     int ClearedTo = -1;                 // the last clear's value; -1 none yet
+    // For the host: the colour each pixel value shows (0xFFRRGGBB), and
+    // ChangedTiles of the frame drawn last (NoteChangedTiles).
+    std::array<std::uint32_t, 256> Colours{};
+    std::vector<std::uint8_t> Changed;
 };
 extern BackBufferState BackBuffer;
 
@@ -72,6 +76,8 @@ void ClearBackBuffer(std::uint8_t value);
 inline bool TileChanged(std::size_t index) { return (BackBuffer.Cleared[index] | BackBuffer.Drawn[index]) != 0; }
 // TileChanged of every tile, in the tiles' order: 1 changed, 0 not.
 void ChangedTiles(std::vector<std::uint8_t>& tiles);
+// ChangedTiles into BackBuffer.Changed, after a frame was drawn.
+void NoteChangedTiles();
 // The ramp colour of a ramp index as 0xFFRRGGBB.
 std::uint32_t RampArgb(int index);
 

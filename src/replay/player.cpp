@@ -172,7 +172,7 @@ void PlayCommand(SceneCommand command) {
 
 int PlayEntry(const ScoreTableInfo& table, i32 score, EnterRoutine) {
     ReplayPlayerState& p = Player();
-    if (!At(ReplayStepKind::EntryBegin) || p.Steps[p.Next].Table != static_cast<i32>(table.Kind) ||
+    if (!At(ReplayStepKind::EntryBegin) || p.Steps[p.Next].Table != table.Id ||
         p.Steps[p.Next].Score != score) {
         FinishReplay(ReplayEnd::Diverged);
         return 0;

@@ -79,9 +79,9 @@ int RecordEntry(const ScoreTableInfo& table, i32 score, EnterRoutine enter) {
         if (rank > 0) KeepReplayAtRow(table, rank, nullptr);
         return rank;
     }
-    AppendEntryBegin(r.Record.Stream, static_cast<i32>(table.Kind), score);
+    AppendEntryBegin(r.Record.Stream, table.Id, score);
     ReplayRecord kept = r.Record;
-    kept.Table = static_cast<i32>(table.Kind);
+    kept.Table = table.Id;
     kept.Score = score;
     // A single event ends at its entry, the challenge run at the final
     // result's; the events' entries inside it are part of the run.

@@ -51,8 +51,8 @@ struct ReplayRow {
 };
 
 struct ReplayStoreState {
-    std::array<std::array<ReplayRow, 3>, HighScoreKindCount> Rows{};
-    std::array<std::string, HighScoreKindCount> Names{};  // "kak" ...
+    std::array<std::array<ReplayRow, 3>, MaxScoreTables> Rows{};  // by table number
+    std::array<std::string, MaxScoreTables> Names{};  // "kak" ..., by table number
     std::string Folder;
     bool ReadOnly = true;
     bool Loaded = false;

@@ -7,6 +7,8 @@
 
 #include "base/file_read.h"
 #include "base/le32.h"
+#include "lang/language.h"
+#include "scores/hiscore.h"
 #include "loop/challenge.h"
 
 namespace pek {
@@ -266,7 +268,7 @@ ReplayRead ReadReplayBytes(std::string_view bytes) {
     }
     if (bytes.size() > whole || Crc32(bytes.substr(0, whole - 4)) != At(bytes, whole - 4)) return read;
     if (r.Start < ReplayChallengeRun || r.Start >= MaxEvents || r.ClientWidth < 4 || r.ClientWidth > 16384 ||
-        r.ClientHeight < 1 || r.ClientHeight > 16384 || r.Table < 0 || r.Table > 5 || r.Rank < 1 || r.Rank > 3)
+        r.ClientHeight < 1 || r.ClientHeight > 16384 || !IsTableNumber(r.Table) || r.Rank < 1 || r.Rank > 3)
         return read;
     for (u32 i = 0; i < points; ++i) r.Points.push_back(SignedAt(bytes, ReplayHeaderBytes + 4 * i));
     r.Stream.assign(bytes.substr(ReplayHeaderBytes + 4 * std::size_t{points}, streamBytes));
@@ -286,6 +288,39 @@ ReplayRead ReadReplayFile(const std::string& path) {
         return read;
     }
     return ReadReplayBytes(bytes);
+}
+
+namespace {
+
+std::string Words(const char* source) { return Translate("Messages", source); }
+
+}  // namespace
+
+std::string ReplayRefusal(const ReplayRead& replay) {
+    std::string why;
+    switch (replay.Problem) {
+        case ReplayProblem::None:
+            why = Words(PEK_TEXT("Messages", "このリプレイはこのゲームの種目に合いません。"));
+            break;
+        case ReplayProblem::Missing:
+            why = Words(PEK_TEXT("Messages", "リプレイのファイルが見つかりません。"));
+            break;
+        case ReplayProblem::Foreign:
+            why = Words(PEK_TEXT("Messages", "リプレイのファイルではありません。"));
+            break;
+        case ReplayProblem::Newer:
+            why = FillIn(FillIn(Words(PEK_TEXT("Messages", "新しい版のゲームで記録されたリプレイです (ファイルの版 %1、この版が読めるのは %2 まで)。")),
+                                1, std::to_string(replay.Version)),
+                         2, std::to_string(ReplayVersion));
+            break;
+        case ReplayProblem::Truncated:
+            why = Words(PEK_TEXT("Messages", "リプレイのファイルが途中で切れています。"));
+            break;
+        case ReplayProblem::Damaged:
+            why = Words(PEK_TEXT("Messages", "リプレイのファイルが壊れています。"));
+            break;
+    }
+    return Words(PEK_TEXT("Messages", "リプレイを再生できません。")) + "\n" + why;
 }
 
 std::string ReplayProblemText(const ReplayRead& read) {

@@ -96,6 +96,10 @@ struct ReplayHeader {
 };
 ReplayProblem PeekReplayHeader(std::string_view bytes, ReplayHeader& header);
 
+// Why a replay cannot be played, in the language of the texts: "リプレイを
+// 再生できません。" and a line with the reason (None: its start does not
+// fit the game's events).
+std::string ReplayRefusal(const ReplayRead& read);
 // An English sentence for a problem ("the replay file is cut short"), for tools.
 std::string ReplayProblemText(const ReplayRead& read);
 

@@ -18,7 +18,7 @@ namespace {
 
 ReplayStoreState& Store() { return Replays.Store; }
 
-ReplayRow& RowOf(HighScoreKind table, int row) {
+ReplayRow& RowOf(i32 table, int row) {
     return Store().Rows[static_cast<std::size_t>(table)][static_cast<std::size_t>(row - 1)];
 }
 
@@ -42,8 +42,8 @@ bool BelongsToRow(const std::string& bytes, const ScoreTableInfo& table, int row
     ReplayHeader header;
     const ReplayProblem problem = PeekReplayHeader(bytes, header);
     if (problem == ReplayProblem::Newer) return true;
-    return problem == ReplayProblem::None && header.Table == static_cast<i32>(table.Kind) &&
-           header.Score == TableOf(table.Kind)[static_cast<std::size_t>(row - 1)].Score;
+    return problem == ReplayProblem::None && header.Table == table.Id &&
+           header.Score == TableOf(table)[static_cast<std::size_t>(row - 1)].Score;
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void LoadStoredReplays(std::span<const ScoreTableInfo* const> tables, const std:
     s.ReadOnly = readOnly;
     s.Loaded = true;
     for (const ScoreTableInfo* table : tables) {
-        const int kind = static_cast<int>(table->Kind);
+        const int kind = table->Id;
         std::string name = ReplayFileName(*table, 1);
         name.resize(name.size() - std::string("-1.pekrec").size());
         s.Names[static_cast<std::size_t>(kind)] = name;
@@ -77,7 +77,7 @@ void LoadStoredReplays(std::span<const ScoreTableInfo* const> tables, const std:
             const FileRead read = ReadSmallFile(path, ReplayHeaderBytes, bytes);
             if (read == FileRead::Missing) continue;
             if (read == FileRead::Ok && BelongsToRow(bytes, *table, row)) {
-                RowOf(table->Kind, row).OnDisk = true;
+                RowOf(table->Id, row).OnDisk = true;
             } else if (!readOnly && read == FileRead::Ok) {
                 std::remove(path.c_str());
             }
@@ -90,9 +90,9 @@ std::vector<std::string> SaveStoredReplays() {
     std::vector<std::string> failed;
     if (!s.Loaded || s.ReadOnly) return failed;
     bool folderMade = false;
-    for (int table = 0; table < HighScoreKindCount; ++table) {
+    for (int table = 0; table < MaxScoreTables; ++table) {
         for (int row = 1; row <= 3; ++row) {
-            ReplayRow& r = RowOf(static_cast<HighScoreKind>(table), row);
+            ReplayRow& r = RowOf(table, row);
             const std::string path = PathOf(table, row);
             if (!r.Changed || path.empty()) continue;
             if (r.InMemory) {
@@ -117,10 +117,10 @@ std::vector<std::string> SaveStoredReplays() {
 
 void KeepReplayAtRow(const ScoreTableInfo& table, int rank, const ReplayRecord* record) {
     if (rank < 1 || rank > 3) return;
-    const int kind = static_cast<int>(table.Kind);
+    const int kind = table.Id;
     for (int row = 3; row > rank; --row) {
-        ReplayRow& to = RowOf(table.Kind, row);
-        ReplayRow& from = RowOf(table.Kind, row - 1);
+        ReplayRow& to = RowOf(table.Id, row);
+        ReplayRow& from = RowOf(table.Id, row - 1);
         to = ReplayRow{};
         to.Changed = true;
         if (from.InMemory) {
@@ -134,7 +134,7 @@ void KeepReplayAtRow(const ScoreTableInfo& table, int rank, const ReplayRecord* 
             }
         }
     }
-    ReplayRow& mine = RowOf(table.Kind, rank);
+    ReplayRow& mine = RowOf(table.Id, rank);
     mine = ReplayRow{};
     mine.Changed = true;
     if (record) {
@@ -152,14 +152,13 @@ void ForgetStoredReplays() {
         }
 }
 
-bool HasStoredReplay(HighScoreKind table, int row) {
-    if (row < 1 || row > 3 || static_cast<int>(table) < 0 || static_cast<int>(table) >= HighScoreKindCount)
-        return false;
+bool HasStoredReplay(i32 table, int row) {
+    if (row < 1 || row > 3 || !IsTableNumber(table)) return false;
     const ReplayRow& r = RowOf(table, row);
     return r.InMemory || r.OnDisk;
 }
 
-ReplayRead StoredReplay(HighScoreKind table, int row) {
+ReplayRead StoredReplay(i32 table, int row) {
     if (!HasStoredReplay(table, row)) {
         ReplayRead none;
         none.Problem = ReplayProblem::Missing;
@@ -167,7 +166,7 @@ ReplayRead StoredReplay(HighScoreKind table, int row) {
     }
     const ReplayRow& r = RowOf(table, row);
     if (r.InMemory) return ReadReplayBytes(r.Bytes);
-    return ReadReplayFile(PathOf(static_cast<int>(table), row));
+    return ReadReplayFile(PathOf(table, row));
 }
 
 }  // namespace pek

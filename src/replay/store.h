@@ -39,9 +39,9 @@ void KeepReplayAtRow(const ScoreTableInfo& table, int rank, const ReplayRecord* 
 // Every row of every table without a replay (the tables were reset).
 void ForgetStoredReplays();
 
-bool HasStoredReplay(HighScoreKind table, int row);
+bool HasStoredReplay(i32 table, int row);
 // The replay of a row, read and checked (from the file, or as recorded in
 // this run); Missing when the row has none.
-ReplayRead StoredReplay(HighScoreKind table, int row);
+ReplayRead StoredReplay(i32 table, int row);
 
 }  // namespace pek

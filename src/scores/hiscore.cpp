@@ -12,6 +12,7 @@
 #include "base/file_read.h"
 #include "base/file_replace.h"
 #include "base/le32.h"
+#include "lang/language.h"
 #include "text/sjis.h"
 
 namespace pek {
@@ -30,7 +31,7 @@ std::string PathOf(const ScoreTableInfo& table, const std::string& dir) {
     return path + table.FileName;
 }
 
-bool& KeepFileOf(HighScoreKind kind) { return HighScores.KeepFile[static_cast<std::size_t>(kind)]; }
+bool& KeepFileOf(const ScoreTableInfo& table) { return HighScores.KeepFile[static_cast<std::size_t>(table.Id)]; }
 
 // Seconds, "ﾋﾞｮｳ", milliseconds in three digits; a negative time keeps its
 // sign in front ("-0ﾋﾞｮｳ500"), and UAbs keeps INT32_MIN defined.
@@ -127,7 +128,11 @@ void DecodeRecords(HighScoreTable& table, const std::string& bytes) {
 
 }  // namespace
 
-HighScoreTable& TableOf(HighScoreKind kind) { return HighScores.Tables[static_cast<std::size_t>(kind)]; }
+HighScoreTable& TableOf(i32 id) {
+    return HighScores.Tables[static_cast<std::size_t>(IsTableNumber(id) ? id : 0)];
+}
+
+HighScoreTable& TableOf(const ScoreTableInfo& table) { return TableOf(table.Id); }
 
 std::string ScoreText(ScoreUnit unit, i32 score) {
     switch (unit) {
@@ -143,8 +148,35 @@ std::string ScoreText(ScoreUnit unit, i32 score) {
     return std::to_string(score) + "ﾃﾝ"_sj.str();
 }
 
+// Each caption's source text is the score text's Japanese, with the number
+// (and for a time the milliseconds in three digits) filled in.
+std::string ScoreCaption(ScoreUnit unit, i32 score) {
+    const std::string number = std::to_string(score);
+    switch (unit) {
+        case ScoreUnit::Time: {
+            //: seconds and milliseconds of a time
+            const char* source = PEK_TEXT("HighScores", "%1ﾋﾞｮｳ%2");
+            const u32 magnitude = UAbs(score);
+            std::string ms = std::to_string(magnitude % 1000);
+            ms.insert(0, 3 - ms.size(), '0');
+            const std::string seconds = (score < 0 ? "-" : "") + std::to_string(magnitude / 1000);
+            return FillIn(FillIn(Translate("HighScores", source), 1, seconds), 2, ms);
+        }
+        case ScoreUnit::Tiers:
+            //: tiers of the vaulting box
+            return FillIn(TranslateCount("HighScores", PEK_TEXT_N("HighScores", "%1ﾀﾞﾝ"), score), 1, number);
+        case ScoreUnit::Millimetres:
+            //: a distance in millimetres
+            return FillIn(Translate("HighScores", PEK_TEXT("HighScores", "%1ﾐﾘ")), 1, number);
+        case ScoreUnit::Points:
+            break;
+    }
+    //: points of the challenge run
+    return FillIn(TranslateCount("HighScores", PEK_TEXT_N("HighScores", "%1ﾃﾝ"), score), 1, number);
+}
+
 void ResetHighScores(const ScoreTableInfo& table) {
-    for (HighScoreEntry& entry : TableOf(table.Kind)) {
+    for (HighScoreEntry& entry : TableOf(table)) {
         entry.Score = table.DefaultScore;
         entry.Name = "---";
     }
@@ -152,17 +184,17 @@ void ResetHighScores(const ScoreTableInfo& table) {
 
 HighScoreLoad LoadHighScores(const ScoreTableInfo& table, const std::string& dir, bool moveAside) {
     const std::string path = PathOf(table, dir);
-    const std::size_t index = static_cast<std::size_t>(table.Kind);
+    const std::size_t index = static_cast<std::size_t>(table.Id);
     ResetHighScores(table);
-    KeepFileOf(table.Kind) = false;
+    KeepFileOf(table) = false;
     std::string bytes;
     int error = 0;
     const FileRead read = ReadSmallFile(path, FileSize, bytes, &error);
-    DecodeRecords(TableOf(table.Kind), bytes);
-    HighScores.AsLoaded[index] = TableOf(table.Kind);
+    DecodeRecords(TableOf(table), bytes);
+    HighScores.AsLoaded[index] = TableOf(table);
     if (read == FileRead::Unreadable) {
         // Not ours to replace with the defaults: it may hold every record.
-        KeepFileOf(table.Kind) = true;
+        KeepFileOf(table) = true;
         return {.Damaged = false, .KeptAs = {}, .Unreadable = true, .ReadError = error};
     }
     const bool whole = read == FileRead::Ok && bytes.size() == FileSize;
@@ -174,25 +206,25 @@ HighScoreLoad LoadHighScores(const ScoreTableInfo& table, const std::string& dir
     if (moveAside)
         load.KeptAs = read == FileRead::Ok ? WriteAside(path, ".damaged", bytes.data(), bytes.size())
                                            : MoveAside(path, ".damaged");
-    KeepFileOf(table.Kind) = load.KeptAs.empty();
+    KeepFileOf(table) = load.KeptAs.empty();
     // A failure here shows at the shutdown save, which tries again.
     if (!load.KeptAs.empty()) SaveHighScores(table, dir);
     return load;
 }
 
 bool LeftAloneAsLoaded(const ScoreTableInfo& table) {
-    if (!KeepFileOf(table.Kind)) return false;
-    const HighScoreTable& now = TableOf(table.Kind);
-    const HighScoreTable& loaded = HighScores.AsLoaded[static_cast<std::size_t>(table.Kind)];
+    if (!KeepFileOf(table)) return false;
+    const HighScoreTable& now = TableOf(table);
+    const HighScoreTable& loaded = HighScores.AsLoaded[static_cast<std::size_t>(table.Id)];
     for (std::size_t i = 0; i < now.size(); ++i)
         if (now[i].Score != loaded[i].Score || now[i].Name != loaded[i].Name) return false;
     return true;
 }
 
 bool SaveHighScores(const ScoreTableInfo& table, const std::string& dir) {
-    if (KeepFileOf(table.Kind)) return false;
+    if (KeepFileOf(table)) return false;
     unsigned char bytes[FileSize] = {};
-    const HighScoreTable& entries = TableOf(table.Kind);
+    const HighScoreTable& entries = TableOf(table);
     for (std::size_t i = 0; i < 3; ++i) {
         unsigned char* record = bytes + i * RecordSize;
         WriteLe32(record, entries[i].Score);

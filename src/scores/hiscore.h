@@ -1,28 +1,39 @@
-// The six high-score tables (three entries, best first) and their 780-byte
-// files, one per event and one for the challenge run. What a table is (its
-// file, its order, its unit, its title) is said by its owner: each event in
-// its export, the challenge run in title/challenge.h; program/events.h finds
-// them by kind and lists them in file order.
+// The high-score tables (three entries, best first) and their 780-byte files,
+// one per event that keeps one and one for the challenge run. What a table is
+// (its number, its file, its order, its unit, its titles) is said by its
+// owner: each event in its export, the challenge run in title/challenge.h;
+// program/events.h finds them through the scene table and lists them in file
+// order.
 #pragma once
 #include <array>
 #include <string>
 
 #include "base/int32.h"
-#include "platform/host.h"
 
 namespace pek {
 
-enum class HighScoreKind : int { Kak = 0, Tob, Ook, Hng, Gfi, Ttl };
-constexpr int HighScoreKindCount = 6;
+// How a table's scores read: "12ﾋﾞｮｳ345", "7ﾀﾞﾝ", "-99999ﾐﾘ", "4000ﾃﾝ".
+enum class ScoreUnit { Time, Tiers, Millimetres, Points };
+
+// Table numbers run from 0 to MaxScoreTables - 1; each owner picks its own,
+// as it picks its scene ids. The number is stored in replay files, so a
+// table keeps it for good: kak 0, tob 1, ook 2, hng 3, gfi 4, ttl 5.
+constexpr int MaxScoreTables = 16;
 
 // One table as its owner describes it.
 struct ScoreTableInfo {
-    HighScoreKind Kind;
+    i32 Id;                // the table's number
     const char* FileName;  // "kak.hsc" ...
+    i32 FileOrder;         // start-up reads and shutdown writes the tables in this order
     bool LowerIsBetter;
     i32 DefaultScore;
     ScoreUnit Unit;
-    const char* Title;     // UTF-8: "かけぬけろどうげんざか" ...
+    // UTF-8, as the sources write them and the translations name them: the
+    // table's title (context "HighScores") and its item in the high-score
+    // menu (context "MainMenu"), with the item's stable name.
+    const char* Title;     // "かけぬけろどうげんざか" ...
+    const char* MenuText;  // "かけぬけろ"
+    const char* MenuName;  // "K3"
 };
 
 struct HighScoreEntry {
@@ -31,19 +42,25 @@ struct HighScoreEntry {
 };
 using HighScoreTable = std::array<HighScoreEntry, 3>;
 
+// Every table by its number.
 struct HighScoreState {
-    std::array<HighScoreTable, 6> Tables;  // entries start at score 0, empty name
+    std::array<HighScoreTable, MaxScoreTables> Tables;  // entries start at score 0, empty name
     // A damaged file that could not be kept aside, or a file that could not
     // be read: the save leaves it alone.
-    std::array<bool, 6> KeepFile{};
+    std::array<bool, MaxScoreTables> KeepFile{};
     // Each table as its last load gave it.
-    std::array<HighScoreTable, 6> AsLoaded;
+    std::array<HighScoreTable, MaxScoreTables> AsLoaded;
 };
 extern HighScoreState HighScores;
 
-HighScoreTable& TableOf(HighScoreKind kind);
+// Whether `id` is a table number at all.
+constexpr bool IsTableNumber(i32 id) { return id >= 0 && id < MaxScoreTables; }
+HighScoreTable& TableOf(i32 id);
+HighScoreTable& TableOf(const ScoreTableInfo& table);
 // Score text in the program's single-byte Shift-JIS: "12ﾋﾞｮｳ345", "-99999ﾐﾘ".
 std::string ScoreText(ScoreUnit unit, i32 score);
+// The same in the current language, UTF-8: "12ﾋﾞｮｳ345", "12.345 s".
+std::string ScoreCaption(ScoreUnit unit, i32 score);
 
 // Every entry at the table's default score, named "---".
 void ResetHighScores(const ScoreTableInfo& table);

@@ -26,7 +26,8 @@ extern int (*EntryHook)(const ScoreTableInfo& table, i32 score, EnterRoutine ent
 // table, shows `view` with that row holding scoreText (UTF-8) and an empty
 // name, and returns the typed name (UTF-8). NameEntryOpen is set meanwhile.
 std::string AskHighScoreName(HighScoreView view, int row, const std::string& scoreText);
+// The table as the dialog shows it, in the current language; no row has a
+// replay (the replays are kept above the tables, program/events.h).
 HighScoreView ViewOf(const ScoreTableInfo& table);
-void ShowHighScores(const ScoreTableInfo& table);
 
 }  // namespace pek

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "events/event.h"
+#include "lang/language.h"
 #include "render/pen.h"
 #include "scores/hiscore_dialog.h"
 #include "text/texts.h"
@@ -13,12 +14,15 @@ namespace pek {
 FinalResultState FinalResult;
 
 constinit const ScoreTableInfo TtlScoreTable{
-    .Kind = HighScoreKind::Ttl,
+    .Id = 5,
     .FileName = "ttl.hsc",
+    .FileOrder = 5,
     .LowerIsBetter = false,
     .DefaultScore = 0,
     .Unit = ScoreUnit::Points,
-    .Title = "べすとおぶぺけた",
+    .Title = PEK_TEXT("HighScores", "べすとおぶぺけた"),
+    .MenuText = PEK_TEXT("MainMenu", "ぺけたくん"),
+    .MenuName = "K12",
 };
 
 namespace {

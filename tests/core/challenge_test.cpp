@@ -9,6 +9,7 @@
 #include "scores/hiscore.h"
 #include "title/challenge.h"
 #include "title/title.h"
+#include "score_tables.h"
 
 namespace pek {
 namespace {

@@ -15,6 +15,7 @@
 #include "loop/input.h"
 #include "loop/scenes.h"
 #include "program/events.h"
+#include "program/game_start.h"
 #include "program/startup.h"
 #include "render/chain.h"
 #include "scores/hiscore_dialog.h"
@@ -36,10 +37,15 @@ protected:
     void SetUp() override {
         UseHeadless(&host);
         // Small, so that every frame stays cheap; the logical screen is unchanged.
-        const StartUpResult started =
-            StartCore({.ClientWidth = 64, .ClientHeight = 48, .Seed = 20261214, .DataFolder = PEK_BUILD_DIR});
+        const StartUpResult started = StartCore({.ClientWidth = 64,
+                                                 .ClientHeight = 48,
+                                                 .Seed = 20261214,
+                                                 .DataFolder = PEK_BUILD_DIR,
+                                                 .Host = &host,
+                                                 .Dialog = &host},
+                                                GameScenes);
         ASSERT_TRUE(started.Ok) << started.Message;
-        StartClock();
+        StartClock(host.Now);
     }
     void TearDown() override {
         ReleaseMouse();
@@ -54,7 +60,7 @@ public:
         SetButton(button);
         MouseMovedTo(WrapSub(Input.ClientWidth / 2, travel), Input.ClientHeight / 2);
         host.Now += TickMs;
-        ASSERT_EQ(RunDueTicks(), 1);
+        ASSERT_EQ(RunDueTicks(host.Now), 1);
         PaintFrame();
     }
     void Ticks(int count, i32 travel = 0, Button button = Button::Up) {

@@ -405,7 +405,7 @@ TEST_P(EventTable, InstructionsFollowTheirScript) {
 TEST_P(EventTable, NeverLeavesWhileTheNameEntryIsOpen) {
     const EventExport& ev = Event();
     ASSERT_NE(ev.ScoreTable, nullptr);
-    const HighScoreTable& table = TableOf(ev.ScoreTable->Kind);
+    const HighScoreTable& table = TableOf(*ev.ScoreTable);
     struct Entry {
         int NestedTicks;
         bool LeftWhenTheEntryCloses;  // the result's time has run out meanwhile

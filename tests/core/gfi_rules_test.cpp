@@ -7,6 +7,7 @@
 
 #include "gfi_fixture.h"
 #include "render/chain.h"
+#include "score_tables.h"
 
 namespace pek {
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hng_fixture.h"
+#include "score_tables.h"
 
 namespace pek {
 namespace {

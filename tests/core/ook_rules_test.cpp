@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ook_fixture.h"
+#include "score_tables.h"
 
 namespace pek {
 namespace {

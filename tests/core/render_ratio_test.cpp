@@ -17,6 +17,7 @@
 #include "loop/scenes.h"
 #include "loop/trace.h"
 #include "program/events.h"
+#include "program/game_start.h"
 #include "program/saver_start.h"
 #include "program/startup.h"
 #include "render/backbuffer.h"
@@ -66,23 +67,23 @@ Drawn RunAt(const Scene& scene, double ratio) {
     const PenState pen = Pen;
     HeadlessHost host;
     UseHeadless(&host);
-    CoreStart start{.ClientWidth = 640, .ClientHeight = 480, .PixelRatio = ratio, .Seed = 20261214};
+    CoreStart start{
+        .ClientWidth = 640, .ClientHeight = 480, .PixelRatio = ratio, .Seed = 20261214, .Host = &host, .Dialog = &host};
     StartUpResult started;
     if (scene.Saver) {
-        start.FillDrawingTables = UnpackBuiltInData;
         started = SaverStartUp(start);
     } else {
         start.DataFolder = PEK_BUILD_DIR;
-        started = StartCore(start);
+        started = StartCore(start, GameScenes);
     }
     EXPECT_TRUE(started.Ok) << started.Message;
     if (scene.Start) scene.Start();
-    StartClock();
+    StartClock(host.Now);
     Drawn drawn;
     for (int tick = 0; tick < scene.Ticks; ++tick) {
         MouseMovedTo(WrapSub(Input.ClientWidth / 2, scene.Travel), Input.ClientHeight / 2);
         host.Now += TickMs;
-        RunDueTicks();
+        RunDueTicks(host.Now);
         PaintFrame();  // frames draw random numbers too: all of them are drawn
         drawn.Trace += std::to_string(CurrentScene()) + " " + std::to_string(CurrentEventPhase()) +
                        TraceRunningState() + "\n";

@@ -19,6 +19,7 @@
 #include "replay/replay_file.h"
 #include "replay/store.h"
 #include "scores/hiscore.h"
+#include "score_tables.h"
 
 namespace pek {
 namespace {
@@ -227,7 +228,7 @@ protected:
         int ticks = 0;
         while (ReplayPlaying() && ticks < 5000) {
             host.Now += TickMs;
-            RunDueTicks();
+            RunDueTicks(host.Now);
             PaintFrame();
             ++ticks;
         }
@@ -237,10 +238,16 @@ protected:
     void Restart() {
         ReleaseMouse();
         const StartUpResult started =
-            StartCore({.ClientWidth = 64, .ClientHeight = 48, .Seed = 7, .DataFolder = PEK_BUILD_DIR});
+            StartCore({.ClientWidth = 64,
+                       .ClientHeight = 48,
+                       .Seed = 7,
+                       .DataFolder = PEK_BUILD_DIR,
+                       .Host = &host,
+                       .Dialog = &host},
+                      GameScenes);
         ASSERT_TRUE(started.Ok);
         InstallReplayHooks();
-        StartClock();
+        StartClock(host.Now);
     }
 };
 
@@ -252,9 +259,9 @@ TEST_F(ReplayRun, APlayedRaceIsKeptWithItsRowAndPlaysBackTickForTick) {
         live = log.Lines;
     }
     const i32 score = TableOf(HighScoreKind::Kak)[0].Score;
-    ASSERT_TRUE(HasStoredReplay(HighScoreKind::Kak, 1));
-    EXPECT_FALSE(HasStoredReplay(HighScoreKind::Kak, 2));
-    const ReplayRead replay = StoredReplay(HighScoreKind::Kak, 1);
+    ASSERT_TRUE(HasStoredReplay(KakScoreTable.Id, 1));
+    EXPECT_FALSE(HasStoredReplay(KakScoreTable.Id, 2));
+    const ReplayRead replay = StoredReplay(KakScoreTable.Id, 1);
     ASSERT_TRUE(replay.Ok()) << ReplayProblemText(replay);
     EXPECT_EQ(replay.Record.Score, score);
     EXPECT_EQ(replay.Record.Rank, 1);
@@ -275,7 +282,7 @@ TEST_F(ReplayRun, APlayedRaceIsKeptWithItsRowAndPlaysBackTickForTick) {
     EXPECT_EQ(CurrentScene(), SceneTitle) << "a replay ends on the title";
     EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, defaultScore) << "a replay never enters a table";
     EXPECT_EQ(host.AskedRows.size(), 1u) << "no name asked during the replay";
-    EXPECT_FALSE(HasStoredReplay(HighScoreKind::Kak, 1));
+    EXPECT_FALSE(HasStoredReplay(KakScoreTable.Id, 1));
 }
 
 // A whole challenge run: the events' own entries inside it, with ticks
@@ -288,7 +295,7 @@ TEST_F(ReplayRun, AChallengeRunWithItsNameEntriesPlaysBackTickForTick) {
         for (int i = 0; i < 5; ++i) {
             MouseMovedTo(WrapSub(Input.ClientWidth / 2, 700 * i), Input.ClientHeight / 2);
             host.Now += TickMs;
-            RunDueTicks();
+            RunDueTicks(host.Now);
             PaintFrame();
             ++nested;
         }
@@ -304,8 +311,8 @@ TEST_F(ReplayRun, AChallengeRunWithItsNameEntriesPlaysBackTickForTick) {
     host.WhileNameEntryOpen = nullptr;
     ASSERT_EQ(CurrentScene(), SceneTitle);
     ASSERT_GT(host.AskedRows.size(), 1u) << "the events' entries inside the run";
-    ASSERT_TRUE(HasStoredReplay(HighScoreKind::Ttl, 1));
-    const ReplayRead replay = StoredReplay(HighScoreKind::Ttl, 1);
+    ASSERT_TRUE(HasStoredReplay(TtlScoreTable.Id, 1));
+    const ReplayRead replay = StoredReplay(TtlScoreTable.Id, 1);
     ASSERT_TRUE(replay.Ok()) << ReplayProblemText(replay);
     EXPECT_EQ(replay.Record.Start, ReplayChallengeRun);
     EXPECT_EQ(replay.Record.Score, TableOf(HighScoreKind::Ttl)[0].Score);
@@ -314,7 +321,7 @@ TEST_F(ReplayRun, AChallengeRunWithItsNameEntriesPlaysBackTickForTick) {
     EXPECT_EQ(entries, static_cast<int>(GameEvents.size())) << "each event's result offered inside the run";
     const std::size_t asked = host.AskedRows.size();
     // An event's row taken inside the run keeps the run up to that result.
-    const ReplayRead kak = StoredReplay(HighScoreKind::Kak, 1);
+    const ReplayRead kak = StoredReplay(KakScoreTable.Id, 1);
     ASSERT_TRUE(kak.Ok()) << ReplayProblemText(kak);
     EXPECT_EQ(kak.Record.Start, ReplayChallengeRun);
     EXPECT_EQ(kak.Record.Score, TableOf(HighScoreKind::Kak)[0].Score);
@@ -334,17 +341,17 @@ TEST_F(ReplayRun, AChallengeRunWithItsNameEntriesPlaysBackTickForTick) {
     for (std::size_t i = 0; i < before; ++i) ASSERT_EQ(played[i], live[i]) << "tick " << i + 1;
     EXPECT_EQ(host.AskedRows.size(), asked) << "no name asked by the replay";
     for (const ScoreTableInfo* table : ScoreTablesInFileOrder())
-        EXPECT_EQ(TableOf(table->Kind)[0].Score, table->DefaultScore) << table->FileName;
+        EXPECT_EQ(TableOf(*table)[0].Score, table->DefaultScore) << table->FileName;
 }
 
 TEST_F(ReplayRun, EscEndsItOnTheTitleAndTheCursorStaysFree) {
     PlayRace();
-    const ReplayRead replay = StoredReplay(HighScoreKind::Kak, 1);
+    const ReplayRead replay = StoredReplay(KakScoreTable.Id, 1);
     Restart();
     ASSERT_TRUE(StartReplay(replay));
     for (int i = 0; i < 30; ++i) {
         host.Now += TickMs;
-        RunDueTicks();
+        RunDueTicks(host.Now);
         PaintFrame();
     }
     EXPECT_EQ(CurrentScene(), SceneKakPlay);
@@ -359,7 +366,7 @@ TEST_F(ReplayRun, EscEndsItOnTheTitleAndTheCursorStaysFree) {
 
 TEST_F(ReplayRun, ARunOfOnesOwnEndsTheReplayAndIsRecorded) {
     PlayRace();
-    const ReplayRead replay = StoredReplay(HighScoreKind::Kak, 1);
+    const ReplayRead replay = StoredReplay(KakScoreTable.Id, 1);
     Restart();
     ASSERT_TRUE(StartReplay(replay));
     Ticks(10);
@@ -374,19 +381,19 @@ TEST_F(ReplayRun, ARunOfOnesOwnEndsTheReplayAndIsRecorded) {
 
 TEST_F(ReplayRun, APauseDuringTheReplayChangesNothingInIt) {
     PlayRace();
-    const ReplayRead replay = StoredReplay(HighScoreKind::Kak, 1);
+    const ReplayRead replay = StoredReplay(KakScoreTable.Id, 1);
     Restart();
     ASSERT_TRUE(StartReplay(replay));
     for (int i = 0; i < 50; ++i) {
         host.Now += TickMs;
-        RunDueTicks();
+        RunDueTicks(host.Now);
         PaintFrame();
         if (i == 20) TogglePause();
         if (i == 30) TogglePause();
     }
     while (ReplayPlaying()) {
         host.Now += TickMs;
-        RunDueTicks();
+        RunDueTicks(host.Now);
         PaintFrame();
     }
     EXPECT_EQ(KakState.TimeMs, replay.Record.Score);
@@ -400,7 +407,7 @@ TEST_F(ReplayRun, AnEventLeftWithoutAResultKeepsNothing) {
     ReturnToTitle();
     Tick();
     EXPECT_FALSE(Recording());
-    for (int row = 1; row <= 3; ++row) EXPECT_FALSE(HasStoredReplay(HighScoreKind::Kak, row));
+    for (int row = 1; row <= 3; ++row) EXPECT_FALSE(HasStoredReplay(KakScoreTable.Id, row));
 }
 
 // ---------------------------------------------------------- kept beside the tables
@@ -440,7 +447,7 @@ protected:
 };
 
 TEST_F(ReplayStore, ReplaysMoveDownWithTheirRowsAndTheLastDropsOut) {
-    LoadStoredReplays(ScoreTablesInFileOrder(), dir, false);
+    LoadStoredReplays(ScoreTablesInFileOrder().Span(), dir, false);
     Enter(30000);
     Enter(29000);
     ASSERT_TRUE(SaveStoredReplays().empty());
@@ -452,9 +459,9 @@ TEST_F(ReplayStore, ReplaysMoveDownWithTheirRowsAndTheLastDropsOut) {
     ResetHighScores(Kak());
     TableOf(HighScoreKind::Kak)[0].Score = 29000;
     TableOf(HighScoreKind::Kak)[1].Score = 30000;
-    LoadStoredReplays(ScoreTablesInFileOrder(), dir, false);
-    ASSERT_TRUE(HasStoredReplay(HighScoreKind::Kak, 1));
-    ASSERT_TRUE(HasStoredReplay(HighScoreKind::Kak, 2));
+    LoadStoredReplays(ScoreTablesInFileOrder().Span(), dir, false);
+    ASSERT_TRUE(HasStoredReplay(KakScoreTable.Id, 1));
+    ASSERT_TRUE(HasStoredReplay(KakScoreTable.Id, 2));
     Enter(28000);
     Enter(27000);
     ASSERT_TRUE(SaveStoredReplays().empty());
@@ -485,15 +492,15 @@ TEST_F(ReplayStore, AFileThatDoesNotMatchItsRowIsRemovedAtStart) {
     newer[8] = 9;
     std::ofstream(dir + "/replays/ook-2.pekrec", std::ios::binary) << newer;
 
-    LoadStoredReplays(ScoreTablesInFileOrder(), dir, false);
+    LoadStoredReplays(ScoreTablesInFileOrder().Span(), dir, false);
     EXPECT_EQ(testing::NamesIn(dir + "/replays"), (std::vector<std::string>{"kak-1.pekrec", "ook-2.pekrec"}));
-    EXPECT_TRUE(HasStoredReplay(HighScoreKind::Kak, 1));
-    EXPECT_FALSE(HasStoredReplay(HighScoreKind::Kak, 2));
-    EXPECT_EQ(StoredReplay(HighScoreKind::Ook, 2).Problem, ReplayProblem::Newer) << "kept, and refused when played";
+    EXPECT_TRUE(HasStoredReplay(KakScoreTable.Id, 1));
+    EXPECT_FALSE(HasStoredReplay(KakScoreTable.Id, 2));
+    EXPECT_EQ(StoredReplay(OokScoreTable.Id, 2).Problem, ReplayProblem::Newer) << "kept, and refused when played";
 
     // Read-only (pekshot) leaves everything as it lies.
     write(2, "stale");
-    LoadStoredReplays(ScoreTablesInFileOrder(), dir, true);
+    LoadStoredReplays(ScoreTablesInFileOrder().Span(), dir, true);
     EXPECT_EQ(testing::NamesIn(dir + "/replays").size(), 3u);
     Enter(1);
     EXPECT_TRUE(SaveStoredReplays().empty());
@@ -501,11 +508,11 @@ TEST_F(ReplayStore, AFileThatDoesNotMatchItsRowIsRemovedAtStart) {
 }
 
 TEST_F(ReplayStore, TheResetOfTheTablesRemovesTheirReplays) {
-    LoadStoredReplays(ScoreTablesInFileOrder(), dir, false);
+    LoadStoredReplays(ScoreTablesInFileOrder().Span(), dir, false);
     Enter(30000);
     ASSERT_TRUE(SaveStoredReplays().empty());
     ResetAllHighScores();
-    EXPECT_FALSE(HasStoredReplay(HighScoreKind::Kak, 1));
+    EXPECT_FALSE(HasStoredReplay(KakScoreTable.Id, 1));
     ASSERT_TRUE(SaveStoredReplays().empty());
     EXPECT_TRUE(testing::NamesIn(dir + "/replays").empty());
 }

@@ -45,9 +45,8 @@ u32 NextGiving(i32 n, i32 value) {
 class SaverTest : public EventFixture {
 protected:
     void SetUp() override {
-        UseHeadless(&host);
         Restart(20261214);
-        StartClock();
+        StartClock(host.Now);
     }
     void TearDown() override {
         EventFixture::TearDown();
@@ -57,9 +56,13 @@ protected:
 
     // The saver from its start, with a small back buffer; no data folder:
     // nothing is read.
-    static void Restart(u32 seed) {
-        const StartUpResult started = SaverStartUp({.ClientWidth = 64, .ClientHeight = 48, .Seed = seed,
-                                                    .DataFolder = "/nonexistent", .FillDrawingTables = UnpackBuiltInData});
+    void Restart(u32 seed) {
+        const StartUpResult started = SaverStartUp({.ClientWidth = 64,
+                                                    .ClientHeight = 48,
+                                                    .Seed = seed,
+                                                    .DataFolder = "/nonexistent",
+                                                    .Host = &host,
+                                                    .Dialog = &host});
         ASSERT_TRUE(started.Ok) << started.Message;
     }
 
@@ -102,9 +105,6 @@ TEST_F(SaverTest, StartsFromItsBuiltInTablesAsTheGameLoadsItsFiles) {
     EXPECT_TRUE(same(glyphs, GlyphTable.Glyphs, GlyphCount));
     EXPECT_TRUE(same(links, Chain.LinkShapes, LinkShapeCount));
     EXPECT_TRUE(same(shapes, ShapeTable.Shapes, 29));
-
-    const StartUpResult without = SaverStartUp({.ClientWidth = 64, .ClientHeight = 48});
-    EXPECT_FALSE(without.Ok);
 }
 
 TEST_F(SaverTest, FirstTitleHasTwoToEightTextsAndRunsItsPeriodPlusOneUpdates) {

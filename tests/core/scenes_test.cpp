@@ -11,6 +11,7 @@
 
 #include "program/events.h"
 #include "program/game_start.h"
+#include "program/saver_start.h"
 #include "text/sjis.h"
 #include "text_test_support.h"
 
@@ -341,12 +342,13 @@ TEST_F(SceneTest, AttractPlaysByCounterAndPhasesByEvent) {
     }
 }
 
-TEST(SceneStartRoutines, ListsEveryStartRoutineOnceByName) {
-    const std::span<const NamedStart> list = StartRoutines();
+TEST(SceneStartRoutines, ListsEveryStartRoutineOfTheSceneTableOnceByName) {
+    const SceneTable* previous = UseSceneTable(&GameScenes);
+    const std::vector<NamedStart> list = StartRoutines();
     EXPECT_EQ(list.size(), 3u + 4u * EventCount) << "title, challenge, final result and four per event";
     std::set<std::string> names;
     for (const NamedStart& start : list) {
-        ASSERT_NE(start.Name, nullptr);
+        ASSERT_FALSE(start.Name.empty());
         EXPECT_NE(start.Start, nullptr) << start.Name;
         EXPECT_TRUE(names.insert(start.Name).second) << "twice: " << start.Name;
         EXPECT_EQ(FindStartRoutine(start.Name), start.Start) << start.Name;
@@ -355,6 +357,11 @@ TEST(SceneStartRoutines, ListsEveryStartRoutineOnceByName) {
     EXPECT_EQ(FindStartRoutine("StartChallenge"), &StartChallengeRun);
     EXPECT_EQ(FindStartRoutine("HngStartInstructions"), GameEvents[EventHng]->StartInstructions);
     EXPECT_EQ(FindStartRoutine("NoSuchStart"), nullptr);
+    // The saver's table has no final result and its own title.
+    UseSceneTable(&SaverScenes);
+    EXPECT_EQ(StartRoutines().size(), 2u + 4u * EventCount);
+    EXPECT_EQ(FindStartRoutine("StartFinalResult"), nullptr);
+    UseSceneTable(previous);
 }
 
 }  // namespace

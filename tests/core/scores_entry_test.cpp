@@ -8,8 +8,10 @@
 
 #include "headless/headless_host.h"
 #include "program/events.h"
+#include "program/game_start.h"
 #include "scores/hiscore_dialog.h"
 #include "text/sjis.h"
+#include "score_tables.h"
 
 namespace pek {
 namespace {
@@ -20,10 +22,13 @@ protected:
 
     void SetUp() override {
         UseHeadless(&Host);
+        // The tables are the game's, as after its start.
+        UseSceneTable(&GameScenes);
         NameEntry = {};
         ResetAllHighScores();
     }
     void TearDown() override {
+        UseSceneTable(nullptr);
         UseHeadless(nullptr);
         NameEntry = {};
     }
@@ -98,7 +103,9 @@ TEST_F(ScoresEntry, NameEntryShowsTheTableWithTheNewRowEmpty) {
     EXPECT_EQ(view.Name[1], "ぺけた");
     EXPECT_EQ(view.ScoreText[2], "20ﾋﾞｮｳ000");
     EXPECT_EQ(view.Name[2], "bob");
-    EXPECT_EQ(view.Unit, ScoreUnit::Time);
+    EXPECT_EQ(view.Caption, "はいすこあ");
+    EXPECT_EQ(view.RankText[0], "いちい");
+    EXPECT_EQ(view.RankText[2], "さんい");
     EXPECT_EQ(view.Score[0], 3007);
     EXPECT_EQ(view.Score[1], 10000);
     EXPECT_EQ(view.Score[2], 20000);
@@ -162,7 +169,6 @@ TEST_F(ScoresEntry, ShowHighScoresShowsTheTableAsItIs) {
     const char* texts[3] = {"1200ﾐﾘ", "-5ﾐﾘ", "0ﾐﾘ"};
     const char* names[3] = {"ぺ", "", "ｱ"};
     const i32 scores[3] = {1200, -5, 0};
-    EXPECT_EQ(view.Unit, ScoreUnit::Millimetres);
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(view.ScoreText[row], texts[row]);
         EXPECT_EQ(view.Name[row], names[row]);

@@ -19,6 +19,7 @@
 #include "program/events.h"
 #include "scores/hiscore.h"
 #include "text/sjis.h"
+#include "score_tables.h"
 
 namespace pek {
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tob_fixture.h"
+#include "score_tables.h"
 
 namespace pek {
 namespace {

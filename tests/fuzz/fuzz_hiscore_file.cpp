@@ -1,5 +1,5 @@
-// Fuzz target: a high-score file. The input is loaded as each of the six
-// tables in turn. A short file (not empty) is damaged: its bytes are kept
+// Fuzz target: a high-score file. The input is loaded as each of the game's
+// six tables in turn. A short file (not empty) is damaged: its bytes are kept
 // beside it exactly as they were, and what was recovered from it is in the
 // file at once, whole; a file of 780 bytes or more is taken as it is. Either
 // way the table shows as score texts and UTF-8 names, saves and loads back
@@ -13,6 +13,7 @@
 
 #include "fuzz_files.h"
 #include "program/events.h"
+#include "program/game_start.h"
 #include "scores/hiscore.h"
 
 using namespace pek;
@@ -38,8 +39,7 @@ std::size_t FilesInFolder() {
     return n;
 }
 
-void CheckKind(HighScoreKind kind, const std::uint8_t* data, std::size_t size) {
-    const ScoreTableInfo& table = ScoreTableOf(kind);
+void CheckTable(const ScoreTableInfo& table, const std::uint8_t* data, std::size_t size) {
     const std::string path = fuzz::Folder() + "/" + table.FileName;
     fuzz::EmptyFolder();
     fuzz::WriteInput(table.FileName, data, size);
@@ -52,7 +52,7 @@ void CheckKind(HighScoreKind kind, const std::uint8_t* data, std::size_t size) {
         fuzz::Check(first.KeptAs == path + ".damaged");
         fuzz::Check(BytesOf(first.KeptAs) == std::string(reinterpret_cast<const char*>(data), size));
     }
-    const HighScoreTable loaded = TableOf(kind);
+    const HighScoreTable loaded = TableOf(table);
     for (const HighScoreEntry& e : loaded) {
         fuzz::Check(e.Name.size() <= 255);
         ScoreText(table.Unit, e.Score);
@@ -63,19 +63,20 @@ void CheckKind(HighScoreKind kind, const std::uint8_t* data, std::size_t size) {
         fuzz::Check(fs::file_size(path) == 780);
         ResetHighScores(table);
         fuzz::Check(!LoadHighScores(table, fuzz::Folder()).Damaged);
-        fuzz::Check(SameTable(TableOf(kind), loaded));
+        fuzz::Check(SameTable(TableOf(table), loaded));
     }
     fuzz::Check(SaveHighScores(table, fuzz::Folder()));
     fuzz::Check(fs::file_size(path) == 780);
     fuzz::Check(FilesInFolder() == (damaged ? 2u : 1u));
     ResetHighScores(table);
     fuzz::Check(!LoadHighScores(table, fuzz::Folder()).Damaged);
-    fuzz::Check(SameTable(TableOf(kind), loaded));
+    fuzz::Check(SameTable(TableOf(table), loaded));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    for (const HighScoreKind kind : HighScoreFileOrder) CheckKind(kind, data, size);
+    UseSceneTable(&GameScenes);
+    for (const ScoreTableInfo* table : ScoreTablesInFileOrder()) CheckTable(*table, data, size);
     return 0;
 }

@@ -27,9 +27,15 @@ protected:
         ASSERT_TRUE(pads.Available()) << SDL_GetError();
         UseHeadless(&host);
         const GameStartUpResult started =
-            StartUpLoad({.ClientWidth = 64, .ClientHeight = 48, .Seed = 7, .DataFolder = PEK_BUILD_DIR}, {}, true);
+            StartUpLoad({.ClientWidth = 64,
+                         .ClientHeight = 48,
+                         .Seed = 7,
+                         .DataFolder = PEK_BUILD_DIR,
+                         .Host = &host,
+                         .Dialog = &host},
+                        {}, true);
         ASSERT_TRUE(started.Ok) << started.Message;
-        StartClock();
+        StartClock(host.Now);
         PlugIn();
     }
     void TearDown() override {
@@ -71,7 +77,7 @@ protected:
     // One tick and the frame after it.
     void Tick() {
         host.Now += TickMs;
-        RunDueTicks();
+        RunDueTicks(host.Now);
         PaintFrame();
     }
 };
@@ -97,10 +103,10 @@ TEST_F(GameControllersTest, ShouldersInTurnAddTravelAndAIsTheAction) {
     TickProbe = [&] { seen.push_back(ReadInput()); };
     Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
     Button(SDL_CONTROLLER_BUTTON_A, true);
-    RunDueTicks();
+    RunDueTicks(host.Now);
     Button(SDL_CONTROLLER_BUTTON_A, false);
     host.Now += TickMs;
-    RunDueTicks();
+    RunDueTicks(host.Now);
     TickProbe = nullptr;
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].KeyTravel, AlternateKeyTravel) << "one new side: one press's travel";

@@ -157,7 +157,7 @@ private slots:
 void BlitTest::rampColours() {
     pek::SetUpPalette();
     pek::ColourLookup lookup{};
-    pek::BuildColourLookup(pek::BackBuffer.Ramp, lookup);
+    pek::BuildColourLookup(pek::api::LastFrame(), lookup);
     // Ramp examples: navy at 0, (1,1,96), (128,128,175), white at 255.
     QCOMPARE(lookup[0], 0xFF000060u);
     QCOMPARE(lookup[1], 0xFF010160u);
@@ -245,13 +245,13 @@ void BlitTest::raceFramesMatchLookup() {
     QFETCH(int, width);
     QFETCH(int, height);
     QVERIFY2(pek::DrawRaceFrame(width, height, 300), "the drawing files must lie in the working folder");
-    const pek::IndexedFrame frame = pek::BackBufferFrame();
+    const pek::IndexedFrame frame = pek::IndexedFrameOf(pek::api::LastFrame());
     QCOMPARE(frame.Width, width & ~3);
     const auto strokes = std::count_if(pek::BackBuffer.Bits.begin(), pek::BackBuffer.Bits.end(),
                                        [&](std::uint8_t v) { return v != frame.Background; });
     QVERIFY2(strokes > 1000, "the race frame shows strokes");
     pek::ColourLookup lookup{};
-    pek::BuildColourLookup(pek::BackBuffer.Ramp, lookup);
+    pek::BuildColourLookup(pek::api::LastFrame(), lookup);
     const auto want = Reference(frame, lookup, width, height);
     for (int pad : {0, 3}) {
         const QString wrong = FirstDifference(Present(frame, lookup, width, height, pad), want, width);
@@ -392,8 +392,8 @@ void BlitTest::raceFrameSequence() {
         std::vector<std::uint8_t> changed;
         pek::ChangedTiles(changed);
         pek::ColourLookup lookup{};
-        pek::BuildColourLookup(pek::BackBuffer.Ramp, lookup);
-        const pek::IndexedFrame frame = pek::BackBufferFrame();
+        pek::BuildColourLookup(pek::api::LastFrame(), lookup);
+        const pek::IndexedFrame frame = pek::IndexedFrameOf(pek::api::LastFrame());
         const auto rects = pek::MarkStale(shown, changed, pek::BackBuffer.TilesWide, frame.Width, frame.Height);
         if (frames > 0) area = rects;
         QCOMPARE(pek::PresentStale(frame, lookup, target, 1, area, shown), 0);

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "game_fixture.h"
+#include "score_tables.h"
 #include "loop/input.h"
 #include "loop/scenes.h"
 #include "program/events.h"

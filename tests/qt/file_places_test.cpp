@@ -60,9 +60,11 @@ void FilePlacesTest::decide() {
     QCOMPARE(places.DataFolder, shareBeside ? root.filePath(QStringLiteral("share/pekgame")) : QString());
     QCOMPARE(places.SettingsFolder, settings);
     QCOMPARE(places.ScoreFolder, scores);
-    const pek::UserFolders folders = pek::UserFoldersOf(places);
-    QCOMPARE(QString::fromStdString(folders.SettingsFolder), settings);
-    QCOMPARE(QString::fromStdString(folders.ScoreFolder), scores);
+    pek::api::StartOptions options;
+    pek::PutFolders(places, options);
+    QCOMPARE(QString::fromStdString(options.SettingsFolder), settings);
+    QCOMPARE(QString::fromStdString(options.ScoreFolder), scores);
+    QCOMPARE(QString::fromStdString(options.DataFolder), places.DataFolder);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "base/le32.h"
 #include "game_fixture.h"
 #include "loop/input.h"
+#include "loop/scenes.h"
 #include "program/settings.h"
 #include "qt/saver/scr_form.h"
 #include "qt/shell/clock.h"

@@ -1,9 +1,8 @@
-// The language of the texts: which language a player's system gives, the
-// English catalogue (complete, with the source's placeholders and Alt
-// letters), the game window switched to English and back by its language
-// menu (menus, keys, dialogs, help, messages), the choice kept in pek.lang,
-// and the words the dialogs and the saver make from the core's numbers, which
-// under Japanese read exactly as the core's own texts.
+// The language of the windows: the English catalogue (complete, with the
+// source's placeholders and Alt letters), the game window switched to English
+// and back by its language menu (menus, keys, dialogs, help, messages), the
+// choice kept in pek.lang across runs, and the saver's messages. Which
+// language a system gives and the core's own words: tests/core/lang_test.cpp.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -27,18 +26,13 @@
 #include "qt/about/pek_ver.h"
 #include "qt/saver/saver_messages.h"
 #include "qt/scores/pek_hiscore.h"
-#include "qt/scores/score_texts.h"
 #include "qt/shell/help_viewer.h"
-#include "qt/shell/language_choice.h"
 #include "qt/shell/translations.h"
-#include "scores/hiscore_dialog.h"
 #include "loop/scenes.h"
 #include "program/events.h"
-#include "text/sjis.h"
 
 namespace {
 
-using pek::HighScoreKind;
 using pek::test::GameFixture;
 
 const QString Ja = QStringLiteral("ja");
@@ -91,10 +85,6 @@ QStringList Placeholders(const QString& text) {
     return found;
 }
 
-QString CoreScoreText(HighScoreKind kind, qint32 score) {
-    return QString::fromStdString(pek::SjisTextToUtf8(pek::ScoreText(pek::ScoreTableOf(kind).Unit, score)));
-}
-
 QStringList MenuBarTitles(pek::TPek_Main_Form* form) {
     QStringList titles;
     for (QAction* a : form->menuBar()->actions()) titles << a->menu()->title();
@@ -119,17 +109,7 @@ QByteArray ReadFile(const QString& path) {
 class LanguageTest : public QObject {
     Q_OBJECT
 private slots:
-    void chooseLanguage_data();
-    void chooseLanguage();
-    void startLanguage_data();
-    void startLanguage();
-    void storedChoice_data();
-    void storedChoice();
     void catalogueIsComplete();
-    void japaneseScoresReadAsTheCore();
-    void englishScores_data();
-    void englishScores();
-    void everyTableTitleIsTranslated();
     void saverMessages();
     void menuSwitchesTheWindow();
     void keysWorkInEnglish();
@@ -139,83 +119,6 @@ private slots:
     void helpDocumentsMatch();
     void startUpMessageInEnglish();
 };
-
-void LanguageTest::chooseLanguage_data() {
-    QTest::addColumn<QStringList>("preferred");
-    QTest::addColumn<QStringList>("catalogued");
-    QTest::addColumn<QString>("want");
-    const QStringList en{En};
-    // What QLocale gives for LANG=ja_JP.UTF-8, LANG=en_US.UTF-8, LANG=C.UTF-8.
-    QTest::newRow("LANG=ja_JP") << QStringList{"ja-JP", "ja-Jpan-JP", "ja"} << en << Ja;
-    QTest::newRow("LANG=en_US") << QStringList{"en-US", "en-Latn-US", "en"} << en << En;
-    QTest::newRow("LANG=C") << QStringList{"C"} << en << En;
-    QTest::newRow("nothing set") << QStringList{} << en << En;
-    QTest::newRow("LANG=de_DE") << QStringList{"de-DE", "de-Latn-DE", "de"} << en << En;
-    // LANGUAGE=fr:ja: the first language the game has.
-    QTest::newRow("LANGUAGE=fr:ja") << QStringList{"fr", "fr-Latn-FR", "fr-FR", "ja", "ja-JP"} << en << Ja;
-    QTest::newRow("LANGUAGE=en:ja") << QStringList{"en", "ja"} << en << En;
-    QTest::newRow("POSIX locale names") << QStringList{"ja_JP.UTF-8"} << en << Ja;
-    QTest::newRow("upper case") << QStringList{"JA"} << en << Ja;
-    QTest::newRow("POSIX") << QStringList{"POSIX", "ja"} << en << Ja;
-    // Without its catalogue English is still the answer (Use then refuses it).
-    QTest::newRow("no catalogue") << QStringList{"en-US"} << QStringList{} << En;
-    // A language with a catalogue of its own comes before the fallback.
-    QTest::newRow("another catalogue") << QStringList{"de-DE", "de"} << QStringList{"de", "en"} << QStringLiteral("de");
-}
-
-void LanguageTest::chooseLanguage() {
-    QFETCH(QStringList, preferred);
-    QFETCH(QStringList, catalogued);
-    QFETCH(QString, want);
-    QCOMPARE(pek::ChooseLanguage(preferred, catalogued), want);
-}
-
-void LanguageTest::startLanguage_data() {
-    QTest::addColumn<QString>("choice");
-    QTest::addColumn<QStringList>("system");
-    QTest::addColumn<QString>("want");
-    QTest::newRow("no choice, Japanese system") << QString() << QStringList{"ja-JP"} << Ja;
-    QTest::newRow("no choice, English system") << QString() << QStringList{"en-US"} << En;
-    QTest::newRow("Japanese on an English system") << Ja << QStringList{"en-US"} << Ja;
-    QTest::newRow("English on a Japanese system") << En << QStringList{"ja-JP"} << En;
-    // A choice the game no longer has: the system's language.
-    QTest::newRow("a language gone") << QStringLiteral("de") << QStringList{"ja-JP"} << Ja;
-}
-
-void LanguageTest::startLanguage() {
-    QFETCH(QString, choice);
-    QFETCH(QStringList, system);
-    QFETCH(QString, want);
-    QCOMPARE(pek::StartLanguage(choice, system, {En}), want);
-}
-
-void LanguageTest::storedChoice_data() {
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("want");
-    QTest::newRow("en") << QByteArray("en\n") << En;
-    QTest::newRow("ja without line end") << QByteArray("ja") << Ja;
-    QTest::newRow("empty") << QByteArray("") << QString();
-    QTest::newRow("not a language") << QByteArray("en_US.UTF-8\n") << QString();
-    QTest::newRow("a path") << QByteArray("../../x\n") << QString();
-}
-
-void LanguageTest::storedChoice() {
-    QFETCH(QByteArray, file);
-    QFETCH(QString, want);
-    QTemporaryDir dir;
-    const QString path = pek::LanguageChoicePath(dir.path());
-    QCOMPARE(path, dir.filePath(QStringLiteral("pek.lang")));
-    QCOMPARE(pek::LoadLanguageChoice(dir.path()), QString());  // no file: the system's
-    WriteFile(path, file);
-    QCOMPARE(pek::LoadLanguageChoice(dir.path()), want);
-    // Stored and read back; the system's language removes the file.
-    QVERIFY(pek::SaveLanguageChoice(dir.path(), En));
-    QCOMPARE(ReadFile(path), QByteArray("en\n"));
-    QCOMPARE(pek::LoadLanguageChoice(dir.path()), En);
-    QVERIFY(pek::SaveLanguageChoice(dir.path(), QString()));
-    QVERIFY(!QFile::exists(path));
-    QVERIFY(pek::SaveLanguageChoice(dir.path(), QString()));
-}
 
 // Every source text has its English words, finished, with the source's
 // placeholders and the source's Alt letter (none where the source has none).
@@ -234,64 +137,12 @@ void LanguageTest::catalogueIsComplete() {
     }
 }
 
-void LanguageTest::japaneseScoresReadAsTheCore() {
-    const qint32 scores[] = {0, 1, 7, 999, 1000, 3007, 12345, 99999, 100000, -1, -500, -99999, INT32_MAX, INT32_MIN};
-    for (const HighScoreKind kind : pek::HighScoreFileOrder) {
-        QCOMPARE(pek::HighScoreTitleText(pek::ScoreTableOf(kind).Title), QString::fromUtf8(pek::ScoreTableOf(kind).Title));
-        for (const qint32 score : scores) QCOMPARE(pek::ScoreCaption(pek::ScoreTableOf(kind).Unit, score), CoreScoreText(kind, score));
-    }
-}
-
-void LanguageTest::englishScores_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("score");
-    QTest::addColumn<QString>("want");
-    const auto row = [](const char* name, HighScoreKind kind, qint32 score, const char* want) {
-        QTest::newRow(name) << static_cast<int>(kind) << static_cast<int>(score) << QString::fromUtf8(want);
-    };
-    row("a time", HighScoreKind::Kak, 12345, "12.345 s");
-    row("the default time", HighScoreKind::Ook, 99999, "99.999 s");
-    row("milliseconds in three digits", HighScoreKind::Kak, 3007, "3.007 s");
-    row("a negative time", HighScoreKind::Kak, -500, "-0.500 s");
-    row("one tier", HighScoreKind::Tob, 1, "1 tier");
-    row("no tiers", HighScoreKind::Tob, 0, "0 tiers");
-    row("tiers", HighScoreKind::Tob, 12, "12 tiers");
-    row("the lowest count", HighScoreKind::Tob, INT32_MIN, "-2147483648 tiers");
-    row("millimetres", HighScoreKind::Gfi, 1200, "1200 mm");
-    row("the hng default", HighScoreKind::Hng, -99999, "-99999 mm");
-    row("one point", HighScoreKind::Ttl, 1, "1 point");
-    row("points", HighScoreKind::Ttl, 100000, "100000 points");
-    row("minus one point", HighScoreKind::Ttl, -1, "-1 point");
-}
-
-void LanguageTest::englishScores() {
-    QFETCH(int, kind);
-    QFETCH(int, score);
-    QFETCH(QString, want);
-    pek::Translations texts({QStringLiteral(PEK_BUILD_DIR)});
-    QVERIFY(texts.Use(En));
-    QCOMPARE(pek::ScoreCaption(pek::ScoreTableOf(static_cast<HighScoreKind>(kind)).Unit, score), want);
-}
-
-void LanguageTest::everyTableTitleIsTranslated() {
-    pek::Translations texts({QStringLiteral(PEK_BUILD_DIR)});
-    QVERIFY(texts.Use(En));
-    QStringList titles;
-    for (const HighScoreKind kind : pek::HighScoreFileOrder) {
-        const QString title = pek::HighScoreTitleText(pek::ScoreTableOf(kind).Title);
-        QVERIFY2(title != QString::fromUtf8(pek::ScoreTableOf(kind).Title), pek::ScoreTableOf(kind).Title);
-        QVERIFY2(!titles.contains(title), qPrintable(title));
-        titles << title;
-    }
-    QCOMPARE(pek::HighScoreTitleText(pek::ScoreTableOf(HighScoreKind::Kak).Title), QStringLiteral("Dash up Dogenzaka"));
-}
-
 void LanguageTest::saverMessages() {
-    pek::SaverCommand missing;
-    missing.Request = pek::SaverRequest::Invalid;
-    missing.Fault = pek::WindowIdFault::Missing;
-    pek::SaverCommand notAnId = missing;
-    notAnId.Fault = pek::WindowIdFault::NotAnId;
+    pek::api::SaverCommand missing;
+    missing.Request = pek::api::SaverRequest::Invalid;
+    missing.IdMissing = true;
+    pek::api::SaverCommand notAnId = missing;
+    notAnId.IdMissing = false;
     notAnId.BadId = "abc";
     struct Case {
         QString Got;
@@ -301,9 +152,9 @@ void LanguageTest::saverMessages() {
     const auto cases = [&] {
         return std::vector<Case>{
             {pek::SaverTitle(), "ぺけたくんハイ!すくりーんせーばー", "Peketakun Hi! screen saver"},
-            {pek::SaverRefusal(pek::SaverRequest::Settings), "設定はサポートされていません",
+            {pek::SaverRefusal(pek::api::SaverRequest::Settings), "設定はサポートされていません",
              "Settings are not supported"},
-            {pek::SaverRefusal(pek::SaverRequest::Password), "パスワードはサポートされていません",
+            {pek::SaverRefusal(pek::api::SaverRequest::Password), "パスワードはサポートされていません",
              "Passwords are not supported"},
             {pek::WindowIdMessage(missing), "ウィンドウ番号がありません", "No window id given"},
             {pek::WindowIdMessage(notAnId), "「abc」はウィンドウ番号ではありません", "“abc” is not a window id"},
@@ -311,10 +162,11 @@ void LanguageTest::saverMessages() {
         };
     };
     for (const Case& c : cases()) QCOMPARE(c.Got, QString::fromUtf8(c.Japanese));
-    QVERIFY(pek::SaverRefusal(pek::SaverRequest::FullScreen).isEmpty());
-    pek::Translations texts({QStringLiteral(PEK_BUILD_DIR)});
-    QVERIFY(texts.Use(En));
+    QVERIFY(pek::SaverRefusal(pek::api::SaverRequest::FullScreen).isEmpty());
+    pek::Translations texts;
+    texts.Use(QString::fromStdString(pek::api::UseSystemLanguages({"en_US.UTF-8"})));
     for (const Case& c : cases()) QCOMPARE(c.Got, QString::fromUtf8(c.English));
+    texts.Use(QString::fromStdString(pek::api::UseSystemLanguages({"ja"})));
 }
 
 // The language menu: English at once everywhere in the window, Japanese
@@ -353,7 +205,7 @@ void LanguageTest::menuSwitchesTheWindow() {
     Item(form, "LanguageEn1")->trigger();
     Item(form, "LanguageSystem1")->trigger();
     QCOMPARE(form->Language(), Ja);
-    QCOMPARE(form->LanguageChoice(), QString());
+    QVERIFY(Item(form, "LanguageSystem1")->isChecked());
     QCOMPARE(MenuBarTitles(form), japanese);
 }
 
@@ -375,7 +227,7 @@ void LanguageTest::keysWorkInEnglish() {
     QTest::keyClick(form->View(), Qt::Key_F5);
     QCOMPARE(pek::CurrentScene(), pek::GameEvents[pek::EventKak]->PlayId);
     QTest::keyClick(form->View(), Qt::Key_F3);
-    QVERIFY(form->Menu().P1->isChecked());
+    QVERIFY(form->MenuItem(QStringLiteral("P1"))->isChecked());
     QSignalSpy closed(form, &pek::TPek_Main_Form::ShutDown);
     QTest::keyClick(form->View(), Qt::Key_F10);
     QCOMPARE(closed.count(), 1);

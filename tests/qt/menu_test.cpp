@@ -121,17 +121,17 @@ void MenuTest::accelerators() {
 }
 
 void MenuTest::pauseItemIsCheckable() {
-    QVERIFY(Game->Form()->Menu().P1->isCheckable());
-    QVERIFY(!Game->Form()->Menu().P1->isChecked());
-    QVERIFY(!Game->Form()->Menu().KS1->isCheckable());
+    QVERIFY(Game->Form()->MenuItem(QStringLiteral("P1"))->isCheckable());
+    QVERIFY(!Game->Form()->MenuItem(QStringLiteral("P1"))->isChecked());
+    QVERIFY(!Game->Form()->MenuItem(QStringLiteral("KS1"))->isCheckable());
 }
 
 void MenuTest::functionKeysReachTheCommands() {
     // F3 pauses the title, F3 again resumes it; F10 closes the window.
     QTest::keyClick(Game->Form()->View(), Qt::Key_F3);
-    QVERIFY(Game->Form()->Menu().P1->isChecked());
+    QVERIFY(Game->Form()->MenuItem(QStringLiteral("P1"))->isChecked());
     QTest::keyClick(Game->Form()->View(), Qt::Key_F3);
-    QVERIFY(!Game->Form()->Menu().P1->isChecked());
+    QVERIFY(!Game->Form()->MenuItem(QStringLiteral("P1"))->isChecked());
     QSignalSpy closed(Game->Form(), &pek::TPek_Main_Form::ShutDown);
     QTest::keyClick(Game->Form()->View(), Qt::Key_F10);
     QCOMPARE(closed.count(), 1);
@@ -141,16 +141,19 @@ void MenuTest::functionKeysReachTheCommands() {
 void MenuTest::startItemsFollowTheEventsInTheGame() {
     // Each event's item starts the event at its place in the event table, the
     // events themselves running: F5 kak, F6 tob, F7 ook, F8 hng, F9 gfi.
-    const pek::MainMenuItems& m = Game->Form()->Menu();
-    const std::pair<QAction*, Qt::Key> plays[] = {
-        {m.K1, Qt::Key_F5}, {m.K2, Qt::Key_F6}, {m.K6, Qt::Key_F7}, {m.K8, Qt::Key_F8}, {m.K10, Qt::Key_F9}};
+    const auto item = [this](const char* name) { return Game->Form()->MenuItem(QString::fromLatin1(name)); };
+    const std::pair<QAction*, Qt::Key> plays[] = {{item("K1"), Qt::Key_F5},
+                                                  {item("K2"), Qt::Key_F6},
+                                                  {item("K6"), Qt::Key_F7},
+                                                  {item("K8"), Qt::Key_F8},
+                                                  {item("K10"), Qt::Key_F9}};
     for (std::size_t index = 0; index < std::size(plays); ++index) {
         const auto& [action, key] = plays[index];
         QVERIFY(action->isEnabled());
         QTest::keyClick(Game->Form()->View(), key);
         QCOMPARE(pek::CurrentScene(), pek::GameEvents[index]->PlayId);
         QVERIFY(!pek::Scenes.ChallengeMode);
-        Game->Form()->Menu().KS1->trigger();
+        Game->Form()->MenuItem(QStringLiteral("KS1"))->trigger();
         QCOMPARE(pek::CurrentScene(), pek::GameEvents[pek::EventKak]->PlayId + 1);
         QVERIFY(pek::Scenes.ChallengeMode);
     }

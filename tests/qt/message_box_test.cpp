@@ -32,27 +32,24 @@ private slots:
 void MessageBoxTest::missingCatalogueChangesNothing() {
     const QString before = ButtonText(QMessageBox::Cancel);
     QTemporaryDir empty;
-    pek::Translations texts({empty.path()}, empty.path());
-    // Japanese needs no catalogue of the program's; Qt's is not there.
-    QVERIFY(texts.Use(QStringLiteral("ja")));
+    pek::Translations texts(empty.path());
+    // Without Qt's own catalogue its buttons keep their words.
+    texts.Use(QStringLiteral("ja"));
     QVERIFY(!texts.QtTextsTranslated());
-    QCOMPARE(ButtonText(QMessageBox::Cancel), before);
-    // A language without a catalogue is refused and changes nothing.
-    QVERIFY(!texts.Use(QStringLiteral("en")));
     QCOMPARE(texts.Current(), QStringLiteral("ja"));
     QCOMPARE(ButtonText(QMessageBox::Cancel), before);
 }
 
 void MessageBoxTest::standardButtonsFollowTheLanguage() {
-    pek::Translations texts({QStringLiteral(PEK_BUILD_DIR)});
-    QVERIFY(texts.Use(QStringLiteral("ja")));
+    pek::Translations texts;
+    texts.Use(QStringLiteral("ja"));
     if (!texts.QtTextsTranslated()) QSKIP("Qt's Japanese catalogue (qt6-translations-l10n) is not installed");
     QCOMPARE(ButtonText(QMessageBox::Ok), QStringLiteral("OK"));
     QCOMPARE(ButtonText(QMessageBox::Cancel), QString::fromUtf8("キャンセル"));
     // English: Qt's own words, and the Japanese catalogue is gone.
-    QVERIFY(texts.Use(QStringLiteral("en")));
+    texts.Use(QStringLiteral("en"));
     QCOMPARE(ButtonText(QMessageBox::Cancel), QStringLiteral("Cancel"));
-    QVERIFY(texts.Use(QStringLiteral("ja")));
+    texts.Use(QStringLiteral("ja"));
     QCOMPARE(ButtonText(QMessageBox::Cancel), QString::fromUtf8("キャンセル"));
 }
 

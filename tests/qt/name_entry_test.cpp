@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include "game_fixture.h"
+#include "score_tables.h"
 #include "program/events.h"
 #include "qt/scores/pek_hiscore.h"
 #include "qt/shell/clock.h"

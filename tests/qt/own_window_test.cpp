@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "game_fixture.h"
+#include "score_tables.h"
 #include "loop/input.h"
 #include "loop/scenes.h"
 #include "program/events.h"
@@ -17,6 +18,7 @@
 #include "qt/scores/pek_hiscore.h"
 #include "qt/shell/clock.h"
 #include "qt/shell/help_viewer.h"
+#include "qt/shell/menu.h"
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
 
@@ -157,7 +159,7 @@ void OwnWindowTest::gameHasTheKeysAfterTheMenuBar() {
         QTest::sendKeyEvent(QTest::Release, View(), Qt::Key_Alt, QString(), Qt::AltModifier);
     } else {
         QTest::keyClick(View(), Qt::Key_F3);
-        bar->setActiveAction(Game->Form()->Menu().File1->menuAction());
+        bar->setActiveAction(Game->Form()->Menu().Submenu(QStringLiteral("File1"))->menuAction());
         QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
         KeyToFocus(Qt::Key_Escape);
         QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));

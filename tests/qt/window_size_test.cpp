@@ -18,6 +18,7 @@
 
 #include "base/le32.h"
 #include "game_fixture.h"
+#include "score_tables.h"
 #include "program/events.h"
 #include "program/settings.h"
 #include "qt/shell/placement.h"

@@ -3,6 +3,7 @@
 #include "events/gfi/gfi.h"
 
 #include "events/gfi/gfi_local.h"
+#include "lang/language.h"
 
 namespace pek {
 
@@ -33,16 +34,21 @@ constexpr TraceField GfiTraceFields[] = {
 }  // namespace
 
 constinit const ScoreTableInfo GfiScoreTable{
-    .Kind = HighScoreKind::Gfi,
+    .Id = 4,
     .FileName = "gfi.hsc",
+    .FileOrder = 4,
     .LowerIsBetter = false,
     .DefaultScore = 0,
     .Unit = ScoreUnit::Millimetres,
-    .Title = "ぎゃくふぁいやー",
+    .Title = PEK_TEXT("HighScores", "ぎゃくふぁいやー"),
+    .MenuText = PEK_TEXT("MainMenu", "ふぁいやー"),
+    .MenuName = "K11",
 };
 
 constinit const EventExport GfiEvent{
     .Code = "Gfi",
+    .MenuText = PEK_TEXT("MainMenu", "ふぁいやー"),
+    .MenuName = "K10",
     .Title = GfiName,
     .ShortName = Sj<"ﾌｱｲﾔｰ">,
     .PlayId = SceneGfiPlay,

@@ -3,6 +3,7 @@
 #include "events/hng/hng.h"
 
 #include "events/hng/hng_local.h"
+#include "lang/language.h"
 
 namespace pek {
 
@@ -35,16 +36,21 @@ constexpr TraceField HngTraceFields[] = {
 }  // namespace
 
 constinit const ScoreTableInfo HngScoreTable{
-    .Kind = HighScoreKind::Hng,
+    .Id = 3,
     .FileName = "hng.hsc",
+    .FileOrder = 1,
     .LowerIsBetter = false,
     .DefaultScore = -99999,
     .Unit = ScoreUnit::Millimetres,
-    .Title = "ひとなげ",
+    .Title = PEK_TEXT("HighScores", "ひとなげ"),
+    .MenuText = PEK_TEXT("MainMenu", "ひとなげ"),
+    .MenuName = "K9",
 };
 
 constinit const EventExport HngEvent{
     .Code = "Hng",
+    .MenuText = PEK_TEXT("MainMenu", "ひとなげ"),
+    .MenuName = "K8",
     .Title = HngName,
     .ShortName = HngName,
     .PlayId = SceneHngPlay,

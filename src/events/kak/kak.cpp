@@ -3,6 +3,7 @@
 #include "events/kak/kak.h"
 
 #include "events/kak/kak_local.h"
+#include "lang/language.h"
 
 namespace pek {
 
@@ -28,16 +29,21 @@ constexpr TraceField KakTraceFields[] = {
 }  // namespace
 
 constinit const ScoreTableInfo KakScoreTable{
-    .Kind = HighScoreKind::Kak,
+    .Id = 0,
     .FileName = "kak.hsc",
+    .FileOrder = 0,
     .LowerIsBetter = true,
     .DefaultScore = 99999,
     .Unit = ScoreUnit::Time,
-    .Title = "かけぬけろどうげんざか",
+    .Title = PEK_TEXT("HighScores", "かけぬけろどうげんざか"),
+    .MenuText = PEK_TEXT("MainMenu", "かけぬけろ"),
+    .MenuName = "K3",
 };
 
 constinit const EventExport KakEvent{
     .Code = "Kak",
+    .MenuText = PEK_TEXT("MainMenu", "かけぬけろ"),
+    .MenuName = "K1",
     .Title = KakName,
     .ShortName = Sj<"ｶｹﾇｹﾛ">,
     .PlayId = SceneKakPlay,

@@ -3,6 +3,7 @@
 #include "events/ook/ook.h"
 
 #include "events/ook/ook_local.h"
+#include "lang/language.h"
 
 namespace pek {
 
@@ -32,16 +33,21 @@ constexpr TraceField OokTraceFields[] = {
 }  // namespace
 
 constinit const ScoreTableInfo OokScoreTable{
-    .Kind = HighScoreKind::Ook,
+    .Id = 2,
     .FileName = "ook.hsc",
+    .FileOrder = 3,
     .LowerIsBetter = true,
     .DefaultScore = 99999,
     .Unit = ScoreUnit::Time,
-    .Title = "おおおかさばき",
+    .Title = PEK_TEXT("HighScores", "おおおかさばき"),
+    .MenuText = PEK_TEXT("MainMenu", "おおおか"),
+    .MenuName = "K7",
 };
 
 constinit const EventExport OokEvent{
     .Code = "Ook",
+    .MenuText = PEK_TEXT("MainMenu", "おおおか"),
+    .MenuName = "K6",
     .Title = OokName,
     .ShortName = Sj<"ｵｵｵｶ">,
     .PlayId = SceneOokPlay,

@@ -3,6 +3,7 @@
 #include "events/tob/tob.h"
 
 #include "events/tob/tob_local.h"
+#include "lang/language.h"
 
 namespace pek {
 
@@ -33,16 +34,21 @@ constexpr TraceField TobTraceFields[] = {
 }  // namespace
 
 constinit const ScoreTableInfo TobScoreTable{
-    .Kind = HighScoreKind::Tob,
+    .Id = 1,
     .FileName = "tob.hsc",
+    .FileOrder = 2,
     .LowerIsBetter = false,
     .DefaultScore = 0,
     .Unit = ScoreUnit::Tiers,
-    .Title = "すーぱーとびばこ",
+    .Title = PEK_TEXT("HighScores", "すーぱーとびばこ"),
+    .MenuText = PEK_TEXT("MainMenu", "とびばこ"),
+    .MenuName = "K4",
 };
 
 constinit const EventExport TobEvent{
     .Code = "Tob",
+    .MenuText = PEK_TEXT("MainMenu", "とびばこ"),
+    .MenuName = "K2",
     .Title = TobName,
     .ShortName = Sj<"ﾄﾋﾞﾊﾞｺ">,
     .PlayId = SceneTobPlay,

@@ -33,6 +33,7 @@
 #include "text/glyphs.h"
 #include "text/sjis.h"
 #include "text/texts.h"
+#include "score_tables.h"
 
 namespace pek {
 namespace {
@@ -82,6 +83,8 @@ protected:
 
     void SetUp() override {
         UseHeadless(&host);
+        // The tables are the game's, as after its start.
+        UseSceneTable(&GameScenes);
         oldDir = fs::current_path();
         dir = fs::temp_directory_path() /
               ("pek_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -240,7 +243,7 @@ TEST_F(ShellStartupTest, ADrawingFileWithoutReadPermissionSaysSo) {
         return result.Message + "|" + std::to_string(static_cast<int>(result.Fault));
     });
     if (found.starts_with("!")) GTEST_SKIP() << found;
-    EXPECT_EQ(found, "ﾌｧｲﾙ man.ldt を読めません (" + std::string(std::strerror(EACCES)) + ")|" +
+    EXPECT_EQ(found, "ﾌｧｲﾙ man.ldt を読めません (読み取りの許可がありません)|" +
                          std::to_string(static_cast<int>(DataFileFault::Unreadable)));
 }
 

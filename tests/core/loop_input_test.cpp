@@ -45,13 +45,13 @@ protected:
         SetScene(SceneWithoutRoutine);
         ClearTexts();
         host.Now = 5000;
-        StartClock();
+        StartClock(host.Now);
         TickProbe = [this] { seen.push_back(ReadInput()); };
     }
 
     i32 Advance(std::uint32_t ms) {
         host.Now += ms;
-        return RunDueTicks();
+        return RunDueTicks(host.Now);
     }
     // One idle call exactly one tick later.
     InputSample OneTick() {
@@ -150,7 +150,7 @@ TEST_F(ShellInputTest, TickCountWrapIsHarmless) {
     for (std::uint32_t start : starts) {
         SCOPED_TRACE(start);
         host.Now = start;
-        StartClock();
+        StartClock(host.Now);
         seen.clear();
         EXPECT_EQ(Advance(40), 1);  // crosses the wrap point
         EXPECT_EQ(Advance(26), 1);  // 7 ms carried + 26
@@ -171,7 +171,7 @@ TEST_F(ShellInputTest, NestedIdleCallsRunEachTickOnce) {
         if (nested) return;
         nested = true;
         host.Now += 66;  // the dialog stays open for a while
-        nestedTicks = RunDueTicks();
+        nestedTicks = RunDueTicks(host.Now);
     };
     const std::uint32_t start = host.Now;
     EXPECT_EQ(Advance(70), 1);  // 2 ticks were due; the nested call took the second

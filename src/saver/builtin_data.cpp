@@ -1,8 +1,9 @@
-// Part of pekdata_builtin: fills the renderer's tables from the generated
-// compact lists. Called once by the saver window's creation.
+// Fills the renderer's tables from the generated compact lists (library
+// pekdata_builtin). Called once by the saver's start.
+#include "saver/builtin_data.h"
+
 #include "render/chain.h"
 #include "render/shapes.h"
-#include "saver/builtin_data.h"
 #include "text/glyphs.h"
 
 namespace pek {
