@@ -12,30 +12,26 @@
 namespace pek {
 namespace {
 
-// The test event's own record, scene ids and routines.
+// The test event's own record, scene ids and routines: a course, a reset, an
+// update and the drawing of its world; the kit builds the rest.
 struct SixthStateRecord {
     i32 Phase = 0;
     i32 Mode = 0;
     i32 Updates = 0;
     bool Drawn = false;
     std::array<i32, 3> Marks{};
+    i32 Zoom = 256;
 };
 SixthStateRecord SixthState;
+i32 SixthCourses = 0;  // courses laid
 
 constexpr i32 SixthPlay = 20, SixthAttract = -9;
 
-void SixthStartPlay() {
-    BeginEventScene(CaptureMode::Capture);
-    SixthState = SixthStateRecord{};
-    EnterEventScene(SixthPlay);
+void SixthCourse() {
+    SixthCourses += 1;
+    for (Link& link : Chain.Links) link = Link{};
 }
-void SixthStartAttract() {
-    BeginEventScene(CaptureMode::Keep);
-    SixthState = SixthStateRecord{.Mode = -1};
-    EnterEventScene(SixthAttract);
-}
-void SixthStartTitleCard() { StartTitleCardScene(SixthState.Phase, SixthPlay + 1); }
-void SixthStartInstructions() { SetScene(SixthPlay + 2); }
+void SixthReset(i32 mode) { SixthState = SixthStateRecord{.Mode = mode}; }
 void SixthUpdate() {
     SixthState.Updates += 1;
     SixthState.Phase += 2;
@@ -46,7 +42,6 @@ void SixthDraw() {
     MoveToScreen(0, 240);
     LineToScreen(639, 240);
 }
-void SixthTitleCardUpdate() { TitleCardStep(SixthState.Phase, Sj<"ﾃｽﾄ">, 100, SixthStartInstructions); }
 void SixthNothing() {}
 i32 SixthPoints(i32 result) { return result * 2; }
 
@@ -58,35 +53,35 @@ constexpr TraceField SixthTrace[] = {
     TraceNumbers("Marks", SixthState.Marks),
 };
 
-const EventExport SixthEvent{
+extern const EventExport SixthEvent;
+constinit const EventExport SixthEvent = KitEvent<SixthEvent>({
     .Code = "Tst",
     .Title = Sj<"ﾃｽﾄｲﾍﾞﾝﾄ">,
     .ShortName = Sj<"ﾃｽﾄ">,
     .PlayId = SixthPlay,
     .AttractId = SixthAttract,
-    .StartPlay = SixthStartPlay,
-    .StartAttract = SixthStartAttract,
-    .StartTitleCard = SixthStartTitleCard,
-    .StartInstructions = SixthStartInstructions,
+    .BuildCourse = SixthCourse,
+    .Reset = SixthReset,
     .Update = SixthUpdate,
-    .Draw = SixthDraw,
-    .TitleCardUpdate = SixthTitleCardUpdate,
+    .DrawWorld = SixthDraw,
+    .Zoom = &SixthState.Zoom,
+    .TitleCardX = 100,
     .TitleCardDraw = SixthNothing,
-    .InstructionsUpdate = SixthNothing,
-    .InstructionsDraw = SixthNothing,
+    .Instructions = {.LastTick = 30, .FirstCounter = 1},
     .Phase = &SixthState.Phase,
     .Mode = &SixthState.Mode,
     .ClearRecord = [] { SixthState = {}; },
     .Trace = SixthTrace,
     .Points = SixthPoints,
     .PointsRightX = 500,
-};
+});
 
 class SixthEventTest : public EventFixture {
 protected:
     void SetUp() override {
         EventFixture::SetUp();
         SixthState = {};
+        SixthCourses = 0;
         for (std::size_t i = 0; i < EventCount; ++i) events[i] = GameEvents[i];
         events[EventCount] = &SixthEvent;
         table = GameScenes;

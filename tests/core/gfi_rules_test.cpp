@@ -338,7 +338,7 @@ TEST(GfiPoints, DistanceTurnsIntoPointsCappedAt20000) {
 class GfiAttract : public GfiFixture {};
 
 TEST_F(GfiAttract, RunsWithoutCaptureReadoutsOrTablesAndEndsAfterPhase170) {
-    GfiStartAttract();
+    GfiEvent.StartAttract();
     ASSERT_EQ(CurrentScene(), SceneGfiAttract);
     EXPECT_TRUE(HasBanner(GfiName));
     EXPECT_TRUE(HasBanner("ｴﾌ2ｦｵｼﾃﾈ"_sj));
@@ -364,7 +364,7 @@ TEST_F(GfiAttract, RobotPressesOnlyWhileTheMatThrowsBack) {
     int bounces = 0;
     for (u32 seed = 1; seed <= 6; ++seed) {
         SeedRandom(seed);
-        GfiStartAttract();
+        GfiEvent.StartAttract();
         while (CurrentScene() == SceneGfiAttract) {
             const i32 phase = GfiState.Phase, fallSpeed = GfiState.FallSpeed;
             Tick();

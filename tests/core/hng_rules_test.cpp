@@ -378,7 +378,7 @@ TEST(HngPoints, MillimetresTurnIntoPoints) {
 
 TEST_F(HngSeries, ABestBelow5000MillimetresScoresNoPoints) {
     Scenes.ChallengeMode = true;
-    HngStartPlay();
+    HngEvent.StartPlay();
     for (int k = 0; k < 2; ++k) FinishAttempt(*this, 384);
     ScoreAttempt(*this, 384);  // 4992 mm
     EXPECT_EQ(Challenge.Points[EventHng], 0);
@@ -393,7 +393,7 @@ TEST_F(HngAttract, TheRobotPlaysOneAttemptAndLeavesOncePhasePasses170) {
     for (u32 seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
         SeedRandom(seed);
-        HngStartAttract();
+        HngEvent.StartAttract();
         ASSERT_EQ(CurrentScene(), SceneHngAttract);
         EXPECT_TRUE(HasBanner("ﾋﾄﾅｹﾞ"_sj));
         EXPECT_TRUE(HasBanner("ｴﾌ2ｦｵｼﾃﾈ"_sj));
@@ -418,7 +418,7 @@ TEST_F(HngAttract, TheRobotPlaysOneAttemptAndLeavesOncePhasePasses170) {
 }
 
 TEST_F(HngAttract, ARobotPressInTheResultStartsNoOtherAttempt) {
-    HngStartAttract();
+    HngEvent.StartAttract();
     HngState.Phase = 140;
     HngState.Mode = -500;
     HngState.SwingAngle = 0;  // the robot presses most often

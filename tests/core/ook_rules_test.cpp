@@ -55,9 +55,9 @@ TEST_F(OokStarts, EachStartResetsTheTugOfWar) {
         bool FinishMark;
     };
     const Case cases[] = {
-        {"play", OokStartPlay, true},
-        {"attract", OokStartAttract, false},
-        {"instructions", OokStartInstructions, false},
+        {"play", OokEvent.StartPlay, true},
+        {"attract", OokEvent.StartAttract, false},
+        {"instructions", OokEvent.StartInstructions, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -81,7 +81,7 @@ TEST_F(OokStarts, EachStartResetsTheTugOfWar) {
 class OokContestTest : public OokFixture {};
 
 TEST_F(OokContestTest, CaptionSlidesInWhileRubbingAndPressingDoNothing) {
-    OokStartPlay();
+    OokEvent.StartPlay();
     Tick();  // the first frame starts the caption
     ASSERT_EQ(OokState.Phase, 1);
     for (i32 phase = 1; phase < RunningPhase; ++phase) {
@@ -227,7 +227,7 @@ TEST_F(OokContestTest, RivalGainsStrengthOnlyInTheFirst20SecondsAndLateInTheInst
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         if (c.Instructions) {
-            OokStartInstructions();
+            OokEvent.StartInstructions();
             Tick();
             ASSERT_EQ(OokState.Phase, RunningPhase);
             OokState.Mode = c.Counter;
@@ -408,7 +408,7 @@ TEST_F(OokResult, LeavesOnAPressAfterPhase160OrByItselfAfter410) {
 class OokAttract : public OokFixture {};
 
 TEST_F(OokAttract, Lasts640TicksPullsAtRandomAndNeverFinishes) {
-    OokStartAttract();
+    OokEvent.StartAttract();
     OokState.LinkIndex = 400;  // far past where play would finish
     int ticks = 0, pulls = 0;
     while (CurrentScene() == SceneOokAttract && ticks < 1000) {

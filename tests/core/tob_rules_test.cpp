@@ -142,7 +142,7 @@ TEST_F(TobRun, SpringboardPressesTheHeroDownAndSpringsBack) {
 }
 
 TEST_F(TobRun, NeverPressingTakesOffAtTheBoxAndCrashes) {
-    TobStartPlay();
+    TobEvent.StartPlay();
     Tick();
     bool crashed = false;
     for (int guard = 0; guard < 400 && !crashed; ++guard) {
@@ -270,7 +270,7 @@ TEST_F(TobGame, ClosingLeavesOnAPressAfter120OrBy371AndStartsTheNextAttempt) {
     const Case cases[] = {{"no press", 0, 371}, {"pressing from 100", 100, 121}, {"a press at 200", 200, 200}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        TobStartPlay();
+        TobEvent.StartPlay();
         CloseAttemptAt(100, 1, 5);
         i32 left = -1;
         for (int guard = 0; guard < 400 && left < 0; ++guard) {
@@ -310,7 +310,7 @@ TEST_F(TobGame, BestOfThreeTakesTheEarliestOfEqualScores) {
         SCOPED_TRACE(c.Best);
         ResetHighScores(ScoreTableOf(HighScoreKind::Tob));
         host.AskedRows.clear();
-        TobStartPlay();
+        TobEvent.StartPlay();
         TobState.Series.Scores = {0, c.Scores[0], c.Scores[1], 0};
         CloseAttemptAt(120, 3, c.Scores[2]);
         Tick();
@@ -327,7 +327,7 @@ TEST_F(TobGame, BestOfThreeTakesTheEarliestOfEqualScores) {
 }
 
 TEST_F(TobGame, AfterTheThirdAttemptPlayReturnsToTheTitle) {
-    TobStartPlay();
+    TobEvent.StartPlay();
     CloseAttemptAt(300, 3, 4);
     Tick(0, Button::Press);
     EXPECT_EQ(CurrentScene(), SceneTitle);
@@ -363,7 +363,7 @@ TEST_F(TobAttract, LeavesAtClosingPhase151WithoutCaptureOrTable) {
     for (u32 seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
         SeedRandom(seed);
-        TobStartAttract();
+        TobEvent.StartAttract();
         EXPECT_TRUE(HasBanner("ｽｰﾊﾟｰﾄﾋﾞﾊﾞｺ"_sj));
         EXPECT_TRUE(HasBanner("ｴﾌ2ｦｵｼﾃﾈ"_sj));
         EXPECT_EQ(RunToTheTitle(), 151);
@@ -376,7 +376,7 @@ TEST_F(TobAttract, LeavesAtClosingPhase151WithoutCaptureOrTable) {
 }
 
 TEST_F(TobAttract, LeavesAfterACrashToo) {
-    TobStartAttract();
+    TobEvent.StartAttract();
     TobState.Phase = RunningPhase;
     TobState.LinkIndex = 120;  // too close to the box for the robot's random take-off
     bool crashed = false;

@@ -1,6 +1,6 @@
-// The fire escape's rules: the building, the run state and its reset, the
-// start routines of play and attract play, and the per-tick update that the
-// scene table runs for scenes 13 and -6 (and the instructions for scene 15).
+// The fire escape's rules: the building, the run state and its reset, and the
+// per-tick update that the scene table runs for scenes 13 and -6 (and the
+// instructions for scene 15).
 #include <array>
 #include <string_view>
 
@@ -148,7 +148,7 @@ void GfiOnTheMat(const EventInput& in) {
 
 // Phase 51: the hero tumbles off the mat and the ambulance knocks the
 // rescuers away.
-void GfiAmbulance() {
+void GfiAmbulance(const EventInput&) {
     GfiStateRecord& g = GfiState;
     g.Zoom += (80 - g.Zoom) / 8;
     g.Drop = WrapAdd(g.Drop, g.FallSpeed);
@@ -193,22 +193,18 @@ void GfiResult(const EventInput& in) {
     if (ResultEnds(g.Phase, 140, 390, in.Pressed())) LeaveEvent(GfiEvent);
 }
 
-void GfiPhaseStep(const EventInput& in) {
-    GfiStateRecord& g = GfiState;
-    if (g.Phase >= GfiCaptionPhase && g.Phase < GfiRoofPhase) {
-        CaptionStep(g.Phase, "ｶｼﾞﾀﾞ"_sj, "ﾆｹﾞﾛ"_sj);
-    } else if (g.Phase == GfiRoofPhase) {
-        GfiRoofRun(in);
-    } else if (g.Phase == GfiAirPhase) {
-        GfiInTheAir(in);
-    } else if (g.Phase == GfiMatPhase) {
-        GfiOnTheMat(in);
-    } else if (g.Phase == GfiAmbulancePhase) {
-        GfiAmbulance();
-    } else if (g.Phase >= GfiResultPhase && g.Phase <= GfiLastDrawnPhase) {
-        GfiResult(in);
-    }
-}
+void GfiCaption(const EventInput&) { CaptionStep(GfiState.Phase, "ｶｼﾞﾀﾞ"_sj, "ﾆｹﾞﾛ"_sj); }
+
+// The caption, the run over the roof, the air, the mat, the missed bounce and
+// the result.
+constexpr PhaseRow GfiPhases[] = {
+    {GfiCaptionPhase, GfiRoofPhase - 1, GfiCaption},
+    {GfiRoofPhase, GfiRoofPhase, GfiRoofRun},
+    {GfiAirPhase, GfiAirPhase, GfiInTheAir},
+    {GfiMatPhase, GfiMatPhase, GfiOnTheMat},
+    {GfiAmbulancePhase, GfiAmbulancePhase, GfiAmbulance},
+    {GfiResultPhase, GfiLastDrawnPhase, GfiResult},
+};
 
 // Flames crackle up from the roof while the hero is still far from its edge.
 void PostFlame() {
@@ -254,18 +250,6 @@ void ResetGfiState(i32 mode) {
     Chain.BaseAngle = 0;
 }
 
-void GfiStartPlay() { StartEventScene(CaptureMode::Capture, BuildBuilding, ResetGfiState, 0, SceneGfiPlay); }
-
-void GfiStartAttract() {
-    StartEventScene(CaptureMode::Keep, BuildBuilding, ResetGfiState, -1, SceneGfiAttract);
-    PostAttractBanners(GfiName);
-}
-
-void GfiBeginClip() {
-    StartEventScene(CaptureMode::Keep, BuildBuilding, ResetGfiState, GfiState.Mode, SceneGfiAttract);
-    GfiState.Phase = GfiRoofPhase;
-}
-
 void GfiRestartClipAttempt() { GfiState.Distance = 0; }
 
 i32 GfiPoints(i32 distance) {
@@ -276,7 +260,7 @@ i32 GfiPoints(i32 distance) {
 void GfiUpdate() {
     EventInput in;
     if (!ReadGfiInput(in)) return;
-    GfiPhaseStep(in);
+    RunPhaseStep(GfiPhases, GfiState.Phase, in);
     if (GfiState.Mode == 0) GfiReadouts();
     FollowChainAngle(GfiState.LinkIndex);
 }

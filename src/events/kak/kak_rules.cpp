@@ -1,6 +1,6 @@
-// The street race's rules: the street, the race state and its reset, the
-// start routines of play and attract play, and the per-tick update that the
-// scene table runs for scenes 1 and -2 (and the instructions for scene 3).
+// The street race's rules: the street, the race state and its reset, and the
+// per-tick update that the scene table runs for scenes 1 and -2 (and the
+// instructions for scene 3).
 #include <array>
 #include <string_view>
 
@@ -70,7 +70,9 @@ EventInput ReadKakInput() {
     return in;
 }
 
-void KakRunning() {
+void KakCaption(const EventInput&) { CaptionStep(KakState.Phase, "ﾖｰｲ"_sj, "ﾄﾞﾝ"_sj); }
+
+void KakRunning(const EventInput&) {
     KakStateRecord& k = KakState;
     k.LinkOffset += k.Speed;
     k.TimeMs = WrapAdd(k.TimeMs, TickMs);  // every running tick counts 33 ms
@@ -115,6 +117,13 @@ void KakAfterGoal(const EventInput& in) {
     // Ticks since the goal: a press leaves from 161 on, the result ends by itself after 410.
     if (ResultEnds(WrapNeg(k.Phase), 160, 410, in.Pressed())) LeaveEvent(KakEvent);
 }
+
+// The caption before the start, the race, and the run-on after the goal.
+constexpr PhaseRow KakPhases[] = {
+    {1, RunningPhase - 1, KakCaption},
+    {RunningPhase, RunningPhase, KakRunning},
+    {LowestPhase, -1, KakAfterGoal},
+};
 
 void KakMove() {
     KakStateRecord& k = KakState;
@@ -231,18 +240,6 @@ void ResetKakState(i32 mode) {
     Chain.BaseAngle = 0;
 }
 
-void KakStartPlay() { StartEventScene(CaptureMode::Capture, BuildStreet, ResetKakState, 0, SceneKakPlay); }
-
-void KakStartAttract() {
-    StartEventScene(CaptureMode::Keep, BuildStreet, ResetKakState, -1, SceneKakAttract);
-    PostAttractBanners(KakName);
-}
-
-void KakBeginClip() {
-    StartEventScene(CaptureMode::Keep, BuildStreet, ResetKakState, KakState.Mode, SceneKakAttract);
-    KakState.Phase = RunningPhase;
-}
-
 i32 KakPoints(i32 timeMs) {
     if (timeMs <= BestTimeMs) return MostPoints;
     const i32 points = 20000000 / (timeMs - BestTimeMs);
@@ -253,13 +250,7 @@ void KakUpdate() {
     KakStateRecord& k = KakState;
     const i32 stepCountAtStart = k.StepCount;
     const EventInput in = ReadKakInput();
-    if (k.Phase >= 1 && k.Phase < RunningPhase) {
-        CaptionStep(k.Phase, "ﾖｰｲ"_sj, "ﾄﾞﾝ"_sj);
-    } else if (k.Phase == RunningPhase) {
-        KakRunning();
-    } else if (k.Phase < 0) {
-        KakAfterGoal(in);
-    }
+    RunPhaseStep(KakPhases, k.Phase, in);
     KakMove();
     const bool stumbling = KakStumble(stepCountAtStart);
     KakJump(in);

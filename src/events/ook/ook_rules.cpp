@@ -1,6 +1,6 @@
-// The tug of war's rules: the field, the contest state and its reset, the
-// start routines of play and attract play, and the per-tick update that the
-// scene table runs for scenes 10 and -5 (and the instructions for scene 12).
+// The tug of war's rules: the field, the contest state and its reset, and the
+// per-tick update that the scene table runs for scenes 10 and -5 (and the
+// instructions for scene 12).
 #include <array>
 #include <string_view>
 
@@ -194,6 +194,16 @@ void OokResult(const EventInput& in) {
     if (ResultEnds(o.Phase, ResultMinimum, ResultMaximum, in.Pressed())) LeaveEvent(OokEvent);
 }
 
+void OokCaption(const EventInput&) { CaptionStep(OokState.Phase, "ｵｻﾊﾞｷ"_sj, "ｶｲｼ"_sj); }
+
+// The caption, the contest and the result. The result has no upper end:
+// however long the name entry stays open, it still leaves once it has closed.
+constexpr PhaseRow OokPhases[] = {
+    {1, RunningPhase - 1, OokCaption},
+    {RunningPhase, RunningPhase, OokContest},
+    {OokResultPhase, HighestPhase, OokResult},
+};
+
 // The distance still to go and the contest clock, in play before the finish.
 void OokReadouts() {
     const OokStateRecord& o = OokState;
@@ -223,29 +233,6 @@ void ResetOokState(i32 mode) {
     OokState.Mode = mode;
 }
 
-void OokStartPlay() {
-    BeginEventScene(CaptureMode::Capture);
-    BuildTugField(FinishMark::With);
-    ResetOokState(0);
-    EnterEventScene(SceneOokPlay);
-}
-
-void OokStartAttract() {
-    BeginEventScene(CaptureMode::Keep);
-    BuildTugField(FinishMark::Without);
-    ResetOokState(-1);
-    EnterEventScene(SceneOokAttract);
-    PostAttractBanners(OokName);
-}
-
-void OokBeginClip() {
-    BeginEventScene(CaptureMode::Keep);
-    BuildTugField(FinishMark::Without);
-    ResetOokState(OokState.Mode);
-    EnterEventScene(SceneOokAttract);
-    OokState.Phase = RunningPhase;
-}
-
 i32 OokProgress() {
     const OokStateRecord& o = OokState;
     return WrapAdd(WrapAdd(WrapMul(32, o.LinkIndex), o.LinkOffset), o.HeroRope);
@@ -265,15 +252,7 @@ void OokUpdate() {
     OokStateRecord& o = OokState;
     const EventInput in = ReadOokInput();
     if (o.Mode > 0 && ScriptStandsStill(OokScript, o.Mode)) return;
-    if (o.Phase >= 1 && o.Phase < RunningPhase) {
-        CaptionStep(o.Phase, "ｵｻﾊﾞｷ"_sj, "ｶｲｼ"_sj);
-    } else if (o.Phase == RunningPhase) {
-        OokContest(in);
-    } else if (o.Phase >= OokResultPhase) {
-        // No upper end: however long the name entry stays open, the result
-        // still leaves once it has closed.
-        OokResult(in);
-    }
+    RunPhaseStep(OokPhases, o.Phase, in);
     if (o.Phase < OokResultPhase && o.Mode == 0) OokReadouts();
     FollowChainAngle(o.LinkIndex);
 }

@@ -1,7 +1,6 @@
-// The vaulting box's rules: the runway, the event's state and its reset, the
-// start routines of play, the next attempt and attract play, and the per-tick
-// update that the scene table runs for scenes 7 and -4 (and the instructions
-// for scene 9).
+// The vaulting box's rules: the runway, the event's state and its resets, the
+// start of the next attempt, and the per-tick update that the scene table runs
+// for scenes 7 and -4 (and the instructions for scene 9).
 #include <array>
 #include <string_view>
 
@@ -81,7 +80,7 @@ i32 Gravity(const EventInput& in) {
     return g < 24 ? 24 : g;
 }
 
-void TobCaption() {
+void TobCaption(const EventInput&) {
     TobStateRecord& t = TobState;
     if (t.Phase == 1) PostEarlierScores(t.Series, PostPlainAttemptScore);
     CaptionStep(t.Phase, AttemptCaption(t.Series.Attempt), "ｺﾞｳ"_sj);
@@ -129,7 +128,7 @@ void TobLandOnSpringboard() {
     Chain.Links[TobSpringboardLink].LinkShape = 8;
 }
 
-void TobJump() {
+void TobJump(const EventInput&) {
     TobStateRecord& t = TobState;
     t.LinkOffset += t.Speed;
     t.Zoom += (256 - t.Zoom) / 8;
@@ -145,7 +144,7 @@ void TobJump() {
     }
 }
 
-void TobSpringboard() {
+void TobSpringboard(const EventInput&) {
     TobStateRecord& t = TobState;
     t.Pose = 20;
     t.Zoom += (128 - t.Zoom) / 8;
@@ -192,7 +191,7 @@ void TobLastTier(const EventInput& in) {
 }
 
 // Over the top of the stack and off its far side.
-void TobWalkOver() {
+void TobWalkOver(const EventInput&) {
     TobStateRecord& t = TobState;
     t.LinkOffset += t.LinkIndex < 127 ? 24 : 8;
     t.Height += 2;
@@ -265,7 +264,7 @@ void TobClosing(const EventInput& in) {
     }
 }
 
-void TobCrashed() {
+void TobCrashed(const EventInput&) {
     TobStateRecord& t = TobState;
     FadeWorld();
     t.Pose = 22;
@@ -275,28 +274,19 @@ void TobCrashed() {
     if (t.Phase > LastCrashPhase) t.Phase = 99;
 }
 
-void TobPhaseStep(const EventInput& in) {
-    const i32 p = TobState.Phase;
-    if (p >= 1 && p < RunningPhase) {
-        TobCaption();
-    } else if (p == RunningPhase) {
-        TobRunUp(in);
-    } else if (p == 49) {
-        TobJump();
-    } else if (p >= 50 && p <= 54) {
-        TobSpringboard();
-    } else if (p == 55) {
-        TobRise(in);
-    } else if (p == 56) {
-        TobLastTier(in);
-    } else if (p == 57) {
-        TobWalkOver();
-    } else if (p >= FirstClosingPhase && p < CrashPhase) {
-        TobClosing(in);
-    } else if (p >= CrashPhase && p <= 1024) {
-        TobCrashed();
-    }
-}
+// The attempt's caption, the run-up, the jump, the springboard, the rise, the
+// last tier, the walk over the top, the closing and the crash.
+constexpr PhaseRow TobPhases[] = {
+    {1, RunningPhase - 1, TobCaption},
+    {RunningPhase, RunningPhase, TobRunUp},
+    {49, 49, TobJump},
+    {50, 54, TobSpringboard},
+    {55, 55, TobRise},
+    {56, 56, TobLastTier},
+    {57, 57, TobWalkOver},
+    {FirstClosingPhase, CrashPhase - 1, TobClosing},
+    {CrashPhase, 1024, TobCrashed},
+};
 
 // Falling tiers settle by 64 per tick onto their resting heights.
 void SettleTiers() {
@@ -352,17 +342,10 @@ void ResetTobState(i32 mode) {
     for (i32 k = 0; k < TobTierCount; ++k) TobState.TierHeight[static_cast<std::size_t>(k)] = 512 + TierUnits * k;
 }
 
-void BeginTobSeries(i32 mode) {
-    BuildRunway();
+void ResetTobSeries(i32 mode) {
     ResetTobState(mode);
     TobState.Series.Attempt = 1;
     TobState.Score = 0;
-}
-
-void TobStartPlay() {
-    BeginEventScene(CaptureMode::Capture);
-    BeginTobSeries(0);
-    EnterEventScene(SceneTobPlay);
 }
 
 // The scene stays 7 and the course as it is; the caller has advanced the attempt.
@@ -371,20 +354,6 @@ void TobStartNextAttempt() {
     ResetTobState(0);
     TobState.Score = 0;
     EventWorld.FadeLevel = 255;
-}
-
-void TobStartAttract() {
-    BeginEventScene(CaptureMode::Keep);
-    BeginTobSeries(-1);
-    EnterEventScene(SceneTobAttract);
-    PostAttractBanners(TobName);
-}
-
-void TobBeginClip() {
-    BeginEventScene(CaptureMode::Keep);
-    BeginTobSeries(-1);
-    EnterEventScene(SceneTobAttract);
-    TobState.Phase = RunningPhase;
 }
 
 void TobRestartClipAttempt() {
@@ -403,7 +372,7 @@ i32 TobPoints(i32 best) {
 void TobUpdate() {
     const EventInput in = ReadTobInput();
     if (TobState.Mode > 0 && ScriptStandsStill(TobScript, TobState.Mode)) return;
-    TobPhaseStep(in);
+    RunPhaseStep(TobPhases, TobState.Phase, in);
     TobReadouts();
     FollowChainAngle(TobState.LinkIndex);
 }
