@@ -89,13 +89,19 @@ void EnterEventScene(i32 scene) {
     SetScene(scene);
 }
 
+// The state at a start with Mode `mode`, a series from its first attempt.
+void ResetEvent(const EventExport& event, i32 mode) {
+    event.Reset(mode);
+    if (event.Series) event.Series->Attempt = 1;
+}
+
 // The whole start of a play, attract play or clip in that order:
 // BeginEventScene, the course, the state reset with Mode `mode`, EnterEventScene.
 void StartEventScene(const EventExport& event, CaptureMode capture, SceneRoutine buildCourse, i32 mode,
                      i32 scene) {
     BeginEventScene(capture);
     buildCourse();
-    event.Reset(mode);
+    ResetEvent(event, mode);
     EnterEventScene(scene);
 }
 
@@ -146,7 +152,10 @@ void StartEventInstructions(const EventExport& event) {
     const InstructionsRecipe& recipe = event.Instructions;
     if (!recipe.KeepTexts) BeginEventScene(CaptureMode::Keep);
     (recipe.BuildCourse ? recipe.BuildCourse : event.BuildCourse)();
-    (recipe.Reset ? recipe.Reset : event.Reset)(recipe.FirstCounter);
+    if (recipe.KeepAttempt)
+        event.Reset(recipe.FirstCounter);
+    else
+        ResetEvent(event, recipe.FirstCounter);
     EnterEventScene(event.PlayId + 2);
 }
 
@@ -207,7 +216,33 @@ void PostSpeedReadout(i32& shownSpeed, i32 speed, const SpeedReadoutStyle& style
     PostBanner(style.Unit, 540, 420, 50, 1);
 }
 
+void PostClockReadout(i32 ms) {
+    PostBanner(ThreeDigits(ms % 1000), 500, 0, 48, 1);
+    PostNumberBanner(ms / 1000, 410, 0, 48, 1);
+    PostBanner("ﾋﾞｮｳ"_sj, 420, 24, 24, 1);
+}
+
 void PostRecordBanner() { PostBanner("ｷﾛｸ"_sj, 32, 100, 64, 170); }
+
+bool PostTimedResult(i32 t, i32 ms) {
+    switch (t) {
+        case 128: PostRecordBanner(); break;
+        case 140: PostNumberBanner(ms / 1000, 220, 200, 64, 160); break;
+        case 150: PostBanner("ﾋﾞｮｳ"_sj, 240, 210, 52, 150); break;
+        case 160: PostBanner(ThreeDigits(ms % 1000), 400, 200, 64, 140); return true;
+        default: break;
+    }
+    return false;
+}
+
+bool PostScoredResult(const ScoredResult& result, i32 phase) {
+    if (ClipHidesResult(phase == result.Record)) return false;
+    if (phase == result.Record) PostRecordBanner();
+    if (phase == result.Number) result.PostNumber();
+    if (phase != result.Unit) return false;
+    PostBanner(result.UnitText, 420, 220, 32, 150);
+    return true;
+}
 
 // --- results and the hand-over ----------------------------------------------
 
@@ -311,6 +346,23 @@ i32 BestAttempt(const AttemptSeries& series) {
         }
     }
     return best;
+}
+
+bool EnterAttemptScore(AttemptSeries& series, i32 score) {
+    const i32 a = series.Attempt;
+    if (a >= 1 && a <= AttemptCount) series.Scores[static_cast<std::size_t>(a)] = score;
+    return a == AttemptCount;
+}
+
+void EndAttempt(const EventExport& event) {
+    event.Series->Attempt += 1;
+    if (event.Series->Attempt > AttemptCount) {
+        LeaveEvent(event);
+        return;
+    }
+    ClearTexts();
+    event.Reset(0);
+    EventWorld.FadeLevel = 255;
 }
 
 i32 PostSeriesResult(const AttemptSeries& series, PostAttemptScore post) {

@@ -133,8 +133,8 @@ bool ScriptStandsStill(const InstructionScript& script, i32 mode);
 // (loop/event_export.h). KitEvent binds each to the event's export as the
 // plain routine the dispatcher calls.
 //
-// Play: capture the mouse, clear the texts, play's course, Reset(0),
-// FadeLevel 255 and the play scene.
+// Play: capture the mouse, clear the texts, play's course, Reset(0) (and a
+// series' first attempt), FadeLevel 255 and the play scene.
 void StartEventPlay(const EventExport& event);
 // Attract play: as play but without the capture, the course BuildCourse,
 // Reset(-1), the robot's counter 0, and the two banners of attract play.
@@ -146,8 +146,8 @@ void BeginEventClip(const EventExport& event);
 // FadeLevel 255, Phase (its tick counter) 0 and the title card's scene.
 void StartEventTitleCard(const EventExport& event);
 // The instructions, the mouse as the title card left it: the texts cleared
-// (unless KeepTexts), their course, their reset with FirstCounter, FadeLevel
-// 255 and the instructions' scene.
+// (unless KeepTexts), their course, Reset(FirstCounter) (and a series' first
+// attempt unless KeepAttempt), FadeLevel 255 and the instructions' scene.
 void StartEventInstructions(const EventExport& event);
 
 // One frame of play and attract play: the first frame moves a Phase of 0 on
@@ -229,8 +229,29 @@ inline constexpr SpeedReadoutStyle RunningSpeedReadout{Sj<"ﾏｲﾆﾁ">, 14, S
 // at x 520 in size 64, and the unit at (540, 420).
 void PostSpeedReadout(i32& shownSpeed, i32 speed, const SpeedReadoutStyle& style = RunningSpeedReadout);
 
+// The race clock of play at the top right: the seconds ending at x 410, the
+// milliseconds at 500 in size 48, "ﾋﾞｮｳ" under them.
+void PostClockReadout(i32 ms);
+
 // The "ｷﾛｸ" (record) banner that opens every result.
 void PostRecordBanner();
+
+// The texts of a timed result (kak, ook) on its tick `t`: "ｷﾛｸ" at 128, the
+// seconds of `ms` at 140, "ﾋﾞｮｳ" at 150 and the milliseconds at 160. True at
+// 160, where the result counts.
+bool PostTimedResult(i32 t, i32 ms);
+
+// The timeline of a result that shows one number (tob, hng, gfi): "ｷﾛｸ" at
+// Record, the number at Number (its own routine posts it) and at Unit its unit
+// beside it at (420, 220).
+struct ScoredResult {
+    i32 Record = 0, Number = 0, Unit = 0;
+    SceneRoutine PostNumber = nullptr;
+    std::string_view UnitText{};
+};
+// The texts of that timeline on the tick that reached `phase`; true at Unit,
+// where the result counts. A clip shows none of them and ends at Record.
+bool PostScoredResult(const ScoredResult& result, i32 phase);
 
 // --- results -------------------------------------------------------------------
 
@@ -295,6 +316,15 @@ void PostEarlierScores(const AttemptSeries& series, PostAttemptScore post);
 // The attempt with the best score, scanning from the first and replacing only
 // on a strictly larger one: the earliest of equal scores.
 i32 BestAttempt(const AttemptSeries& series);
+
+// The running attempt's score into its row (attempts 1..3); true after the
+// third, when the series' result follows.
+bool EnterAttemptScore(AttemptSeries& series, i32 score);
+
+// After an attempt's result: the next attempt of the event's series on the
+// same course (the texts cleared, its Reset with Mode 0, FadeLevel 255; its
+// caption starts with the next frame), or after the third the event's end.
+void EndAttempt(const EventExport& event);
 
 // The series' result: the third score in its row and "ﾕｱﾍﾞｽﾄ" beside the best.
 // Returns the best score.

@@ -21,6 +21,7 @@
 namespace pek {
 
 struct ScoreTableInfo;  // scores/hiscore.h
+struct AttemptSeries;   // events/event.h
 
 // A start, update or draw routine: what the dispatcher calls.
 using SceneRoutine = void (*)();
@@ -32,9 +33,9 @@ using ResetRoutine = void (*)(i32 mode);
 struct InstructionsRecipe {
     i32 LastTick = 0;      // play starts in the tick whose counter passes it (or on a press)
     i32 FirstCounter = 0;  // the counter (Mode) at their start; 0 reads the player's input once
-    bool KeepTexts = false;  // the title card's texts stay; otherwise they are cleared
+    bool KeepTexts = false;    // the title card's texts stay; otherwise they are cleared
+    bool KeepAttempt = false;  // a series' attempt stays as it was; otherwise the first
     SceneRoutine BuildCourse = nullptr;  // a demonstration course of their own; null: the event's
-    ResetRoutine Reset = nullptr;        // a reset of their own; null: the event's
 };
 
 // How a saver's clip of the event begins: Base + RandInt(Range) updates of
@@ -53,10 +54,12 @@ struct EventExport {
     i32 PlayId = 0;
     i32 AttractId = 0;
 
-    // --- its course and its state at a start (play, attract play, clip)
+    // --- its course and its state at a start (play, attract play, clip) and
+    // at a series' next attempt
     SceneRoutine BuildCourse = nullptr;      // lays its course on the chain
     SceneRoutine BuildPlayCourse = nullptr;  // play's own course where it differs; null: BuildCourse
     ResetRoutine Reset = nullptr;
+    AttemptSeries* Series = nullptr;  // a three-attempt event's series, from the first at a start; null: none
     i32* RobotCounter = nullptr;  // its attract robot's own counter, 0 at the start of attract play and clips
 
     // --- start routines (built)

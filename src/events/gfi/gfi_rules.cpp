@@ -167,21 +167,10 @@ void GfiAmbulance(const EventInput&) {
     }
 }
 
-// The result texts by the Phase just reached.
-void GfiResultTexts() {
-    GfiStateRecord& g = GfiState;
-    if (ClipHidesResult(g.Phase == RecordPhase)) return;
-    const i32 millimetres = WrapMul(GfiMillimetresPerUnit, g.Distance);
-    switch (g.Phase) {
-        case RecordPhase: PostRecordBanner(); break;
-        case 130: PostNumberBanner(millimetres, 400, 200, 50, 160); break;
-        case 140:
-            PostBanner("ﾐﾘ"_sj, 420, 220, 32, 150);
-            OfferResult(GfiEvent, g.Mode, GfiPoints(g.Distance), millimetres);
-            break;
-        default: break;
-    }
-}
+// The result's texts: the distance, "ﾐﾘ", and the result counts.
+void PostResultDistance() { PostNumberBanner(WrapMul(GfiMillimetresPerUnit, GfiState.Distance), 400, 200, 50, 160); }
+constexpr ScoredResult RunResult{
+    .Record = RecordPhase, .Number = 130, .Unit = 140, .PostNumber = PostResultDistance, .UnitText = Sj<"ﾐﾘ">};
 
 // Phases 52..1000: the result, then the next step of the run or the title.
 void GfiResult(const EventInput& in) {
@@ -189,7 +178,8 @@ void GfiResult(const EventInput& in) {
     g.Phase += 1;
     g.Zoom += (200 - g.Zoom) / 16;
     if (g.Phase > 118) FadeWorld();
-    GfiResultTexts();
+    if (PostScoredResult(RunResult, g.Phase))
+        OfferResult(GfiEvent, g.Mode, GfiPoints(g.Distance), WrapMul(GfiMillimetresPerUnit, g.Distance));
     if (ResultEnds(g.Phase, 140, 390, in.Pressed())) LeaveEvent(GfiEvent);
 }
 

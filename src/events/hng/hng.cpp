@@ -50,7 +50,8 @@ constinit const EventExport HngEvent = KitEvent<HngEvent>({
     .PlayId = SceneHngPlay,
     .AttractId = SceneHngAttract,
     .BuildCourse = BuildCliff,
-    .Reset = ResetHngSeries,
+    .Reset = ResetHngState,
+    .Series = &HngState.Series,
     .RobotCounter = &HngState.RobotHold,
     .Update = HngUpdate,
     .DrawWorld = DrawHngWorld,
@@ -58,7 +59,7 @@ constinit const EventExport HngEvent = KitEvent<HngEvent>({
     .TitleCardX = 200,
     .TitleCardDraw = HngTitleCardDraw,
     // The demonstration leaves the attempt of the series as it was.
-    .Instructions = {.LastTick = 360, .FirstCounter = 1, .Reset = ResetHngState},
+    .Instructions = {.LastTick = 360, .FirstCounter = 1, .KeepAttempt = true},
     .Phase = &HngState.Phase,
     .Mode = &HngState.Mode,
     .ClearRecord = [] { HngState = {}; },

@@ -78,9 +78,6 @@ void BuildCliff();
 // The state at the start of an attempt: Attempt, its scores and a falling
 // hero's place stay.
 void ResetHngState(i32 mode);
-// The state at the start of a series: ResetHngState and the first attempt.
-void ResetHngSeries(i32 mode);
-void HngStartNextAttempt();
 void HngUpdate();
 // The points of the challenge run for a best distance in millimetres.
 i32 HngPoints(i32 millimetres);

@@ -1,6 +1,6 @@
-// The person throw's rules: the cliff, the state and its resets, the start of
-// the next attempt, and the per-tick update that the scene table runs for
-// scenes 4 and -3 (and the instructions for 6).
+// The person throw's rules: the cliff, the state and its resets, and the
+// per-tick update that the scene table runs for scenes 4 and -3 (and the
+// instructions for 6).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -268,30 +268,10 @@ void HngGameResult() {
     OfferResult(HngEvent, h.Mode, HngPoints(mm), mm);
 }
 
-// The result texts by the Phase just reached.
-void HngResultTexts() {
-    HngStateRecord& h = HngState;
-    if (ClipHidesResult(h.Phase == RecordPhase)) return;
-    switch (h.Phase) {
-        case RecordPhase: PostRecordBanner(); break;
-        case 140: PostMillimetres(h.Distance, 400, 200, 50, 160, 20); break;
-        case 150:
-            PostBanner("ﾐﾘ"_sj, 420, 220, 32, 150);
-            h.Series.Scores[static_cast<std::size_t>(h.Series.Attempt)] = h.Distance;
-            if (h.Series.Attempt == AttemptCount) HngGameResult();
-            break;
-        default: break;
-    }
-}
-
-void HngAfterAttempt() {
-    HngStateRecord& h = HngState;
-    h.Series.Attempt += 1;
-    if (h.Series.Attempt <= AttemptCount)
-        HngStartNextAttempt();
-    else
-        LeaveEvent(HngEvent);
-}
+// The result's texts: the distance with its sign, "ﾐﾘ", the attempt's score.
+void PostResultDistance() { PostMillimetres(HngState.Distance, 400, 200, 50, 160, 20); }
+constexpr ScoredResult AttemptResult{
+    .Record = RecordPhase, .Number = 140, .Unit = 150, .PostNumber = PostResultDistance, .UnitText = Sj<"ﾐﾘ">};
 
 // The result of an attempt. Attract play leaves by its own rule only: its
 // robot must not start another attempt, which would be one of live play.
@@ -300,8 +280,8 @@ void HngResultStep(const EventInput& in) {
     h.Zoom += (256 - h.Zoom) / 64;
     h.Phase = WrapAdd(h.Phase, 1);
     if (h.Phase > 128) FadeWorld();
-    HngResultTexts();
-    if (h.Mode >= 0 && ResultEnds(h.Phase, 150, 400, in.Pressed())) HngAfterAttempt();
+    if (PostScoredResult(AttemptResult, h.Phase) && EnterAttemptScore(h.Series, h.Distance)) HngGameResult();
+    if (h.Mode >= 0 && ResultEnds(h.Phase, 150, 400, in.Pressed())) EndAttempt(HngEvent);
 }
 
 // The attempt's caption, the swing, the aim, the flight, the landing or the
@@ -379,18 +359,6 @@ void ResetHngState(i32 mode) {
     h.Distance = 32 * HngStartLink - EdgePosition;
     h.Mode = mode;
     Chain.BaseAngle = 0;
-}
-
-void ResetHngSeries(i32 mode) {
-    ResetHngState(mode);
-    HngState.Series.Attempt = 1;
-}
-
-// The same cliff, the next attempt.
-void HngStartNextAttempt() {
-    ClearTexts();
-    ResetHngState(0);
-    EventWorld.FadeLevel = 255;
 }
 
 void HngRestartClipAttempt() {

@@ -86,20 +86,11 @@ void KakRunning(const EventInput&) {
     if (k.LinkIndex > KakGoalLink) k.Phase = -1;
 }
 
-// The result texts by the Phase just reached.
+// The result texts by the Phase just reached, counting down from -1.
 void KakResultTexts() {
     KakStateRecord& k = KakState;
     if (ClipHidesResult(false)) return;  // a clip of the race ends only by its cut
-    switch (k.Phase) {
-        case -128: PostRecordBanner(); break;
-        case -140: PostNumberBanner(k.TimeMs / 1000, 220, 200, 64, 160); break;
-        case -150: PostBanner("ﾋﾞｮｳ"_sj, 240, 210, 52, 150); break;
-        case -160:
-            PostBanner(ThreeDigits(k.TimeMs % 1000), 400, 200, 64, 140);
-            OfferResult(KakEvent, k.Mode, KakPoints(k.TimeMs), k.TimeMs);
-            break;
-        default: break;
-    }
+    if (PostTimedResult(WrapNeg(k.Phase), k.TimeMs)) OfferResult(KakEvent, k.Mode, KakPoints(k.TimeMs), k.TimeMs);
 }
 
 void KakAfterGoal(const EventInput& in) {
@@ -193,9 +184,7 @@ void KakChoosePose(bool stumbling) {
 void KakReadouts() {
     KakStateRecord& k = KakState;
     PostSpeedReadout(k.ShownSpeed, k.Speed);
-    PostBanner(ThreeDigits(k.TimeMs % 1000), 500, 0, 48, 1);
-    PostNumberBanner(k.TimeMs / 1000, 410, 0, 48, 1);
-    PostBanner("ﾋﾞｮｳ"_sj, 420, 24, 24, 1);
+    PostClockReadout(k.TimeMs);
 }
 
 }  // namespace

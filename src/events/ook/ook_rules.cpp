@@ -163,21 +163,11 @@ void OokContest(const EventInput& in) {
 void OokResultTexts() {
     const OokStateRecord& o = OokState;
     if (ClipHidesResult(false)) return;  // a clip never finishes the contest anyway
-    switch (o.Phase) {
-        case 72: {
-            const std::string_view remark = RandomText(MiddleRemarks);
-            PostFloatingText(remark, WrapAdd(WrapAdd(o.HeroRope, o.HeroBody), OokMiddleX), MiddleY, 56, 0);
-            break;
-        }
-        case 128: PostRecordBanner(); break;
-        case 140: PostNumberBanner(o.ElapsedMs / 1000, 220, 200, 64, 160); break;
-        case 150: PostBanner("ﾋﾞｮｳ"_sj, 240, 210, 52, 150); break;
-        case 160:
-            PostBanner(ThreeDigits(o.ElapsedMs % 1000), 400, 200, 64, 140);
-            OfferResult(OokEvent, o.Mode, OokPoints(o.ElapsedMs), o.ElapsedMs);
-            break;
-        default: break;
+    if (o.Phase == 72) {
+        const std::string_view remark = RandomText(MiddleRemarks);
+        PostFloatingText(remark, WrapAdd(WrapAdd(o.HeroRope, o.HeroBody), OokMiddleX), MiddleY, 56, 0);
     }
+    if (PostTimedResult(o.Phase, o.ElapsedMs)) OfferResult(OokEvent, o.Mode, OokPoints(o.ElapsedMs), o.ElapsedMs);
 }
 
 // After the finish: everything eases back, the view widens, the world fades.
@@ -210,9 +200,7 @@ void OokReadouts() {
     PostBanner("ｱﾄ"_sj, 200, 440, 32, 1);
     PostNumberBanner(OokRemaining(OokProgress()), 528, 420, 50, 1);
     PostBanner("ﾐﾘ"_sj, 540, 440, 32, 1);
-    PostBanner(ThreeDigits(o.ElapsedMs % 1000), 500, 0, 48, 1);
-    PostNumberBanner(o.ElapsedMs / 1000, 410, 0, 48, 1);
-    PostBanner("ﾋﾞｮｳ"_sj, 420, 24, 24, 1);
+    PostClockReadout(o.ElapsedMs);
 }
 
 }  // namespace

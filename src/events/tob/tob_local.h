@@ -62,10 +62,8 @@ i32 TobFlapPose(i32 count);
 
 // Rules.
 void BuildRunway();
+// The state at the start of an attempt, with no score.
 void ResetTobState(i32 mode);
-// The state at the start of a series: ResetTobState, the first attempt, no score.
-void ResetTobSeries(i32 mode);
-void TobStartNextAttempt();
 void TobUpdate();
 // The points of the challenge run for the best number of tiers.
 i32 TobPoints(i32 best);

@@ -1,5 +1,5 @@
-// The vaulting box's rules: the runway, the event's state and its resets, the
-// start of the next attempt, and the per-tick update that the scene table runs
+// The vaulting box's rules: the runway, the event's state and its resets, and
+// the per-tick update that the scene table runs
 // for scenes 7 and -4 (and the instructions for scene 9).
 #include <array>
 #include <string_view>
@@ -212,23 +212,10 @@ void TobGameResult() {
     OfferResult(TobEvent, t.Mode, TobPoints(best), best);
 }
 
-// The attempt's record by the Phase just reached.
-void TobClosingTexts() {
-    TobStateRecord& t = TobState;
-    if (ClipHidesResult(t.Phase == RecordPhase)) return;
-    switch (t.Phase) {
-        case RecordPhase: PostRecordBanner(); break;
-        case 110: PostNumberBanner(t.Score, 400, 180, 64, 160); break;
-        case 120: {
-            PostBanner("ﾀﾞﾝ"_sj, 420, 220, 32, 150);
-            const i32 a = t.Series.Attempt;
-            if (a >= 1 && a <= AttemptCount) t.Series.Scores[static_cast<std::size_t>(a)] = t.Score;
-            if (a == AttemptCount) TobGameResult();
-            break;
-        }
-        default: break;
-    }
-}
+// The attempt's record: the tiers, "ﾀﾞﾝ", the attempt's score.
+void PostResultTiers() { PostNumberBanner(TobState.Score, 400, 180, 64, 160); }
+constexpr ScoredResult AttemptResult{
+    .Record = RecordPhase, .Number = 110, .Unit = 120, .PostNumber = PostResultTiers, .UnitText = Sj<"ﾀﾞﾝ">};
 
 // The hero drops to the ground (or stands on the stack) while the world fades.
 void TobClosingMove() {
@@ -254,14 +241,8 @@ void TobClosing(const EventInput& in) {
     if (t.Phase < LastClosingPhase) t.Phase += 1;
     TobClosingMove();
     if (t.Phase > 100) FadeWorld();
-    TobClosingTexts();
-    if (!ResultEnds(t.Phase, 120, 370, in.Pressed())) return;
-    t.Series.Attempt += 1;
-    if (t.Series.Attempt <= AttemptCount) {
-        TobStartNextAttempt();
-    } else {
-        LeaveEvent(TobEvent);
-    }
+    if (PostScoredResult(AttemptResult, t.Phase) && EnterAttemptScore(t.Series, t.Score)) TobGameResult();
+    if (ResultEnds(t.Phase, 120, 370, in.Pressed())) EndAttempt(TobEvent);
 }
 
 void TobCrashed(const EventInput&) {
@@ -330,7 +311,7 @@ void BuildRunway() {
     for (std::size_t i : {26, 30, 34, 38}) Chain.Links[i].LinkShape = 5;
 }
 
-// Jump and drift speeds, the attempt series and the score outlive a reset.
+// Jump and drift speeds and the attempt series outlive a reset.
 void ResetTobState(i32 mode) {
     const TobStateRecord kept = TobState;
     TobState = TobStateRecord{};
@@ -338,22 +319,7 @@ void ResetTobState(i32 mode) {
     TobState.JumpSpeed = kept.JumpSpeed;
     TobState.DriftSpeed = kept.DriftSpeed;
     TobState.Series = kept.Series;
-    TobState.Score = kept.Score;
     for (i32 k = 0; k < TobTierCount; ++k) TobState.TierHeight[static_cast<std::size_t>(k)] = 512 + TierUnits * k;
-}
-
-void ResetTobSeries(i32 mode) {
-    ResetTobState(mode);
-    TobState.Series.Attempt = 1;
-    TobState.Score = 0;
-}
-
-// The scene stays 7 and the course as it is; the caller has advanced the attempt.
-void TobStartNextAttempt() {
-    ClearTexts();
-    ResetTobState(0);
-    TobState.Score = 0;
-    EventWorld.FadeLevel = 255;
 }
 
 void TobRestartClipAttempt() {
