@@ -1,7 +1,8 @@
 // An event is one record: a sixth event, made for this test only, joins the
 // game through the scene table alone, and the dispatcher, its start command,
 // the attract cycle, the challenge run's hand-over, the pause and the trace
-// all find it there.
+// all find it there; the kit builds its starts, its title card, its
+// instructions and its clip from the fields of its record.
 #include <array>
 #include <string>
 
@@ -152,6 +153,41 @@ TEST_F(SixthEventTest, TheAttractCycleAndTheChallengeRunTakeItInItsTurn) {
     EXPECT_EQ(CurrentScene(), SceneFinalResult);
     Ticks(100);
     EXPECT_TRUE(HasBanner(Sj<"ﾃｽﾄ">)) << "its row on the final result";
+}
+
+TEST_F(SixthEventTest, TheKitBuildsItsTitleCardInstructionsAndClipFromItsFields) {
+    SixthEvent.StartTitleCard();
+    EXPECT_EQ(CurrentScene(), SixthPlay + 1);
+    Tick();
+    const Banner* title = FindBanner(SixthEvent.Title);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->X, 100) << "at its TitleCardX";
+    EXPECT_EQ(title->Y, 200);
+    EXPECT_EQ(SixthState.Phase, 1) << "the card counts its ticks in Phase";
+
+    // A press: the instructions on its course, reset with its first counter,
+    // its update under the heading until the counter passes its LastTick.
+    Tick(0, Button::Press);
+    EXPECT_EQ(CurrentScene(), SixthPlay + 2);
+    EXPECT_EQ(SixthCourses, 1);
+    EXPECT_EQ(SixthState.Mode, 1);
+    EXPECT_TRUE(SixthState.Drawn) << "its world in the instructions' frame";
+    Ticks(29);
+    EXPECT_EQ(CurrentScene(), SixthPlay + 2);
+    EXPECT_EQ(SixthState.Updates, 29);
+    EXPECT_TRUE(HasBanner("ｷｮｳｷﾞｾﾂﾒｲ"_sj));
+    Tick();
+    EXPECT_EQ(CurrentScene(), SixthPlay) << "play in the tick that passes LastTick";
+    EXPECT_EQ(SixthCourses, 2);
+
+    // The saver's clip: its attract scene, already running, with the Mode
+    // the clip before left.
+    SixthState.Mode = -77;
+    SixthEvent.BeginClip();
+    EXPECT_EQ(CurrentScene(), SixthAttract);
+    EXPECT_EQ(SixthState.Phase, RunningPhase);
+    EXPECT_EQ(SixthState.Mode, -77);
+    EXPECT_EQ(SixthCourses, 3);
 }
 
 }  // namespace

@@ -272,41 +272,6 @@ TEST_F(KakResult, TextsEntryAndLeavingFollowTheTimeline) {
     EXPECT_FALSE(HasBanner("ﾏｲﾆﾁ"_sj)) << "no readouts after the goal";
 }
 
-TEST_F(KakResult, LeavesOnAPressFromTick160OrByItselfAtTick410) {
-    struct Case {
-        const char* Name;
-        int FirstPress, LastPress;  // ticks after the goal with the button pressed
-        int LeaveTick;
-    };
-    const Case cases[] = {
-        {"no press", 0, -1, 410},
-        {"pressing from tick 100", 100, 1000, 160},
-        {"a press at 159 only", 159, 159, 410},
-        {"a press at 300", 300, 300, 300},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        ReachGoal();
-        int leaveTick = -1;
-        for (int tick = 1; tick <= 500 && leaveTick < 0; ++tick) {
-            Tick(0, tick >= c.FirstPress && tick <= c.LastPress);
-            if (CurrentScene() != SceneKakPlay) leaveTick = tick;
-        }
-        EXPECT_EQ(leaveTick, c.LeaveTick);
-        EXPECT_EQ(CurrentScene(), SceneTitle);
-        EXPECT_FALSE(host.CursorCaptured) << "the title frees the cursor";
-    }
-}
-
-TEST_F(KakResult, WorldFadesFromTick200) {
-    ReachGoal();
-    for (int tick = 1; tick <= 280; ++tick) {
-        Tick();
-        const i32 expected = tick < 200 ? 255 : std::max(0, 255 - 4 * (tick - 199));
-        ASSERT_EQ(EventWorld.FadeLevel, expected) << "tick " << tick;
-    }
-}
-
 TEST_F(KakResult, HeroRunsOnUntilLink896) {
     ReachGoal();
     for (int tick = 1; tick <= 400; ++tick) Tick();

@@ -362,7 +362,7 @@ TEST_F(OokResult, TextsAndEntryFollowThePhase) {
     EXPECT_EQ(Challenge.Points[EventOok], 0);
 }
 
-TEST_F(OokResult, GroupEasesBackAndTheWorldFadesFromPhase129) {
+TEST_F(OokResult, GroupEasesBackAndTheViewWidens) {
     FinishIn(*this, 100);
     OokState.HeroRope = 800;
     OokState.RivalRope = -80;
@@ -371,36 +371,8 @@ TEST_F(OokResult, GroupEasesBackAndTheWorldFadesFromPhase129) {
         Tick();
         ASSERT_EQ(OokState.HeroRope, rope - rope / 8);
         ASSERT_EQ(OokState.RivalRope, rival - rival / 8);
-        const i32 phase = 65 + tick;
-        ASSERT_EQ(EventWorld.FadeLevel, phase <= 128 ? 255 : std::max(0, 255 - 4 * (phase - 128))) << phase;
     }
     EXPECT_NEAR(OokState.Zoom, 256, 16) << "the view settles at 1.0";
-}
-
-TEST_F(OokResult, LeavesOnAPressAfterPhase160OrByItselfAfter410) {
-    struct Case {
-        const char* Name;
-        int FirstPress, LastPress;  // ticks after the finish with the button pressed
-        int LeaveTick;
-    };
-    const Case cases[] = {
-        {"no press", 0, -1, 411 - 65},
-        {"pressing from tick 10", 10, 1000, 161 - 65},
-        {"a press at Phase 160 only", 95, 95, 411 - 65},
-        {"a press at tick 200", 200, 200, 200},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        FinishIn(*this, 50);
-        int leaveTick = -1;
-        for (int tick = 1; tick <= 500 && leaveTick < 0; ++tick) {
-            Tick(0, tick >= c.FirstPress && tick <= c.LastPress);
-            if (CurrentScene() != SceneOokPlay) leaveTick = tick;
-        }
-        EXPECT_EQ(leaveTick, c.LeaveTick);
-        EXPECT_EQ(CurrentScene(), SceneTitle);
-        EXPECT_FALSE(host.CursorCaptured) << "the title frees the cursor";
-    }
 }
 
 // ------------------------------------------------------------- attract play

@@ -261,36 +261,23 @@ protected:
     }
 };
 
-TEST_F(TobGame, ClosingLeavesOnAPressAfter120OrBy371AndStartsTheNextAttempt) {
-    struct Case {
-        const char* Name;
-        i32 PressFrom;  // closing phase from which the button is pressed each tick, 0 none
-        i32 LeavePhase;
-    };
-    const Case cases[] = {{"no press", 0, 371}, {"pressing from 100", 100, 121}, {"a press at 200", 200, 200}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TobEvent.StartPlay();
-        CloseAttemptAt(100, 1, 5);
-        i32 left = -1;
-        for (int guard = 0; guard < 400 && left < 0; ++guard) {
-            const i32 next = TobState.Phase + 1;
-            Tick(0, c.PressFrom > 0 && next >= c.PressFrom ? Button::Press : Button::Up);
-            if (TobState.Series.Attempt == 2) left = next;
-        }
-        EXPECT_EQ(left, c.LeavePhase);
-        EXPECT_EQ(CurrentScene(), SceneTobPlay);
-        EXPECT_EQ(TobState.Phase, 1) << "a fresh attempt, its first frame drawn";
-        EXPECT_EQ(TobState.Series.Scores[1], 5);
-        EXPECT_EQ(EventWorld.FadeLevel, 255);
-        Tick();
-        EXPECT_EQ(TobState.Phase, 2) << "the next attempt's caption runs";
-        EXPECT_TRUE(HasBanner("ﾆｶｲﾒ"_sj));
-        const Banner* earlier = FindBanner("5"_sj);
-        ASSERT_NE(earlier, nullptr) << "the first attempt's score";
-        EXPECT_EQ(earlier->X, 640 - 32);
-        EXPECT_EQ(earlier->Y, 0);
-    }
+// When the closing is left (the table of events tests when) the next
+// attempt's caption shows the earlier score in the first row.
+TEST_F(TobGame, TheNextAttemptShowsTheFirstAttemptsScore) {
+    TobEvent.StartPlay();
+    CloseAttemptAt(100, 1, 5);
+    Ticks(100);
+    ASSERT_EQ(TobState.Phase, 199);
+    Tick(0, Button::Press);
+    ASSERT_EQ(TobState.Series.Attempt, 2);
+    EXPECT_EQ(TobState.Series.Scores[1], 5);
+    Tick();
+    EXPECT_EQ(TobState.Phase, 2) << "the next attempt's caption runs";
+    EXPECT_TRUE(HasBanner("ﾆｶｲﾒ"_sj));
+    const Banner* earlier = FindBanner("5"_sj);
+    ASSERT_NE(earlier, nullptr) << "the first attempt's score";
+    EXPECT_EQ(earlier->X, 640 - 32);
+    EXPECT_EQ(earlier->Y, 0);
 }
 
 TEST_F(TobGame, BestOfThreeTakesTheEarliestOfEqualScores) {
