@@ -236,6 +236,15 @@ void PostClockReadout(i32 ms);
 // The "ｷﾛｸ" (record) banner that opens every result.
 void PostRecordBanner();
 
+// --- results -------------------------------------------------------------------
+
+// Whether a result ends this tick, `t` ticks into it: on a press after
+// `minimum`, by itself after `maximum`; never while the name entry is open,
+// and never in a clip (which ends by its cut or at its fixed end). The
+// challenge run's points and the hand-over at an event's end are the loop's
+// (AwardChallengePoints and LeaveEvent, loop/challenge.h).
+bool ResultEnds(i32 t, i32 minimum, i32 maximum, bool pressed);
+
 // The texts of a timed result (kak, ook) on its tick `t`: "ｷﾛｸ" at 128, the
 // seconds of `ms` at 140, "ﾋﾞｮｳ" at 150 and the milliseconds at 160. True at
 // 160, where the result counts.
@@ -252,15 +261,6 @@ struct ScoredResult {
 // The texts of that timeline on the tick that reached `phase`; true at Unit,
 // where the result counts. A clip shows none of them and ends at Record.
 bool PostScoredResult(const ScoredResult& result, i32 phase);
-
-// --- results -------------------------------------------------------------------
-
-// Whether a result ends this tick, `t` ticks into it: on a press after
-// `minimum`, by itself after `maximum`; never while the name entry is open,
-// and never in a clip (which ends by its cut or at its fixed end). The
-// challenge run's points and the hand-over at an event's end are the loop's
-// (AwardChallengePoints and LeaveEvent, loop/challenge.h).
-bool ResultEnds(i32 t, i32 minimum, i32 maximum, bool pressed);
 
 // A result that counts: in play (Mode 0) the challenge run's points of
 // `event` and the score offered to its table. The name entry may open; its
@@ -317,8 +317,8 @@ void PostEarlierScores(const AttemptSeries& series, PostAttemptScore post);
 // on a strictly larger one: the earliest of equal scores.
 i32 BestAttempt(const AttemptSeries& series);
 
-// The running attempt's score into its row (attempts 1..3); true after the
-// third, when the series' result follows.
+// The running attempt's score into its row (attempts 1..3); true for the
+// third, whose score ends the series (its result follows).
 bool EnterAttemptScore(AttemptSeries& series, i32 score);
 
 // After an attempt's result: the next attempt of the event's series on the
