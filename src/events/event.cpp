@@ -1,5 +1,5 @@
-// The event kit's routines: input, scripts, scene starts, title card and
-// instructions steps, captions, readouts, results, the hand-over, the course
+// The event kit's routines: input, scripts, the scenes built from an event's
+// export, the phases of a tick, captions, readouts, results, the hand-over, the course
 // helpers, the world frame and the three-attempt series.
 #include "events/event.h"
 
@@ -73,7 +73,11 @@ bool ScriptStandsStill(const InstructionScript& script, i32 mode) {
     return false;
 }
 
-// --- starting scenes --------------------------------------------------------
+// --- the scenes built from the export ----------------------------------------
+
+namespace {
+
+enum class CaptureMode { Keep, Capture };
 
 void BeginEventScene(CaptureMode capture) {
     if (capture == CaptureMode::Capture) CaptureMouse();
@@ -85,11 +89,101 @@ void EnterEventScene(i32 scene) {
     SetScene(scene);
 }
 
-void StartEventScene(CaptureMode capture, SceneRoutine buildCourse, ResetRoutine reset, i32 mode, i32 scene) {
+// The state at a start with Mode `mode`, a series from its first attempt.
+void ResetEvent(const EventExport& event, i32 mode) {
+    event.Reset(mode);
+    if (event.Series) event.Series->Attempt = 1;
+}
+
+// The whole start of a play, attract play or clip in that order:
+// BeginEventScene, the course, the state reset with Mode `mode`, EnterEventScene.
+void StartEventScene(const EventExport& event, CaptureMode capture, SceneRoutine buildCourse, i32 mode,
+                     i32 scene) {
     BeginEventScene(capture);
     buildCourse();
-    reset(mode);
+    ResetEvent(event, mode);
     EnterEventScene(scene);
+}
+
+// The robot of attract play and clips starts afresh.
+void ClearRobotCounter(const EventExport& event) {
+    if (event.RobotCounter) *event.RobotCounter = 0;
+}
+
+// The first frame drawn moves a Phase of 0 on to `first`.
+void StartOnFirstFrame(i32& phase, i32 first) {
+    if (phase == 0) phase = first;
+}
+
+void DrawEventWorld(const EventExport& event) {
+    BeginWorldDraw(*event.Zoom);
+    event.DrawWorld();
+    EndWorldDraw();
+}
+
+}  // namespace
+
+void StartEventPlay(const EventExport& event) {
+    const SceneRoutine course = event.BuildPlayCourse ? event.BuildPlayCourse : event.BuildCourse;
+    StartEventScene(event, CaptureMode::Capture, course, 0, event.PlayId);
+}
+
+void StartEventAttract(const EventExport& event) {
+    StartEventScene(event, CaptureMode::Keep, event.BuildCourse, -1, event.AttractId);
+    ClearRobotCounter(event);
+    PostAttractBanners(event.Title);
+}
+
+void BeginEventClip(const EventExport& event) {
+    const i32 mode = event.ClipKeepsMode ? *event.Mode : -1;
+    StartEventScene(event, CaptureMode::Keep, event.BuildCourse, mode, event.AttractId);
+    ClearRobotCounter(event);
+    *event.Phase = RunningPhase;
+}
+
+void StartEventTitleCard(const EventExport& event) {
+    BeginEventScene(CaptureMode::Capture);
+    SetCamera(0, 0, 256);
+    *event.Phase = 0;
+    EnterEventScene(event.PlayId + 1);
+}
+
+void StartEventInstructions(const EventExport& event) {
+    const InstructionsRecipe& recipe = event.Instructions;
+    if (!recipe.KeepTexts) BeginEventScene(CaptureMode::Keep);
+    (recipe.BuildCourse ? recipe.BuildCourse : event.BuildCourse)();
+    if (recipe.KeepAttempt)
+        event.Reset(recipe.FirstCounter);
+    else
+        ResetEvent(event, recipe.FirstCounter);
+    EnterEventScene(event.PlayId + 2);
+}
+
+void DrawEventPlay(const EventExport& event) {
+    StartOnFirstFrame(*event.Phase, 1);
+    DrawEventWorld(event);
+}
+
+void UpdateEventTitleCard(const EventExport& event) {
+    i32& counter = *event.Phase;
+    counter = WrapAdd(counter, 1);
+    PostBanner(event.Title, event.TitleCardX, 200, 50, 1);
+    const InputSample in = ReadInput();
+    if (in.Button == ActionPressed || counter > TitleCardLastTick) event.StartInstructions();
+}
+
+void UpdateEventInstructions(const EventExport& event) {
+    PostBanner("ｷｮｳｷﾞｾﾂﾒｲ"_sj, 0, 0, 48, 1);
+    event.Update();
+    i32& counter = *event.Mode;
+    counter = WrapAdd(counter, 1);
+    const InputSample in = ReadInput();
+    if (in.Button == ActionPressed || counter > event.Instructions.LastTick) event.StartPlay();
+}
+
+void DrawEventInstructions(const EventExport& event) {
+    StartOnFirstFrame(*event.Phase, RunningPhase);
+    DrawEventWorld(event);
 }
 
 void PostAttractBanners(std::string_view eventName) {
@@ -97,32 +191,14 @@ void PostAttractBanners(std::string_view eventName) {
     PostBanner("ｴﾌ2ｦｵｼﾃﾈ"_sj, 120, 400, 40, AttractTicks);
 }
 
-// --- title card and instructions -------------------------------------------
+// --- the phases of a tick -------------------------------------------------------
 
-void StartTitleCardScene(i32& counter, i32 scene) {
-    BeginEventScene(CaptureMode::Capture);
-    SetCamera(0, 0, 256);
-    counter = 0;
-    EnterEventScene(scene);
-}
-
-void TitleCardStep(i32& counter, std::string_view name, i32 x, SceneRoutine startInstructions) {
-    counter = WrapAdd(counter, 1);
-    PostBanner(name, x, 200, 50, 1);
-    const InputSample in = ReadInput();
-    if (in.Button == ActionPressed || counter > TitleCardLastTick) startInstructions();
-}
-
-void InstructionsStep(SceneRoutine update, i32& mode, i32 lastTick, SceneRoutine startPlay) {
-    PostBanner("ｷｮｳｷﾞｾﾂﾒｲ"_sj, 0, 0, 48, 1);
-    update();
-    mode = WrapAdd(mode, 1);
-    const InputSample in = ReadInput();
-    if (in.Button == ActionPressed || mode > lastTick) startPlay();
-}
-
-void StartOnFirstFrame(i32& phase, i32 first) {
-    if (phase == 0) phase = first;
+void RunPhaseStep(std::span<const PhaseRow> rows, i32 phase, const EventInput& in) {
+    for (const PhaseRow& row : rows) {
+        if (phase < row.First || phase > row.Last) continue;
+        row.Step(in);
+        return;
+    }
 }
 
 // --- captions and readouts ---------------------------------------------------
@@ -140,7 +216,33 @@ void PostSpeedReadout(i32& shownSpeed, i32 speed, const SpeedReadoutStyle& style
     PostBanner(style.Unit, 540, 420, 50, 1);
 }
 
+void PostClockReadout(i32 ms) {
+    PostBanner(ThreeDigits(ms % 1000), 500, 0, 48, 1);
+    PostNumberBanner(ms / 1000, 410, 0, 48, 1);
+    PostBanner("ﾋﾞｮｳ"_sj, 420, 24, 24, 1);
+}
+
 void PostRecordBanner() { PostBanner("ｷﾛｸ"_sj, 32, 100, 64, 170); }
+
+bool PostTimedResult(i32 t, i32 ms) {
+    switch (t) {
+        case 128: PostRecordBanner(); break;
+        case 140: PostNumberBanner(ms / 1000, 220, 200, 64, 160); break;
+        case 150: PostBanner("ﾋﾞｮｳ"_sj, 240, 210, 52, 150); break;
+        case 160: PostBanner(ThreeDigits(ms % 1000), 400, 200, 64, 140); return true;
+        default: break;
+    }
+    return false;
+}
+
+bool PostScoredResult(const ScoredResult& result, i32 phase) {
+    if (ClipHidesResult(phase == result.Record)) return false;
+    if (phase == result.Record) PostRecordBanner();
+    if (phase == result.Number) result.PostNumber();
+    if (phase != result.Unit) return false;
+    PostBanner(result.UnitText, 420, 220, 32, 150);
+    return true;
+}
 
 // --- results and the hand-over ----------------------------------------------
 
@@ -244,6 +346,23 @@ i32 BestAttempt(const AttemptSeries& series) {
         }
     }
     return best;
+}
+
+bool EnterAttemptScore(AttemptSeries& series, i32 score) {
+    const i32 a = series.Attempt;
+    if (a >= 1 && a <= AttemptCount) series.Scores[static_cast<std::size_t>(a)] = score;
+    return a == AttemptCount;
+}
+
+void EndAttempt(const EventExport& event) {
+    event.Series->Attempt += 1;
+    if (event.Series->Attempt > AttemptCount) {
+        LeaveEvent(event);
+        return;
+    }
+    ClearTexts();
+    event.Reset(0);
+    EventWorld.FadeLevel = 255;
 }
 
 i32 PostSeriesResult(const AttemptSeries& series, PostAttemptScore post) {

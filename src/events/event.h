@@ -1,14 +1,16 @@
 // The event kit: what every event is built from. An event (events/<code>/) has
-// one state record with Phase and Mode, a course builder, start routines for
-// play, attract play, title card and instructions, an update that runs once
-// per tick and a draw once per frame, and exports them in one record
-// (loop/event_export.h). Everything here is shared by the five events.
+// one state record with Phase and Mode, a course builder and a state reset, an
+// update that runs once per tick and the drawing of its world and its title
+// card, and exports them in one record (loop/event_export.h); the kit builds
+// its start routines, its title card, its instructions and its frame from
+// that record (KitEvent). Everything here is shared by the five events.
 //
 // The order of random draws is behaviour: these helpers never draw; an event
 // draws its numbers itself, in its own order, and passes the values in.
 #pragma once
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -125,44 +127,85 @@ EventInput ScriptInput(const InstructionScript& script, i32 mode);
 // True while the demonstration stands still at counter `mode`.
 bool ScriptStandsStill(const InstructionScript& script, i32 mode);
 
-// --- starting scenes --------------------------------------------------------
+// --- the scenes built from the export ----------------------------------------
 
-// The start of a play, attract play or instructions scene, around the event's
-// own course and state set-up: BeginEventScene captures the mouse (play only)
-// and clears the texts; EnterEventScene sets FadeLevel 255 and the scene id.
-enum class CaptureMode { Keep, Capture };
-void BeginEventScene(CaptureMode capture);
-void EnterEventScene(i32 scene);
+// What every event's scenes do alike, told apart by the fields of its export
+// (loop/event_export.h). KitEvent binds each to the event's export as the
+// plain routine the dispatcher calls.
+//
+// Play: capture the mouse, clear the texts, play's course, Reset(0) (and a
+// series' first attempt), FadeLevel 255 and the play scene.
+void StartEventPlay(const EventExport& event);
+// Attract play: as play but without the capture, the course BuildCourse,
+// Reset(-1), the robot's counter 0, and the two banners of attract play.
+void StartEventAttract(const EventExport& event);
+// The saver's clip: as attract play without its banners, with the Mode the
+// clip before left (or -1), already in the running phase.
+void BeginEventClip(const EventExport& event);
+// The title card: capture the mouse, clear the texts, camera (0, 0, 256),
+// FadeLevel 255, Phase (its tick counter) 0 and the title card's scene.
+void StartEventTitleCard(const EventExport& event);
+// The instructions, the mouse as the title card left it: the texts cleared
+// (unless KeepTexts), their course, Reset(FirstCounter) (and a series' first
+// attempt unless KeepAttempt), FadeLevel 255 and the instructions' scene.
+void StartEventInstructions(const EventExport& event);
 
-// The whole start of a play, attract play or instructions scene in that
-// order: BeginEventScene, the event's course builder, its state reset with
-// Mode `mode`, EnterEventScene.
-using ResetRoutine = void (*)(i32 mode);
-void StartEventScene(CaptureMode capture, SceneRoutine buildCourse, ResetRoutine reset, i32 mode, i32 scene);
+// One frame of play and attract play: the first frame moves a Phase of 0 on
+// to 1 (the caption starts); then the world in the hero camera at Zoom, the
+// pen at the fade level, DrawWorld, the pen back to 255.
+void DrawEventPlay(const EventExport& event);
+// One tick of the title card: Phase counts, the event's title stands at
+// (TitleCardX, 200) in size 50, and a press or the end of tick 165 starts the
+// instructions.
+void UpdateEventTitleCard(const EventExport& event);
+// One tick of the instructions: the "ｷｮｳｷﾞｾﾂﾒｲ" heading, the event's update
+// (which follows its script), the counter counts, and a press or a counter
+// past LastTick starts play.
+void UpdateEventInstructions(const EventExport& event);
+// One frame of the instructions: as play's, but the first frame moves a Phase
+// of 0 on to the running phase (the demonstration starts at once).
+void DrawEventInstructions(const EventExport& event);
+
+// A kit routine bound to one event's export: the plain routine the export holds.
+template <void (*Routine)(const EventExport&), const EventExport& Event>
+void RunForEvent() {
+    Routine(Event);
+}
+
+// The export `fields` of the event `Event` with the built routines filled in;
+// an event defines its export as
+//   constinit const EventExport KakEvent = KitEvent<KakEvent>({...});
+template <const EventExport& Event>
+constexpr EventExport KitEvent(EventExport fields) {
+    fields.StartPlay = RunForEvent<StartEventPlay, Event>;
+    fields.StartAttract = RunForEvent<StartEventAttract, Event>;
+    fields.StartTitleCard = RunForEvent<StartEventTitleCard, Event>;
+    fields.StartInstructions = RunForEvent<StartEventInstructions, Event>;
+    fields.Draw = RunForEvent<DrawEventPlay, Event>;
+    fields.TitleCardUpdate = RunForEvent<UpdateEventTitleCard, Event>;
+    fields.InstructionsUpdate = RunForEvent<UpdateEventInstructions, Event>;
+    fields.InstructionsDraw = RunForEvent<DrawEventInstructions, Event>;
+    fields.BeginClip = RunForEvent<BeginEventClip, Event>;
+    return fields;
+}
 
 // The two banners of an attract play: the event's name at the top and
 // "ｴﾌ2ｦｵｼﾃﾈ" (press F2), both for the 640 ticks of the play.
 void PostAttractBanners(std::string_view eventName);
 
-// --- title card and instructions -------------------------------------------
+// --- the phases of a tick -------------------------------------------------------
 
-// A title card's start: capture the mouse, clear the texts, camera (0, 0, 256),
-// FadeLevel 255, the tick counter to 0 and the scene id.
-void StartTitleCardScene(i32& counter, i32 scene);
-
-// One tick of a title card: the counter counts, the event's name stands at
-// (x, 200) in size 50, and a press or the end of tick 165 starts the
-// instructions.
-void TitleCardStep(i32& counter, std::string_view name, i32 x, SceneRoutine startInstructions);
-
-// One tick of the instructions: the "ｷｮｳｷﾞｾﾂﾒｲ" heading, the event's update
-// (which follows its script), the counter counts, and a press or a counter
-// past lastTick starts play.
-void InstructionsStep(SceneRoutine update, i32& mode, i32 lastTick, SceneRoutine startPlay);
-
-// The first frame drawn moves a Phase of 0 on to `first` (1 in play, the
-// running phase in the instructions).
-void StartOnFirstFrame(i32& phase, i32 first);
+// What an event's tick does while its Phase lies within First..Last.
+using PhaseStep = void (*)(const EventInput& in);
+struct PhaseRow {
+    i32 First = 0, Last = 0;
+    PhaseStep Step = nullptr;
+};
+// The open ends of a row.
+constexpr i32 LowestPhase = std::numeric_limits<i32>::min();
+constexpr i32 HighestPhase = std::numeric_limits<i32>::max();
+// The step of the first row that holds `phase`, if any, with the tick's input.
+void RunPhaseStep(std::span<const PhaseRow> rows, i32 phase, const EventInput& in);
 
 // --- captions and readouts ---------------------------------------------------
 
@@ -186,6 +229,10 @@ inline constexpr SpeedReadoutStyle RunningSpeedReadout{Sj<"ﾏｲﾆﾁ">, 14, S
 // at x 520 in size 64, and the unit at (540, 420).
 void PostSpeedReadout(i32& shownSpeed, i32 speed, const SpeedReadoutStyle& style = RunningSpeedReadout);
 
+// The race clock of play at the top right: the seconds ending at x 410, the
+// milliseconds at 500 in size 48, "ﾋﾞｮｳ" under them.
+void PostClockReadout(i32 ms);
+
 // The "ｷﾛｸ" (record) banner that opens every result.
 void PostRecordBanner();
 
@@ -197,6 +244,23 @@ void PostRecordBanner();
 // challenge run's points and the hand-over at an event's end are the loop's
 // (AwardChallengePoints and LeaveEvent, loop/challenge.h).
 bool ResultEnds(i32 t, i32 minimum, i32 maximum, bool pressed);
+
+// The texts of a timed result (kak, ook) on its tick `t`: "ｷﾛｸ" at 128, the
+// seconds of `ms` at 140, "ﾋﾞｮｳ" at 150 and the milliseconds at 160. True at
+// 160, where the result counts.
+bool PostTimedResult(i32 t, i32 ms);
+
+// The timeline of a result that shows one number (tob, hng, gfi): "ｷﾛｸ" at
+// Record, the number at Number (its own routine posts it) and at Unit its unit
+// beside it at (420, 220).
+struct ScoredResult {
+    i32 Record = 0, Number = 0, Unit = 0;
+    SceneRoutine PostNumber = nullptr;
+    std::string_view UnitText{};
+};
+// The texts of that timeline on the tick that reached `phase`; true at Unit,
+// where the result counts. A clip shows none of them and ends at Record.
+bool PostScoredResult(const ScoredResult& result, i32 phase);
 
 // A result that counts: in play (Mode 0) the challenge run's points of
 // `event` and the score offered to its table. The name entry may open; its
@@ -252,6 +316,15 @@ void PostEarlierScores(const AttemptSeries& series, PostAttemptScore post);
 // The attempt with the best score, scanning from the first and replacing only
 // on a strictly larger one: the earliest of equal scores.
 i32 BestAttempt(const AttemptSeries& series);
+
+// The running attempt's score into its row (attempts 1..3); true for the
+// third, whose score ends the series (its result follows).
+bool EnterAttemptScore(AttemptSeries& series, i32 score);
+
+// After an attempt's result: the next attempt of the event's series on the
+// same course (the texts cleared, its Reset with Mode 0, FadeLevel 255; its
+// caption starts with the next frame), or after the third the event's end.
+void EndAttempt(const EventExport& event);
 
 // The series' result: the third score in its row and "ﾕｱﾍﾞｽﾄ" beside the best.
 // Returns the best score.

@@ -1,7 +1,8 @@
 // An event is one record: a sixth event, made for this test only, joins the
 // game through the scene table alone, and the dispatcher, its start command,
 // the attract cycle, the challenge run's hand-over, the pause and the trace
-// all find it there.
+// all find it there; the kit builds its starts, its title card, its
+// instructions and its clip from the fields of its record.
 #include <array>
 #include <string>
 
@@ -12,30 +13,26 @@
 namespace pek {
 namespace {
 
-// The test event's own record, scene ids and routines.
+// The test event's own record, scene ids and routines: a course, a reset, an
+// update and the drawing of its world; the kit builds the rest.
 struct SixthStateRecord {
     i32 Phase = 0;
     i32 Mode = 0;
     i32 Updates = 0;
     bool Drawn = false;
     std::array<i32, 3> Marks{};
+    i32 Zoom = 256;
 };
 SixthStateRecord SixthState;
+i32 SixthCourses = 0;  // courses laid
 
 constexpr i32 SixthPlay = 20, SixthAttract = -9;
 
-void SixthStartPlay() {
-    BeginEventScene(CaptureMode::Capture);
-    SixthState = SixthStateRecord{};
-    EnterEventScene(SixthPlay);
+void SixthCourse() {
+    SixthCourses += 1;
+    for (Link& link : Chain.Links) link = Link{};
 }
-void SixthStartAttract() {
-    BeginEventScene(CaptureMode::Keep);
-    SixthState = SixthStateRecord{.Mode = -1};
-    EnterEventScene(SixthAttract);
-}
-void SixthStartTitleCard() { StartTitleCardScene(SixthState.Phase, SixthPlay + 1); }
-void SixthStartInstructions() { SetScene(SixthPlay + 2); }
+void SixthReset(i32 mode) { SixthState = SixthStateRecord{.Mode = mode}; }
 void SixthUpdate() {
     SixthState.Updates += 1;
     SixthState.Phase += 2;
@@ -46,7 +43,6 @@ void SixthDraw() {
     MoveToScreen(0, 240);
     LineToScreen(639, 240);
 }
-void SixthTitleCardUpdate() { TitleCardStep(SixthState.Phase, Sj<"ﾃｽﾄ">, 100, SixthStartInstructions); }
 void SixthNothing() {}
 i32 SixthPoints(i32 result) { return result * 2; }
 
@@ -58,35 +54,35 @@ constexpr TraceField SixthTrace[] = {
     TraceNumbers("Marks", SixthState.Marks),
 };
 
-const EventExport SixthEvent{
+extern const EventExport SixthEvent;
+constinit const EventExport SixthEvent = KitEvent<SixthEvent>({
     .Code = "Tst",
     .Title = Sj<"ﾃｽﾄｲﾍﾞﾝﾄ">,
     .ShortName = Sj<"ﾃｽﾄ">,
     .PlayId = SixthPlay,
     .AttractId = SixthAttract,
-    .StartPlay = SixthStartPlay,
-    .StartAttract = SixthStartAttract,
-    .StartTitleCard = SixthStartTitleCard,
-    .StartInstructions = SixthStartInstructions,
+    .BuildCourse = SixthCourse,
+    .Reset = SixthReset,
     .Update = SixthUpdate,
-    .Draw = SixthDraw,
-    .TitleCardUpdate = SixthTitleCardUpdate,
+    .DrawWorld = SixthDraw,
+    .Zoom = &SixthState.Zoom,
+    .TitleCardX = 100,
     .TitleCardDraw = SixthNothing,
-    .InstructionsUpdate = SixthNothing,
-    .InstructionsDraw = SixthNothing,
+    .Instructions = {.LastTick = 30, .FirstCounter = 1},
     .Phase = &SixthState.Phase,
     .Mode = &SixthState.Mode,
     .ClearRecord = [] { SixthState = {}; },
     .Trace = SixthTrace,
     .Points = SixthPoints,
     .PointsRightX = 500,
-};
+});
 
 class SixthEventTest : public EventFixture {
 protected:
     void SetUp() override {
         EventFixture::SetUp();
         SixthState = {};
+        SixthCourses = 0;
         for (std::size_t i = 0; i < EventCount; ++i) events[i] = GameEvents[i];
         events[EventCount] = &SixthEvent;
         table = GameScenes;
@@ -157,6 +153,41 @@ TEST_F(SixthEventTest, TheAttractCycleAndTheChallengeRunTakeItInItsTurn) {
     EXPECT_EQ(CurrentScene(), SceneFinalResult);
     Ticks(100);
     EXPECT_TRUE(HasBanner(Sj<"ﾃｽﾄ">)) << "its row on the final result";
+}
+
+TEST_F(SixthEventTest, TheKitBuildsItsTitleCardInstructionsAndClipFromItsFields) {
+    SixthEvent.StartTitleCard();
+    EXPECT_EQ(CurrentScene(), SixthPlay + 1);
+    Tick();
+    const Banner* title = FindBanner(SixthEvent.Title);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->X, 100) << "at its TitleCardX";
+    EXPECT_EQ(title->Y, 200);
+    EXPECT_EQ(SixthState.Phase, 1) << "the card counts its ticks in Phase";
+
+    // A press: the instructions on its course, reset with its first counter,
+    // its update under the heading until the counter passes its LastTick.
+    Tick(0, Button::Press);
+    EXPECT_EQ(CurrentScene(), SixthPlay + 2);
+    EXPECT_EQ(SixthCourses, 1);
+    EXPECT_EQ(SixthState.Mode, 1);
+    EXPECT_TRUE(SixthState.Drawn) << "its world in the instructions' frame";
+    Ticks(29);
+    EXPECT_EQ(CurrentScene(), SixthPlay + 2);
+    EXPECT_EQ(SixthState.Updates, 29);
+    EXPECT_TRUE(HasBanner("ｷｮｳｷﾞｾﾂﾒｲ"_sj));
+    Tick();
+    EXPECT_EQ(CurrentScene(), SixthPlay) << "play in the tick that passes LastTick";
+    EXPECT_EQ(SixthCourses, 2);
+
+    // The saver's clip: its attract scene, already running, with the Mode
+    // the clip before left.
+    SixthState.Mode = -77;
+    SixthEvent.BeginClip();
+    EXPECT_EQ(CurrentScene(), SixthAttract);
+    EXPECT_EQ(SixthState.Phase, RunningPhase);
+    EXPECT_EQ(SixthState.Mode, -77);
+    EXPECT_EQ(SixthCourses, 3);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The five events through the table that lists them: what every event does
-// alike (its starts and first frame, title card and instructions, its result
-// under an open name entry, the challenge run's points and hand-over), run
-// for each entry of GameEvents, with a small table of what only the event
-// itself knows: where its name stands, its instructions' counter and script,
-// and how its play reaches a result that ranks. The rules that differ from
-// event to event stay in each event's own tests.
+// alike (its starts and first frame, title card and instructions, the leaving
+// and the fade of its result, its result under an open name entry, the
+// challenge run's points and hand-over), run for each entry of GameEvents,
+// with a small table of what only the event itself knows: where its name
+// stands, its instructions' counter and script, how its play reaches its
+// result and when that result may be left and fades, and how its play reaches
+// a result that ranks. The rules that differ from event to event stay in each
+// event's own tests.
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -41,7 +44,6 @@ struct InstructionsCase {
     // The counter (Mode) runs from First to Last; play starts in Last's tick.
     i32 First = 0, Last = 0;
     bool ClearTexts = true;  // their start clears the texts
-    bool ResetFade = true;   // and sets FadeLevel 255
     std::vector<CaptionAt> Captions{};
     std::vector<PhaseAt> Phases{};
     // Over these counters nothing of the demonstration moves but
@@ -52,6 +54,15 @@ struct InstructionsCase {
     std::string_view Readout{};  // the label of play's readout, never up in the demonstration
 };
 
+// The result after play, on its clock: Sign x Phase (the race's Phase counts
+// down from -1, the others' up), which goes on by 1 a tick.
+struct ResultCase {
+    void (*Reach)(EventFixture&) = nullptr;  // from play's start to the result's first tick
+    i32 Sign = 1;
+    i32 Minimum = 0, Maximum = 0;  // a press leaves once the clock is past Minimum, by itself past Maximum
+    i32 FadeFrom = 0;              // the world fades by 4 a tick once the clock is past this
+};
+
 struct EventCase {
     int Index = 0;   // in GameEvents
     i32 TitleX = 0;  // the title card's name stands at (TitleX, 200)
@@ -60,6 +71,7 @@ struct EventCase {
     struct {
         i32 Link = -1, Shape = 0;
     } PlayMark{};  // a link shape that only play's course has; Link -1: none
+    ResultCase Result{};
     // From play's start to the tick in which the result awards the points and
     // enters a score that ranks (the name entry opens in it).
     Outcome (*PlayToTheResult)(EventFixture&) = nullptr;
@@ -74,12 +86,16 @@ const EventCase Events[] = {
      .Instructions = {.First = 1,
                       .Last = 520,
                       .ClearTexts = false,
-                      .ResetFade = false,
                       .Captions = {{16, Sj<"ﾏｳｽｦｸﾞﾘｸﾞﾘｼﾃﾊｼﾘﾏｼｮｳ">},
                                    {110, Sj<"ﾀﾞﾝｻｶﾞﾐｴﾀﾗﾎﾞﾀﾝﾃﾞｼﾞｬﾝﾌﾟ">},
                                    {220, Sj<"ﾀﾞﾝｻﾆｿﾉﾏﾏﾂｯｺﾑﾄｵｿｸﾅﾙ">},
                                    {400, Sj<"ｿﾝﾅﾄｺﾛﾃﾞｽ">}},
                       .Readout = Sj<"ﾏｲﾆﾁ">},
+     .Result = {.Reach = [](EventFixture& f) { RunToGoal(f); },
+                .Sign = -1,
+                .Minimum = 160,
+                .Maximum = 410,
+                .FadeFrom = 200},
      .PlayToTheResult = [](EventFixture& f) {
          EXPECT_EQ(RunToGoal(f), 817) << "the fastest race";
          f.Ticks(159);  // from the goal's Phase -1
@@ -97,6 +113,10 @@ const EventCase Events[] = {
                       .Standstills = {{105, 155}, {290, 330}},
                       .Readout = Sj<"ﾏｲﾆﾁ">},
      .Attempt = &TobState.Series.Attempt,
+     .Result = {.Reach = [](EventFixture&) { CloseAttemptAt(60, 1, 5); },  // the closing
+                .Minimum = 120,
+                .Maximum = 370,
+                .FadeFrom = 100},
      .PlayToTheResult = [](EventFixture& f) {
          TobState.Series.Scores = {0, 2, 1, 0};
          CloseAttemptAt(120, 3, 0);
@@ -118,6 +138,7 @@ const EventCase Events[] = {
                       .MovedByTheScript = "Drive",
                       .Readout = Sj<"ｱﾄ">},
      .PlayMark = {.Link = 450, .Shape = 6},  // the finish mark
+     .Result = {.Reach = [](EventFixture& f) { FinishIn(f, 50); }, .Minimum = 160, .Maximum = 410, .FadeFrom = 128},
      .PlayToTheResult = [](EventFixture& f) {
          FinishIn(f, 228);
          f.Ticks(95);  // from the finish's Phase 65
@@ -128,7 +149,6 @@ const EventCase Events[] = {
      .TitleX = 200,
      .Instructions = {.First = 1,
                       .Last = 360,
-                      .ResetFade = false,
                       .Captions = {{8, Sj<"ﾏｳｽｸﾞﾘｸﾞﾘﾃﾞﾋﾄｦﾏﾜｼﾏｽ">},
                                    {64, Sj<"ｶﾞｹﾉﾊｼｷﾞﾘｷﾞﾘﾏﾃﾞﾈﾊﾞｯﾃ">},
                                    {230, Sj<"ﾎﾞﾀﾝｦｵｽﾅｶﾞｻﾃﾞ">},
@@ -140,6 +160,14 @@ const EventCase Events[] = {
                       .MovedByTheScript = "SwingSpeed",
                       .Readout = Sj<"ﾏｲﾋﾞｮｳ">},
      .Attempt = &HngState.Series.Attempt,
+     .Result = {.Reach =
+                    [](EventFixture& f) {
+                        RunCaption(f);
+                        RunToResult(f);  // a ring-out
+                    },
+                .Minimum = 150,
+                .Maximum = 400,
+                .FadeFrom = 128},
      .PlayToTheResult = [](EventFixture& f) {
          FinishAttempt(f, 384);
          FinishAttempt(f, 500);
@@ -163,6 +191,7 @@ const EventCase Events[] = {
                       .Standstills = {{175, 225}, {240, 280}},
                       .MovedByTheScript = "Speed",
                       .Readout = Sj<"ﾏｲﾆﾁ">},
+     .Result = {.Reach = [](EventFixture& f) { FinishRun(f); }, .Minimum = 140, .Maximum = 390, .FadeFrom = 118},
      .PlayToTheResult = [](EventFixture& f) {
          FinishRun(f);
          while (GfiState.Phase < 140) f.Tick();
@@ -242,11 +271,8 @@ TEST_P(EventTable, StartRoutinesResetTheEventAndEnterTheirScene) {
         if (s.Kind == StartKind::Instructions) {
             EXPECT_EQ(*ev.Mode, Case().Instructions.First);
         }
-        const bool instructions = s.Kind == StartKind::Instructions;
-        if (!instructions || Case().Instructions.ResetFade) {
-            EXPECT_EQ(EventWorld.FadeLevel, 255);
-        }
-        if (!instructions || Case().Instructions.ClearTexts) {
+        EXPECT_EQ(EventWorld.FadeLevel, 255);
+        if (s.Kind != StartKind::Instructions || Case().Instructions.ClearTexts) {
             EXPECT_FALSE(HasBanner("ﾃｽﾄ"_sj)) << "texts are cleared";
         }
         EXPECT_EQ(host.CursorCaptured, s.Captures);
@@ -401,6 +427,66 @@ TEST_P(EventTable, InstructionsFollowTheirScript) {
 }
 
 // ------------------------------------------------------------- the result
+
+// The result's clock after the tick to come.
+i32 NextResultClock(const ResultCase& r, const EventExport& ev) { return WrapAdd(r.Sign * *ev.Phase, 1); }
+
+TEST_P(EventTable, ResultLeavesOnAPressPastItsMinimumOrByItselfPastItsMaximum) {
+    const EventExport& ev = Event();
+    const ResultCase& r = Case().Result;
+    struct Presses {
+        const char* Name;
+        i32 First, Last;  // the clock values of the ticks with a fresh press
+        i32 Leaves;       // the clock of the tick that leaves
+    };
+    const i32 between = (r.Minimum + r.Maximum) / 2;
+    const Presses cases[] = {
+        {"no press", 0, -1, r.Maximum + 1},
+        {"a press at the minimum only", r.Minimum, r.Minimum, r.Maximum + 1},
+        {"pressing from 50 before the minimum on", r.Minimum - 50, r.Maximum + 100, r.Minimum + 1},
+        {"a press between", between, between, between},
+    };
+    for (const Presses& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ev.StartPlay();
+        r.Reach(*this);
+        ASSERT_EQ(CurrentScene(), ev.PlayId);
+        ASSERT_LT(NextResultClock(r, ev), r.Minimum - 50) << "the result has only begun";
+        const i32 attempt = Case().Attempt ? *Case().Attempt : 0;
+        i32 left = -1;
+        for (int guard = 0; guard < 1000 && left < 0; ++guard) {
+            const i32 next = NextResultClock(r, ev);
+            Tick(0, next >= c.First && next <= c.Last ? Button::Press : Button::Up);
+            if (Case().Attempt ? *Case().Attempt != attempt : CurrentScene() != ev.PlayId) left = next;
+        }
+        EXPECT_EQ(left, c.Leaves);
+        if (Case().Attempt) {
+            EXPECT_EQ(*Case().Attempt, attempt + 1) << "the series' next attempt";
+            EXPECT_EQ(CurrentScene(), ev.PlayId) << "on the same course";
+            EXPECT_EQ(*ev.Phase, 1) << "its caption starts with the frame after";
+            EXPECT_EQ(EventWorld.FadeLevel, 255);
+            EXPECT_TRUE(host.CursorCaptured);
+        } else {
+            EXPECT_EQ(CurrentScene(), SceneTitle);
+            EXPECT_FALSE(host.CursorCaptured) << "the title frees the cursor";
+        }
+    }
+}
+
+TEST_P(EventTable, TheWorldFadesByFourATickOnceTheResultPassesItsFadePoint) {
+    const EventExport& ev = Event();
+    const ResultCase& r = Case().Result;
+    ev.StartPlay();
+    r.Reach(*this);
+    ASSERT_EQ(EventWorld.FadeLevel, 255);
+    for (i32 clock = NextResultClock(r, ev); clock <= r.FadeFrom + 70; ++clock) {
+        Tick();
+        ASSERT_EQ(r.Sign * *ev.Phase, clock);
+        const i32 expected = clock <= r.FadeFrom ? 255 : std::max(0, 255 - 4 * (clock - r.FadeFrom));
+        ASSERT_EQ(EventWorld.FadeLevel, expected) << "clock " << clock;
+    }
+    EXPECT_EQ(EventWorld.FadeLevel, 0);
+}
 
 TEST_P(EventTable, NeverLeavesWhileTheNameEntryIsOpen) {
     const EventExport& ev = Event();

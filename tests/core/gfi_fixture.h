@@ -18,7 +18,7 @@ namespace pek {
 
 // Play started and its first frame drawn: the caption runs.
 inline void StartRun(EventFixture& f) {
-    GfiStartPlay();
+    GfiEvent.StartPlay();
     f.Tick();
 }
 // Ticks until the hero has left the roof; returns the ticks taken.

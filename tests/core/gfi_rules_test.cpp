@@ -281,42 +281,6 @@ TEST_F(GfiResultRun, TextsAtTheirPhasesAndTheDistanceEntered) {
     EXPECT_FALSE(HasBanner("ﾃﾝ"_sj)) << "points only in the challenge run";
 }
 
-TEST_F(GfiResultRun, WorldFadesFromPhase119) {
-    FinishRun(*this);
-    while (GfiState.Phase < 200) {
-        Tick();
-        const i32 expected = GfiState.Phase <= 118 ? 255 : std::max(0, 255 - 4 * (GfiState.Phase - 118));
-        ASSERT_EQ(EventWorld.FadeLevel, expected) << "phase " << GfiState.Phase;
-    }
-}
-
-TEST_F(GfiResultRun, LeavesOnAPressAfter140OrByItselfAfter390) {
-    struct Case {
-        const char* Name;
-        i32 FirstPress, LastPress;  // phases reached by ticks with the button pressed
-        i32 LeavePhase;
-    };
-    const Case cases[] = {
-        {"no press", 0, -1, 391},
-        {"pressing from phase 100", 100, 1000, 141},
-        {"a press at 140 only", 140, 140, 391},
-        {"a press at 300", 300, 300, 300},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        FinishRun(*this);
-        i32 leavePhase = -1;
-        for (int guard = 0; guard < 500 && leavePhase < 0; ++guard) {
-            const i32 next = GfiState.Phase + 1;
-            Tick(0, next >= c.FirstPress && next <= c.LastPress ? Button::Press : Button::Up);
-            if (CurrentScene() != SceneGfiPlay) leavePhase = GfiState.Phase;
-        }
-        EXPECT_EQ(leavePhase, c.LeavePhase);
-        EXPECT_EQ(CurrentScene(), SceneTitle);
-        EXPECT_FALSE(host.CursorCaptured) << "the title frees the cursor";
-    }
-}
-
 // --------------------------------------------------------- the challenge run
 
 TEST(GfiPoints, DistanceTurnsIntoPointsCappedAt20000) {
@@ -339,7 +303,7 @@ TEST(GfiPoints, DistanceTurnsIntoPointsCappedAt20000) {
 class GfiAttract : public GfiFixture {};
 
 TEST_F(GfiAttract, RunsWithoutCaptureReadoutsOrTablesAndEndsAfterPhase170) {
-    GfiStartAttract();
+    GfiEvent.StartAttract();
     ASSERT_EQ(CurrentScene(), SceneGfiAttract);
     EXPECT_TRUE(HasBanner(GfiName));
     EXPECT_TRUE(HasBanner("ｴﾌ2ｦｵｼﾃﾈ"_sj));
@@ -365,7 +329,7 @@ TEST_F(GfiAttract, RobotPressesOnlyWhileTheMatThrowsBack) {
     int bounces = 0;
     for (u32 seed = 1; seed <= 6; ++seed) {
         SeedRandom(seed);
-        GfiStartAttract();
+        GfiEvent.StartAttract();
         while (CurrentScene() == SceneGfiAttract) {
             const i32 phase = GfiState.Phase, fallSpeed = GfiState.FallSpeed;
             Tick();

@@ -19,7 +19,7 @@ class GfiScreens : public GfiFixture {};
 // ends with the ambulance; its captions, phases and standstills are the event
 // table's.
 TEST_F(GfiScreens, InstructionsBounceHighAndEndWithTheAmbulance) {
-    GfiStartInstructions();
+    GfiEvent.StartInstructions();
     struct Seen {
         i32 Phase, FallSpeed;
     };
@@ -44,7 +44,7 @@ bool DrawnInColumn(int x, int y0, int y1) {
 // flat; sagging by 40 its ends rise to 352 while its middle stays at 394.
 TEST_F(GfiScreens, MatSagsUnderTheHeroWhileItsEndsRise) {
     CreateBackBuffer(640, 480);
-    GfiStartPlay();
+    GfiEvent.StartPlay();
     struct Case {
         i32 Phase, MatSag;
         bool AtFlat, AtSag;  // drawn at x 294 near y 392, near y 373
@@ -58,7 +58,7 @@ TEST_F(GfiScreens, MatSagsUnderTheHeroWhileItsEndsRise) {
         GfiState.LinkIndex = GfiEdgeLink;
         GfiState.LinkOffset = 2000;  // the wall far off to the left
         std::fill(BackBuffer.Bits.begin(), BackBuffer.Bits.end(), std::uint8_t{0});
-        GfiDraw();
+        GfiEvent.Draw();
         EXPECT_EQ(DrawnInColumn(294, 388, 396), c.AtFlat);
         EXPECT_EQ(DrawnInColumn(294, 368, 378), c.AtSag);
         EXPECT_EQ(Pen.PenColour, 255);

@@ -242,7 +242,7 @@ TEST_F(HngAim, AWalkOverTheEdgeOverridesAPressInTheSameTick) {
 
 class HngResultTest : public HngFixture {};
 
-TEST_F(HngResultTest, TextsComeAt128140And150AndTheWorldFades) {
+TEST_F(HngResultTest, TextsComeAt128140And150) {
     StartSwinging();
     RunToResult(*this);
     struct Seen {
@@ -254,43 +254,11 @@ TEST_F(HngResultTest, TextsComeAt128140And150AndTheWorldFades) {
         if (seen.Record < 0 && HasBanner("ｷﾛｸ"_sj)) seen.Record = p;
         if (seen.Number < 0 && HasBanner("4992"_sj)) seen.Number = p;
         if (seen.Unit < 0 && HasBanner("ﾐﾘ"_sj)) seen.Unit = p;
-        ASSERT_EQ(EventWorld.FadeLevel, p > 128 ? std::max(0, 255 - 4 * (p - 128)) : 255) << p;
     }
     EXPECT_EQ(seen.Record, 128);
     EXPECT_EQ(seen.Number, 140);
     EXPECT_EQ(seen.Unit, 150);
     EXPECT_EQ(HngState.Series.Scores[1], 384);
-}
-
-TEST_F(HngResultTest, LeavesOnAPressAfter150OrByItselfAfter400) {
-    struct Case {
-        const char* Name;
-        i32 FirstPress, LastPress;  // by the Phase the tick reaches
-        i32 LeavePhase;
-    };
-    const Case cases[] = {
-        {"no press", 0, -1, 401},
-        {"a press at 150 only", 150, 150, 401},
-        {"pressing from 100", 100, 1000, 151},
-        {"a press at 300", 300, 300, 300},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        StartSwinging();
-        RunToResult(*this);
-        i32 leave = -1;
-        while (leave < 0 && HngState.Phase < 500) {
-            const i32 next = HngState.Phase + 1;
-            Tick(0, next >= c.FirstPress && next <= c.LastPress ? Button::Press : Button::Up);
-            if (HngState.Series.Attempt == 2) leave = next;
-        }
-        EXPECT_EQ(leave, c.LeavePhase);
-        EXPECT_EQ(CurrentScene(), SceneHngPlay) << "the next attempt on the same cliff";
-        EXPECT_EQ(HngState.Phase, 1) << "its caption starts with the frame after";
-        EXPECT_EQ(HngState.Distance, -544);
-        EXPECT_EQ(EventWorld.FadeLevel, 255);
-        EXPECT_TRUE(host.CursorCaptured);
-    }
 }
 
 // --------------------------------------------------------- three attempts
@@ -301,6 +269,7 @@ TEST_F(HngSeries, LaterCaptionsShowTheEarlierScoresWithTheirSign) {
     StartEvent(EventHng);
     FinishAttempt(*this, -100);
     ASSERT_EQ(HngState.Series.Attempt, 2);
+    EXPECT_EQ(HngState.Distance, -544) << "the next attempt starts at the start link";
     Tick();  // the first caption tick
     const Banner* first = FindBanner("1300"_sj);
     ASSERT_NE(first, nullptr);
@@ -379,7 +348,7 @@ TEST(HngPoints, MillimetresTurnIntoPoints) {
 
 TEST_F(HngSeries, ABestBelow5000MillimetresScoresNoPoints) {
     Scenes.ChallengeMode = true;
-    HngStartPlay();
+    HngEvent.StartPlay();
     for (int k = 0; k < 2; ++k) FinishAttempt(*this, 384);
     ScoreAttempt(*this, 384);  // 4992 mm
     EXPECT_EQ(Challenge.Points[EventHng], 0);
@@ -394,7 +363,7 @@ TEST_F(HngAttract, TheRobotPlaysOneAttemptAndLeavesOncePhasePasses170) {
     for (u32 seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
         SeedRandom(seed);
-        HngStartAttract();
+        HngEvent.StartAttract();
         ASSERT_EQ(CurrentScene(), SceneHngAttract);
         EXPECT_TRUE(HasBanner("ﾋﾄﾅｹﾞ"_sj));
         EXPECT_TRUE(HasBanner("ｴﾌ2ｦｵｼﾃﾈ"_sj));
@@ -419,7 +388,7 @@ TEST_F(HngAttract, TheRobotPlaysOneAttemptAndLeavesOncePhasePasses170) {
 }
 
 TEST_F(HngAttract, ARobotPressInTheResultStartsNoOtherAttempt) {
-    HngStartAttract();
+    HngEvent.StartAttract();
     HngState.Phase = 140;
     HngState.Mode = -500;
     HngState.SwingAngle = 0;  // the robot presses most often

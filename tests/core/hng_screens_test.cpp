@@ -15,7 +15,7 @@ protected:
     // The title card skipped with a press: the instructions start inside
     // that tick and their first frame follows it.
     void StartInstructionsFromTheCard() {
-        HngStartTitleCard();
+        HngEvent.StartTitleCard();
         Tick(0, Button::Press);
         ASSERT_EQ(CurrentScene(), SceneHngInstructions);
         ASSERT_EQ(HngState.Mode, 1);

@@ -66,7 +66,7 @@ TEST_F(KakRace, TravelTurnsIntoSpeedRoundedToTheNearestStepOf128) {
     const Case cases[] = {{0, 0}, {63, 0}, {64, 1}, {191, 1}, {192, 2}, {1000, 8}, {3840, 30}, {1000000, 30}, {2147483647, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Travel);
-        KakStartPlay();
+        KakEvent.StartPlay();
         LevelStreet();
         Tick(c.Travel, false);
         EXPECT_EQ(KakState.Speed, c.Speed);
@@ -74,7 +74,7 @@ TEST_F(KakRace, TravelTurnsIntoSpeedRoundedToTheNearestStepOf128) {
 }
 
 TEST_F(KakRace, SpeedHasNoFrictionAndOnlyAddsUp) {
-    KakStartPlay();
+    KakEvent.StartPlay();
     LevelStreet();
     for (int i = 0; i < 5; ++i) Tick(64, false);
     for (int i = 0; i < 20; ++i) Tick(0, false);
@@ -108,7 +108,7 @@ TEST_F(KakRace, CountdownBuildsSpeedButTimeStartsOnlyWithTheRun) {
 }
 
 TEST_F(KakRace, FastestRaceTakes817RunningTicks) {
-    KakStartPlay();
+    KakEvent.StartPlay();
     EXPECT_EQ(RunToGoal(*this), 817);
     EXPECT_EQ(KakState.TimeMs, 817 * 33);
     EXPECT_EQ(KakState.Phase, -1);
@@ -116,7 +116,7 @@ TEST_F(KakRace, FastestRaceTakes817RunningTicks) {
 }
 
 TEST_F(KakRace, ReadoutsShowSpeedAndClockInPlay) {
-    KakStartPlay();
+    KakEvent.StartPlay();
     LevelStreet();
     Tick();
     for (int i = 0; i < 47 + 40; ++i) Tick(30 * 128, false);  // 40 running ticks: 1.320 s
@@ -135,7 +135,7 @@ TEST_F(KakRace, ReadoutsShowSpeedAndClockInPlay) {
 // ------------------------------------------------------ jumps and stumbling
 
 TEST_F(KakRace, JumpAtFullSpeedFollowsItsArcAndPressesInTheAirDoNothing) {
-    KakStartPlay();
+    KakEvent.StartPlay();
     LevelStreet();
     KakState.Phase = RunningPhase;
     const i32 arc[] = {13, 24, 33, 40, 45, 48, 49, 48, 45, 40, 33, 24, 13, 0};
@@ -156,7 +156,7 @@ TEST_F(KakRace, JumpAtFullSpeedFollowsItsArcAndPressesInTheAirDoNothing) {
 }
 
 TEST_F(KakRace, AHeldButtonJumpsOnceAndOnlyAFreshPressJumpsAgain) {
-    KakStartPlay();
+    KakEvent.StartPlay();
     LevelStreet();
     KakState.Phase = RunningPhase;
     Tick(30 * 128, false);
@@ -181,7 +181,7 @@ TEST_F(KakRace, FlatOutTheHeroGroansNowAndThenAndNeverBelowTheCap) {
     };
     for (const Case c : {Case{30 * 128, true}, Case{0, false}}) {
         SCOPED_TRACE(c.Travel);
-        KakStartPlay();
+        KakEvent.StartPlay();
         LevelStreet();
         KakState.Phase = RunningPhase;
         Tick(29 * 128, false);  // 29: one below the cap
@@ -201,7 +201,7 @@ TEST_F(KakRace, StumblesAtAStepOnTheGroundButNotInTheAir) {
     };
     for (const Case c : {Case{false, true}, Case{true, false}}) {
         SCOPED_TRACE(c.Jump ? "jumping" : "running on");
-        KakStartPlay();
+        KakEvent.StartPlay();
         LevelStreet();
         for (int i = 40; i < ChainLength; ++i) Chain.Links[i].Angle = 60;  // a step up at link 40
         KakState.Phase = RunningPhase;
@@ -226,7 +226,7 @@ TEST_F(KakRace, StumblesAtAStepOnTheGroundButNotInTheAir) {
 }
 
 TEST_F(KakRace, StumblingNeverTakesTheSpeedBelowZero) {
-    KakStartPlay();
+    KakEvent.StartPlay();
     LevelStreet();
     for (int i = 40; i < ChainLength; ++i) Chain.Links[i].Angle = -240;  // a steep step down
     KakState.Phase = RunningPhase;
@@ -245,7 +245,7 @@ class KakResult : public KakFixture {
 protected:
     // Races to the goal; the goal tick is tick 0.
     void ReachGoal() {
-        KakStartPlay();
+        KakEvent.StartPlay();
         RunToGoal(*this);
         ASSERT_EQ(KakState.Phase, -1);
     }
@@ -271,41 +271,6 @@ TEST_F(KakResult, TextsEntryAndLeavingFollowTheTimeline) {
     EXPECT_TRUE(HasBanner("961"_sj));
     EXPECT_FALSE(HasBanner("ﾃﾝ"_sj)) << "points only in the challenge run";
     EXPECT_FALSE(HasBanner("ﾏｲﾆﾁ"_sj)) << "no readouts after the goal";
-}
-
-TEST_F(KakResult, LeavesOnAPressFromTick160OrByItselfAtTick410) {
-    struct Case {
-        const char* Name;
-        int FirstPress, LastPress;  // ticks after the goal with the button pressed
-        int LeaveTick;
-    };
-    const Case cases[] = {
-        {"no press", 0, -1, 410},
-        {"pressing from tick 100", 100, 1000, 160},
-        {"a press at 159 only", 159, 159, 410},
-        {"a press at 300", 300, 300, 300},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        ReachGoal();
-        int leaveTick = -1;
-        for (int tick = 1; tick <= 500 && leaveTick < 0; ++tick) {
-            Tick(0, tick >= c.FirstPress && tick <= c.LastPress);
-            if (CurrentScene() != SceneKakPlay) leaveTick = tick;
-        }
-        EXPECT_EQ(leaveTick, c.LeaveTick);
-        EXPECT_EQ(CurrentScene(), SceneTitle);
-        EXPECT_FALSE(host.CursorCaptured) << "the title frees the cursor";
-    }
-}
-
-TEST_F(KakResult, WorldFadesFromTick200) {
-    ReachGoal();
-    for (int tick = 1; tick <= 280; ++tick) {
-        Tick();
-        const i32 expected = tick < 200 ? 255 : std::max(0, 255 - 4 * (tick - 199));
-        ASSERT_EQ(EventWorld.FadeLevel, expected) << "tick " << tick;
-    }
 }
 
 TEST_F(KakResult, HeroRunsOnUntilLink896) {
@@ -338,7 +303,7 @@ TEST(KakPoints, TimeTurnsIntoPointsCappedAt20000) {
 class KakAttract : public KakFixture {};
 
 TEST_F(KakAttract, RunsItsTicksWithoutCaptureReadoutsOrHighScores) {
-    KakStartAttract();
+    KakEvent.StartAttract();
     ASSERT_EQ(CurrentScene(), SceneKakAttract);
     EXPECT_TRUE(HasBanner("ｶｹﾇｹﾛﾄﾞｳｹﾞﾝｻﾞｶ"_sj));
     EXPECT_TRUE(HasBanner("ｴﾌ2ｦｵｼﾃﾈ"_sj));
@@ -359,7 +324,7 @@ TEST_F(KakAttract, RunsItsTicksWithoutCaptureReadoutsOrHighScores) {
 }
 
 TEST_F(KakAttract, ReachingTheGoalNeverTouchesTheTable) {
-    KakStartAttract();
+    KakEvent.StartAttract();
     LevelStreet();
     KakState.LinkIndex = 780;  // put the robot just before the goal
     int ticks = 0;

@@ -52,25 +52,25 @@ TEST_F(KakScreens, EventCameraKeepsTheHeroAtItsScreenPointForEveryZoom) {
 }
 
 TEST_F(KakScreens, CameraClosesInWithSpeedAndWidensAfterTheGoal) {
-    KakStartPlay();
+    KakEvent.StartPlay();
     EXPECT_EQ(KakState.Zoom, 128);
     RunToGoal(*this);
     EXPECT_NEAR(KakState.Zoom, 30 * 30 / 3 + 128, 8) << "at full speed the camera closes in";
     for (int tick = 0; tick < 100; ++tick) Tick();
     EXPECT_NEAR(KakState.Zoom, 85, 8) << "after the goal the view widens";
-    KakDraw();
+    KakEvent.Draw();
     EXPECT_EQ(Pen.CameraZoom, KakState.Zoom);
 }
 
 TEST_F(KakScreens, WorldIsDrawnInTheFadeLevelAndThePenRestored) {
     CreateBackBuffer(640, 480);
-    KakStartPlay();
+    KakEvent.StartPlay();
     LevelStreet();
     for (const i32 fade : {255, 120, 0}) {
         SCOPED_TRACE(fade);
         std::fill(BackBuffer.Bits.begin(), BackBuffer.Bits.end(), std::uint8_t{7});
         EventWorld.FadeLevel = fade;
-        KakDraw();
+        KakEvent.Draw();
         EXPECT_EQ(Pen.PenColour, 255);
         // The level street crosses the screen at the hero's feet, y 300.
         int drawn = 0, other = 0;
@@ -89,7 +89,7 @@ TEST_F(KakScreens, WorldIsDrawnInTheFadeLevelAndThePenRestored) {
 
 TEST_F(KakScreens, TitleCardRunsFiveFiguresRight) {
     CreateBackBuffer(640, 480);
-    KakStartTitleCard();
+    KakEvent.StartTitleCard();
     for (int i = 0; i < 60; ++i) Tick();
     EXPECT_EQ(KakState.Phase, 60);
     std::fill(BackBuffer.Bits.begin(), BackBuffer.Bits.end(), std::uint8_t{0});

@@ -33,7 +33,7 @@ inline const std::array<std::string_view, 8> OokRemarks = {
 // A fresh play up to the first tick of the contest: the first frame and
 // the 47 ticks of the caption.
 inline void StartContest(EventFixture& f) {
-    OokStartPlay();
+    OokEvent.StartPlay();
     f.Ticks(48);
     ASSERT_EQ(OokState.Phase, RunningPhase);
     ASSERT_EQ(OokState.ElapsedMs, 0);

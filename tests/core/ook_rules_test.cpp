@@ -56,9 +56,9 @@ TEST_F(OokStarts, EachStartResetsTheTugOfWar) {
         bool FinishMark;
     };
     const Case cases[] = {
-        {"play", OokStartPlay, true},
-        {"attract", OokStartAttract, false},
-        {"instructions", OokStartInstructions, false},
+        {"play", OokEvent.StartPlay, true},
+        {"attract", OokEvent.StartAttract, false},
+        {"instructions", OokEvent.StartInstructions, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -82,7 +82,7 @@ TEST_F(OokStarts, EachStartResetsTheTugOfWar) {
 class OokContestTest : public OokFixture {};
 
 TEST_F(OokContestTest, CaptionSlidesInWhileRubbingAndPressingDoNothing) {
-    OokStartPlay();
+    OokEvent.StartPlay();
     Tick();  // the first frame starts the caption
     ASSERT_EQ(OokState.Phase, 1);
     for (i32 phase = 1; phase < RunningPhase; ++phase) {
@@ -228,7 +228,7 @@ TEST_F(OokContestTest, RivalGainsStrengthOnlyInTheFirst20SecondsAndLateInTheInst
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         if (c.Instructions) {
-            OokStartInstructions();
+            OokEvent.StartInstructions();
             Tick();
             ASSERT_EQ(OokState.Phase, RunningPhase);
             OokState.Mode = c.Counter;
@@ -363,7 +363,7 @@ TEST_F(OokResult, TextsAndEntryFollowThePhase) {
     EXPECT_EQ(Challenge.Points[EventOok], 0);
 }
 
-TEST_F(OokResult, GroupEasesBackAndTheWorldFadesFromPhase129) {
+TEST_F(OokResult, GroupEasesBackAndTheViewWidens) {
     FinishIn(*this, 100);
     OokState.HeroRope = 800;
     OokState.RivalRope = -80;
@@ -372,36 +372,8 @@ TEST_F(OokResult, GroupEasesBackAndTheWorldFadesFromPhase129) {
         Tick();
         ASSERT_EQ(OokState.HeroRope, rope - rope / 8);
         ASSERT_EQ(OokState.RivalRope, rival - rival / 8);
-        const i32 phase = 65 + tick;
-        ASSERT_EQ(EventWorld.FadeLevel, phase <= 128 ? 255 : std::max(0, 255 - 4 * (phase - 128))) << phase;
     }
     EXPECT_NEAR(OokState.Zoom, 256, 16) << "the view settles at 1.0";
-}
-
-TEST_F(OokResult, LeavesOnAPressAfterPhase160OrByItselfAfter410) {
-    struct Case {
-        const char* Name;
-        int FirstPress, LastPress;  // ticks after the finish with the button pressed
-        int LeaveTick;
-    };
-    const Case cases[] = {
-        {"no press", 0, -1, 411 - 65},
-        {"pressing from tick 10", 10, 1000, 161 - 65},
-        {"a press at Phase 160 only", 95, 95, 411 - 65},
-        {"a press at tick 200", 200, 200, 200},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        FinishIn(*this, 50);
-        int leaveTick = -1;
-        for (int tick = 1; tick <= 500 && leaveTick < 0; ++tick) {
-            Tick(0, tick >= c.FirstPress && tick <= c.LastPress);
-            if (CurrentScene() != SceneOokPlay) leaveTick = tick;
-        }
-        EXPECT_EQ(leaveTick, c.LeaveTick);
-        EXPECT_EQ(CurrentScene(), SceneTitle);
-        EXPECT_FALSE(host.CursorCaptured) << "the title frees the cursor";
-    }
 }
 
 // ------------------------------------------------------------- attract play
@@ -409,7 +381,7 @@ TEST_F(OokResult, LeavesOnAPressAfterPhase160OrByItselfAfter410) {
 class OokAttract : public OokFixture {};
 
 TEST_F(OokAttract, Lasts640TicksPullsAtRandomAndNeverFinishes) {
-    OokStartAttract();
+    OokEvent.StartAttract();
     OokState.LinkIndex = 400;  // far past where play would finish
     int ticks = 0, pulls = 0;
     while (CurrentScene() == SceneOokAttract && ticks < 1000) {

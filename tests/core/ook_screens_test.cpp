@@ -56,7 +56,7 @@ protected:
 // The demonstration's pulls and its lean while the clock stands; its captions
 // and standstills are the event table's.
 TEST_F(OokScreens, InstructionsPullAtTheScriptsPressesAndLeanOnWhileTheClockStands) {
-    OokStartTitleCard();
+    OokEvent.StartTitleCard();
     Tick(0, true);
     ASSERT_EQ(CurrentScene(), SceneOokInstructions);
     std::vector<i32> pulls;
@@ -93,7 +93,7 @@ TEST_F(OokScreens, FiguresAndRopeStandWhereTheRopeAndBodiesPutThem) {
     LevelCourse();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        OokStartPlay();
+        OokEvent.StartPlay();
         LevelCourse();
         OokState.Zoom = 256;  // world units are logical pixels
         OokState.HeroBody = c.HeroBody;
@@ -101,7 +101,7 @@ TEST_F(OokScreens, FiguresAndRopeStandWhereTheRopeAndBodiesPutThem) {
         OokState.RivalRope = c.RivalRope;
         OokState.RivalBody = c.RivalBody;
         ClearPicture();
-        OokDraw();
+        OokEvent.Draw();
         const std::vector<i32> figures = ColumnsOnRow(270);
         ASSERT_EQ(figures.size(), 3u);
         // Within the pen's width and a pixel of jitter.
@@ -120,7 +120,7 @@ TEST_F(OokScreens, TitleCardHeroWalksInFromTheRightDraggingTheRope) {
     MarkerFigures();
     for (const i32 phase : {20, 120}) {
         SCOPED_TRACE(phase);
-        OokStartTitleCard();
+        OokEvent.StartTitleCard();
         OokState.Phase = phase;
         ClearPicture();
         OokTitleCardDraw();

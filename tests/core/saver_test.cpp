@@ -355,12 +355,12 @@ TEST_F(SaverTest, ClipsEndAtTheirRecordPhaseOrRunOnWithoutAnyResult) {
         bool FixedEnd;
     };
     const Case cases[] = {
-        {"kak after the goal", KakBeginClip, SceneKakAttract, [] { KakState.Phase = -127; }, false},
-        {"ook result", OokBeginClip, SceneOokAttract, [] { OokState.Phase = 127; }, false},
-        {"tob closing", TobBeginClip, SceneTobAttract,
+        {"kak after the goal", KakEvent.BeginClip, SceneKakAttract, [] { KakState.Phase = -127; }, false},
+        {"ook result", OokEvent.BeginClip, SceneOokAttract, [] { OokState.Phase = 127; }, false},
+        {"tob closing", TobEvent.BeginClip, SceneTobAttract,
          [] { TobState.Phase = 99, TobState.Height = 64, TobState.Score = 7; }, true},
-        {"hng result", HngBeginClip, SceneHngAttract, [] { HngState.Phase = 127; }, true},
-        {"gfi result", GfiBeginClip, SceneGfiAttract, [] { GfiState.Phase = 117; }, true},
+        {"hng result", HngEvent.BeginClip, SceneHngAttract, [] { HngState.Phase = 127; }, true},
+        {"gfi result", GfiEvent.BeginClip, SceneGfiAttract, [] { GfiState.Phase = 117; }, true},
     };
     for (const Case& c : cases) {
         for (const bool clip : {true, false}) {
@@ -397,9 +397,9 @@ TEST_F(SaverTest, ClipsLeaveOutTheTierCountAndTheAngleReadouts) {
         std::string_view Shown;  // what the game's attract play shows there
     };
     const Case cases[] = {
-        {"tob rising", TobBeginClip, SceneTobAttract,
+        {"tob rising", TobEvent.BeginClip, SceneTobAttract,
          [] { TobState.Phase = 55, TobState.Speed = 20000, TobState.TopTier = 2; }, Sj<"ﾀﾞﾝ">},
-        {"hng aiming", HngBeginClip, SceneHngAttract,
+        {"hng aiming", HngEvent.BeginClip, SceneHngAttract,
          [] { HngState.Phase = HngAiming, HngState.SwingAngle = 0, HngState.RobotHold = 1; },
          Sj<"ﾄﾞ">},
     };
@@ -418,7 +418,7 @@ TEST_F(SaverTest, ClipsLeaveOutTheTierCountAndTheAngleReadouts) {
         }
     }
     // The tiers still drop into place.
-    RunningClip(TobBeginClip, SceneTobAttract);
+    RunningClip(TobEvent.BeginClip, SceneTobAttract);
     TobState.Phase = 55, TobState.Speed = 20000, TobState.TopTier = 2;
     const i32 before = TobState.TierHeight[0];
     UpdateScene();
@@ -443,7 +443,7 @@ TEST_F(SaverTest, TheRobotsOfTobAndHngPressByTheirClipRules) {
     };
     for (const Case& c : tob) {
         SCOPED_TRACE(c.What);
-        RunningClip(TobBeginClip, SceneTobAttract);
+        RunningClip(TobEvent.BeginClip, SceneTobAttract);
         EventClip.Active = c.Clip;
         TobState.LinkIndex = c.Link, TobState.Mode = c.Mode, TobState.Speed = 0;
         SeedRandom(SeedBefore(c.Next));
@@ -463,7 +463,7 @@ TEST_F(SaverTest, TheRobotsOfTobAndHngPressByTheirClipRules) {
     };
     for (const Case& c : hng) {
         SCOPED_TRACE(c.What);
-        RunningClip(HngBeginClip, SceneHngAttract);
+        RunningClip(HngEvent.BeginClip, SceneHngAttract);
         EventClip.Active = c.Clip;
         HngState.LinkIndex = c.Link, HngState.Mode = c.Mode, HngState.SwingAngle = 100, HngState.RobotHold = 0;
         SeedRandom(SeedBefore(c.Next));
@@ -501,7 +501,7 @@ TEST_F(SaverTest, TheFlyCameraTakesThePlaceOfTheHeroCamera) {
 }
 
 TEST_F(SaverTest, AFlyZoomFromTheTopWithTheShortestTimeFallsBelowZeroAndStaysAtTheLowerClamp) {
-    RunningClip(KakBeginClip, SceneKakAttract);
+    RunningClip(KakEvent.BeginClip, SceneKakAttract);
     const i32 top = 16384 + 98303;
     EventClip.Fly = {.Zoom = top, .ZoomStep = (63356 - top) / 4, .OffsetX = 30000, .StepX = -7500};
     i32 lastX = 0;

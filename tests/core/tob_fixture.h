@@ -27,7 +27,7 @@ class TobFixture : public EventFixture {
 protected:
     // Play, run-up under way: the hero at course position `position` with `speed`.
     void StartRunUpAt(i32 position, i32 speed) {
-        TobStartPlay();
+        TobEvent.StartPlay();
         TobState.Phase = RunningPhase;
         TobState.LinkIndex = position / 32;
         TobState.LinkOffset = position % 32;

@@ -143,7 +143,7 @@ TEST_F(TobRun, SpringboardPressesTheHeroDownAndSpringsBack) {
 }
 
 TEST_F(TobRun, NeverPressingTakesOffAtTheBoxAndCrashes) {
-    TobStartPlay();
+    TobEvent.StartPlay();
     Tick();
     bool crashed = false;
     for (int guard = 0; guard < 400 && !crashed; ++guard) {
@@ -262,36 +262,23 @@ protected:
     }
 };
 
-TEST_F(TobGame, ClosingLeavesOnAPressAfter120OrBy371AndStartsTheNextAttempt) {
-    struct Case {
-        const char* Name;
-        i32 PressFrom;  // closing phase from which the button is pressed each tick, 0 none
-        i32 LeavePhase;
-    };
-    const Case cases[] = {{"no press", 0, 371}, {"pressing from 100", 100, 121}, {"a press at 200", 200, 200}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TobStartPlay();
-        CloseAttemptAt(100, 1, 5);
-        i32 left = -1;
-        for (int guard = 0; guard < 400 && left < 0; ++guard) {
-            const i32 next = TobState.Phase + 1;
-            Tick(0, c.PressFrom > 0 && next >= c.PressFrom ? Button::Press : Button::Up);
-            if (TobState.Series.Attempt == 2) left = next;
-        }
-        EXPECT_EQ(left, c.LeavePhase);
-        EXPECT_EQ(CurrentScene(), SceneTobPlay);
-        EXPECT_EQ(TobState.Phase, 1) << "a fresh attempt, its first frame drawn";
-        EXPECT_EQ(TobState.Series.Scores[1], 5);
-        EXPECT_EQ(EventWorld.FadeLevel, 255);
-        Tick();
-        EXPECT_EQ(TobState.Phase, 2) << "the next attempt's caption runs";
-        EXPECT_TRUE(HasBanner("ﾆｶｲﾒ"_sj));
-        const Banner* earlier = FindBanner("5"_sj);
-        ASSERT_NE(earlier, nullptr) << "the first attempt's score";
-        EXPECT_EQ(earlier->X, 640 - 32);
-        EXPECT_EQ(earlier->Y, 0);
-    }
+// When the closing is left (the table of events tests when) the next
+// attempt's caption shows the earlier score in the first row.
+TEST_F(TobGame, TheNextAttemptShowsTheFirstAttemptsScore) {
+    TobEvent.StartPlay();
+    CloseAttemptAt(100, 1, 5);
+    Ticks(100);
+    ASSERT_EQ(TobState.Phase, 199);
+    Tick(0, Button::Press);
+    ASSERT_EQ(TobState.Series.Attempt, 2);
+    EXPECT_EQ(TobState.Series.Scores[1], 5);
+    Tick();
+    EXPECT_EQ(TobState.Phase, 2) << "the next attempt's caption runs";
+    EXPECT_TRUE(HasBanner("ﾆｶｲﾒ"_sj));
+    const Banner* earlier = FindBanner("5"_sj);
+    ASSERT_NE(earlier, nullptr) << "the first attempt's score";
+    EXPECT_EQ(earlier->X, 640 - 32);
+    EXPECT_EQ(earlier->Y, 0);
 }
 
 TEST_F(TobGame, BestOfThreeTakesTheEarliestOfEqualScores) {
@@ -311,7 +298,7 @@ TEST_F(TobGame, BestOfThreeTakesTheEarliestOfEqualScores) {
         SCOPED_TRACE(c.Best);
         ResetHighScores(ScoreTableOf(HighScoreKind::Tob));
         host.AskedRows.clear();
-        TobStartPlay();
+        TobEvent.StartPlay();
         TobState.Series.Scores = {0, c.Scores[0], c.Scores[1], 0};
         CloseAttemptAt(120, 3, c.Scores[2]);
         Tick();
@@ -328,7 +315,7 @@ TEST_F(TobGame, BestOfThreeTakesTheEarliestOfEqualScores) {
 }
 
 TEST_F(TobGame, AfterTheThirdAttemptPlayReturnsToTheTitle) {
-    TobStartPlay();
+    TobEvent.StartPlay();
     CloseAttemptAt(300, 3, 4);
     Tick(0, Button::Press);
     EXPECT_EQ(CurrentScene(), SceneTitle);
@@ -364,7 +351,7 @@ TEST_F(TobAttract, LeavesAtClosingPhase151WithoutCaptureOrTable) {
     for (u32 seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
         SeedRandom(seed);
-        TobStartAttract();
+        TobEvent.StartAttract();
         EXPECT_TRUE(HasBanner("ｽｰﾊﾟｰﾄﾋﾞﾊﾞｺ"_sj));
         EXPECT_TRUE(HasBanner("ｴﾌ2ｦｵｼﾃﾈ"_sj));
         EXPECT_EQ(RunToTheTitle(), 151);
@@ -377,7 +364,7 @@ TEST_F(TobAttract, LeavesAtClosingPhase151WithoutCaptureOrTable) {
 }
 
 TEST_F(TobAttract, LeavesAfterACrashToo) {
-    TobStartAttract();
+    TobEvent.StartAttract();
     TobState.Phase = RunningPhase;
     TobState.LinkIndex = 120;  // too close to the box for the robot's random take-off
     bool crashed = false;

@@ -15,7 +15,7 @@ class TobScreens : public TobFixture {};
 TEST_F(TobScreens, DrawingChangesNoState) {
     for (i32 phase : {1, 48, 49, 52, 55, 56, 57, 58, 200, 512}) {
         SCOPED_TRACE(phase);
-        TobStartPlay();
+        TobEvent.StartPlay();
         TobState.Phase = phase;
         TobState.Speed = phase == 58 ? 1024 : 30;
         TobState.DriftSpeed = 4;

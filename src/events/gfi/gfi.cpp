@@ -1,5 +1,5 @@
-// The export of event gfi, the fire escape: its names, scenes, routines, record,
-// result, table and clip in the one record the program knows it by.
+// The export of event gfi, the fire escape: its names, scenes, course, routines,
+// record, result, table and clip in the one record the program knows it by.
 #include "events/gfi/gfi.h"
 
 #include "events/gfi/gfi_local.h"
@@ -45,7 +45,7 @@ constinit const ScoreTableInfo GfiScoreTable{
     .MenuName = "K11",
 };
 
-constinit const EventExport GfiEvent{
+constinit const EventExport GfiEvent = KitEvent<GfiEvent>({
     .Code = "Gfi",
     .MenuText = PEK_TEXT("MainMenu", "ふぁいやー"),
     .MenuName = "K10",
@@ -53,16 +53,14 @@ constinit const EventExport GfiEvent{
     .ShortName = Sj<"ﾌｱｲﾔｰ">,
     .PlayId = SceneGfiPlay,
     .AttractId = SceneGfiAttract,
-    .StartPlay = GfiStartPlay,
-    .StartAttract = GfiStartAttract,
-    .StartTitleCard = GfiStartTitleCard,
-    .StartInstructions = GfiStartInstructions,
+    .BuildCourse = BuildBuilding,
+    .Reset = ResetGfiState,
     .Update = GfiUpdate,
-    .Draw = GfiDraw,
-    .TitleCardUpdate = GfiTitleCardUpdate,
+    .DrawWorld = DrawGfiWorld,
+    .Zoom = &GfiState.Zoom,
+    .TitleCardX = 128,
     .TitleCardDraw = GfiTitleCardDraw,
-    .InstructionsUpdate = GfiInstructionsUpdate,
-    .InstructionsDraw = GfiInstructionsDraw,
+    .Instructions = {.LastTick = 520},
     .Phase = &GfiState.Phase,
     .Mode = &GfiState.Mode,
     .ClearRecord = [] { GfiState = {}; },
@@ -70,9 +68,8 @@ constinit const EventExport GfiEvent{
     .Points = GfiPoints,
     .PointsRightX = 540,
     .ScoreTable = &GfiScoreTable,
-    .BeginClip = GfiBeginClip,
     .PreRoll = {.Base = 41, .Range = 160},
     .RestartClipAttempt = GfiRestartClipAttempt,
-};
+});
 
 }  // namespace pek

@@ -66,27 +66,14 @@ inline constexpr std::string_view GfiName = Sj<"ｷﾞｬｸﾌｱｲﾔｰ">;
 // Rules.
 void BuildBuilding();
 void ResetGfiState(i32 mode);
-void GfiStartPlay();
-void GfiStartAttract();
 void GfiUpdate();
 // The points of the challenge run for a distance in world units.
 i32 GfiPoints(i32 distance);
-
-// The saver's clip of this event (saver/ runs it): the attract play's start
-// without its two banners, already in the running phase, keeping the Mode of
-// the previous clip (0 before the first). GfiRestartClipAttempt sets
-// the values of a fresh run again once the clip's pre-roll has run.
-void GfiBeginClip();
+// The values of a fresh run again once a saver clip's pre-roll has run.
 void GfiRestartClipAttempt();
 
 // Screens.
-void GfiStartTitleCard();
-void GfiTitleCardUpdate();
+void DrawGfiWorld();
 void GfiTitleCardDraw();
-void GfiStartInstructions();
-void GfiInstructionsUpdate();
-void GfiInstructionsDraw();
-void GfiDraw();
-
 
 }  // namespace pek

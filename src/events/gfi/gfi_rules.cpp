@@ -1,6 +1,6 @@
-// The fire escape's rules: the building, the run state and its reset, the
-// start routines of play and attract play, and the per-tick update that the
-// scene table runs for scenes 13 and -6 (and the instructions for scene 15).
+// The fire escape's rules: the building, the run state and its reset, and the
+// per-tick update that the scene table runs for scenes 13 and -6 (and the
+// instructions for scene 15).
 #include <array>
 #include <string_view>
 
@@ -148,7 +148,7 @@ void GfiOnTheMat(const EventInput& in) {
 
 // Phase 51: the hero tumbles off the mat and the ambulance knocks the
 // rescuers away.
-void GfiAmbulance() {
+void GfiAmbulance(const EventInput&) {
     GfiStateRecord& g = GfiState;
     g.Zoom += (80 - g.Zoom) / 8;
     g.Drop = WrapAdd(g.Drop, g.FallSpeed);
@@ -167,21 +167,10 @@ void GfiAmbulance() {
     }
 }
 
-// The result texts by the Phase just reached.
-void GfiResultTexts() {
-    GfiStateRecord& g = GfiState;
-    if (ClipHidesResult(g.Phase == RecordPhase)) return;
-    const i32 millimetres = WrapMul(GfiMillimetresPerUnit, g.Distance);
-    switch (g.Phase) {
-        case RecordPhase: PostRecordBanner(); break;
-        case 130: PostNumberBanner(millimetres, 400, 200, 50, 160); break;
-        case 140:
-            PostBanner("ﾐﾘ"_sj, 420, 220, 32, 150);
-            OfferResult(GfiEvent, g.Mode, GfiPoints(g.Distance), millimetres);
-            break;
-        default: break;
-    }
-}
+// The result's texts: the distance, "ﾐﾘ", and the result counts.
+void PostResultDistance() { PostNumberBanner(WrapMul(GfiMillimetresPerUnit, GfiState.Distance), 400, 200, 50, 160); }
+constexpr ScoredResult RunResult{
+    .Record = RecordPhase, .Number = 130, .Unit = 140, .PostNumber = PostResultDistance, .UnitText = Sj<"ﾐﾘ">};
 
 // Phases 52..1000: the result, then the next step of the run or the title.
 void GfiResult(const EventInput& in) {
@@ -189,26 +178,23 @@ void GfiResult(const EventInput& in) {
     g.Phase += 1;
     g.Zoom += (200 - g.Zoom) / 16;
     if (g.Phase > 118) FadeWorld();
-    GfiResultTexts();
+    if (PostScoredResult(RunResult, g.Phase))
+        OfferResult(GfiEvent, g.Mode, GfiPoints(g.Distance), WrapMul(GfiMillimetresPerUnit, g.Distance));
     if (ResultEnds(g.Phase, 140, 390, in.Pressed())) LeaveEvent(GfiEvent);
 }
 
-void GfiPhaseStep(const EventInput& in) {
-    GfiStateRecord& g = GfiState;
-    if (g.Phase >= GfiCaptionPhase && g.Phase < GfiRoofPhase) {
-        CaptionStep(g.Phase, "ｶｼﾞﾀﾞ"_sj, "ﾆｹﾞﾛ"_sj);
-    } else if (g.Phase == GfiRoofPhase) {
-        GfiRoofRun(in);
-    } else if (g.Phase == GfiAirPhase) {
-        GfiInTheAir(in);
-    } else if (g.Phase == GfiMatPhase) {
-        GfiOnTheMat(in);
-    } else if (g.Phase == GfiAmbulancePhase) {
-        GfiAmbulance();
-    } else if (g.Phase >= GfiResultPhase && g.Phase <= GfiLastDrawnPhase) {
-        GfiResult(in);
-    }
-}
+void GfiCaption(const EventInput&) { CaptionStep(GfiState.Phase, "ｶｼﾞﾀﾞ"_sj, "ﾆｹﾞﾛ"_sj); }
+
+// The caption, the run over the roof, the air, the mat, the missed bounce and
+// the result.
+constexpr PhaseRow GfiPhases[] = {
+    {GfiCaptionPhase, GfiRoofPhase - 1, GfiCaption},
+    {GfiRoofPhase, GfiRoofPhase, GfiRoofRun},
+    {GfiAirPhase, GfiAirPhase, GfiInTheAir},
+    {GfiMatPhase, GfiMatPhase, GfiOnTheMat},
+    {GfiAmbulancePhase, GfiAmbulancePhase, GfiAmbulance},
+    {GfiResultPhase, GfiLastDrawnPhase, GfiResult},
+};
 
 // Flames crackle up from the roof while the hero is still far from its edge.
 void PostFlame() {
@@ -254,18 +240,6 @@ void ResetGfiState(i32 mode) {
     Chain.BaseAngle = 0;
 }
 
-void GfiStartPlay() { StartEventScene(CaptureMode::Capture, BuildBuilding, ResetGfiState, 0, SceneGfiPlay); }
-
-void GfiStartAttract() {
-    StartEventScene(CaptureMode::Keep, BuildBuilding, ResetGfiState, -1, SceneGfiAttract);
-    PostAttractBanners(GfiName);
-}
-
-void GfiBeginClip() {
-    StartEventScene(CaptureMode::Keep, BuildBuilding, ResetGfiState, GfiState.Mode, SceneGfiAttract);
-    GfiState.Phase = GfiRoofPhase;
-}
-
 void GfiRestartClipAttempt() { GfiState.Distance = 0; }
 
 i32 GfiPoints(i32 distance) {
@@ -276,7 +250,7 @@ i32 GfiPoints(i32 distance) {
 void GfiUpdate() {
     EventInput in;
     if (!ReadGfiInput(in)) return;
-    GfiPhaseStep(in);
+    RunPhaseStep(GfiPhases, GfiState.Phase, in);
     if (GfiState.Mode == 0) GfiReadouts();
     FollowChainAngle(GfiState.LinkIndex);
 }

@@ -1,6 +1,6 @@
-// The fire escape's screens: the title card (scene 14), the instructions
-// demonstration (scene 15) and the drawing of the roof, the fall, the mat and
-// the ambulance (scenes 13 and -6). The scene table runs these.
+// The fire escape's screens: the title card's picture (scene 14) and the
+// drawing of the roof, the fall, the mat and the ambulance (scenes 13, -6 and
+// 15), which the kit's frames draw.
 #include "events/event.h"
 #include "events/gfi/gfi_local.h"
 #include "render/angles.h"
@@ -12,7 +12,6 @@ namespace pek {
 
 namespace {
 
-constexpr i32 InstructionsLastTick = 520;
 constexpr i32 LeftRescuer = 23;   // man.ldt shapes of the two rescuers
 constexpr i32 RightRescuer = 28;
 constexpr i32 AmbulanceShape = 11;  // link shape
@@ -79,6 +78,8 @@ void DrawMissedBounce() {
     DrawAmbulance();
 }
 
+}  // namespace
+
 void DrawGfiWorld() {
     const GfiStateRecord& g = GfiState;
     if (g.Phase < GfiAirPhase) {
@@ -102,12 +103,6 @@ void DrawGfiWorld() {
     }
 }
 
-}  // namespace
-
-void GfiStartTitleCard() { StartTitleCardScene(GfiState.Phase, SceneGfiTitleCard); }
-
-void GfiTitleCardUpdate() { TitleCardStep(GfiState.Phase, GfiName, 128, GfiStartInstructions); }
-
 // The two rescuers walk to the right with their mat, swaying.
 void GfiTitleCardDraw() {
     const i32 phase = GfiState.Phase;
@@ -117,29 +112,6 @@ void GfiTitleCardDraw() {
     DrawShape(x + 128, 428, skew, RightRescuer);
     MoveTo(x - 32, 376);
     LineTo(x + 96, 376);
-}
-
-// As play, but the mouse stays as it is; the first tick reads live input.
-void GfiStartInstructions() {
-    StartEventScene(CaptureMode::Keep, BuildBuilding, ResetGfiState, 0, SceneGfiInstructions);
-}
-
-void GfiInstructionsUpdate() { InstructionsStep(GfiUpdate, GfiState.Mode, InstructionsLastTick, GfiStartPlay); }
-
-// The demonstration runs at once, without the caption.
-void GfiInstructionsDraw() {
-    StartOnFirstFrame(GfiState.Phase, GfiRoofPhase);
-    BeginWorldDraw(GfiState.Zoom);
-    DrawGfiWorld();
-    EndWorldDraw();
-}
-
-// The caption starts with the first frame drawn.
-void GfiDraw() {
-    StartOnFirstFrame(GfiState.Phase, GfiCaptionPhase);
-    BeginWorldDraw(GfiState.Zoom);
-    DrawGfiWorld();
-    EndWorldDraw();
 }
 
 }  // namespace pek

@@ -1,5 +1,5 @@
-// The export of event hng, the person throw: its names, scenes, routines, record,
-// result, table and clip in the one record the program knows it by.
+// The export of event hng, the person throw: its names, scenes, course, routines,
+// record, result, table and clip in the one record the program knows it by.
 #include "events/hng/hng.h"
 
 #include "events/hng/hng_local.h"
@@ -47,7 +47,7 @@ constinit const ScoreTableInfo HngScoreTable{
     .MenuName = "K9",
 };
 
-constinit const EventExport HngEvent{
+constinit const EventExport HngEvent = KitEvent<HngEvent>({
     .Code = "Hng",
     .MenuText = PEK_TEXT("MainMenu", "ひとなげ"),
     .MenuName = "K8",
@@ -55,16 +55,17 @@ constinit const EventExport HngEvent{
     .ShortName = HngName,
     .PlayId = SceneHngPlay,
     .AttractId = SceneHngAttract,
-    .StartPlay = HngStartPlay,
-    .StartAttract = HngStartAttract,
-    .StartTitleCard = HngStartTitleCard,
-    .StartInstructions = HngStartInstructions,
+    .BuildCourse = BuildCliff,
+    .Reset = ResetHngState,
+    .Series = &HngState.Series,
+    .RobotCounter = &HngState.RobotHold,
     .Update = HngUpdate,
-    .Draw = HngDraw,
-    .TitleCardUpdate = HngTitleCardUpdate,
+    .DrawWorld = DrawHngWorld,
+    .Zoom = &HngState.Zoom,
+    .TitleCardX = 200,
     .TitleCardDraw = HngTitleCardDraw,
-    .InstructionsUpdate = HngInstructionsUpdate,
-    .InstructionsDraw = HngInstructionsDraw,
+    // The demonstration leaves the attempt of the series as it was.
+    .Instructions = {.LastTick = 360, .FirstCounter = 1, .KeepAttempt = true},
     .Phase = &HngState.Phase,
     .Mode = &HngState.Mode,
     .ClearRecord = [] { HngState = {}; },
@@ -72,9 +73,8 @@ constinit const EventExport HngEvent{
     .Points = HngPoints,
     .PointsRightX = 540,
     .ScoreTable = &HngScoreTable,
-    .BeginClip = HngBeginClip,
     .PreRoll = {.Base = 61, .Range = 120},
     .RestartClipAttempt = HngRestartClipAttempt,
-};
+});
 
 }  // namespace pek

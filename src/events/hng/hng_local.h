@@ -75,31 +75,19 @@ extern const std::array<std::string_view, 8> HngLandingSounds;
 
 // Rules.
 void BuildCliff();
+// The state at the start of an attempt: Attempt, its scores and a falling
+// hero's place stay.
 void ResetHngState(i32 mode);
-void HngStartPlay();
-void HngStartNextAttempt();
-void HngStartAttract();
 void HngUpdate();
 // The points of the challenge run for a best distance in millimetres.
 i32 HngPoints(i32 millimetres);
 // The text of an angle readout: degrees and "ﾄﾞ".
 std::string AngleReadoutText(i32 angle);
-
-// The saver's clip of this event (saver/ runs it): the attract play's start
-// without its two banners, already in the running phase, keeping the Mode of
-// the previous clip (0 before the first). HngRestartClipAttempt sets
-// the values of a fresh attempt again once the clip's pre-roll has run.
-void HngBeginClip();
+// The values of a fresh attempt again once a saver clip's pre-roll has run.
 void HngRestartClipAttempt();
 
 // Screens.
-void HngStartTitleCard();
-void HngTitleCardUpdate();
+void DrawHngWorld();
 void HngTitleCardDraw();
-void HngStartInstructions();
-void HngInstructionsUpdate();
-void HngInstructionsDraw();
-void HngDraw();
-
 
 }  // namespace pek

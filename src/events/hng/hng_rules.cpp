@@ -1,6 +1,6 @@
-// The person throw's rules: the cliff, the state and its reset, the start
-// routines of play, the next attempt and attract play, and the per-tick update
-// that the scene table runs for scenes 4 and -3 (and the instructions for 6).
+// The person throw's rules: the cliff, the state and its resets, and the
+// per-tick update that the scene table runs for scenes 4 and -3 (and the
+// instructions for 6).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -135,7 +135,7 @@ bool ReadHngInput(EventInput& in) {
     return true;
 }
 
-void HngCaption() {
+void HngCaption(const EventInput&) {
     HngStateRecord& h = HngState;
     if (h.Phase == 1 && h.Series.Attempt > 1) PostEarlierScores(h.Series, PostAttemptMillimetres);
     CaptionStep(h.Phase, AttemptCaption(h.Series.Attempt), "ﾊｼﾞﾒ"_sj, ShoutX);
@@ -224,7 +224,7 @@ void HngAim(const EventInput& in) {
     HngThrow();
 }
 
-void HngFly() {
+void HngFly(const EventInput&) {
     HngStateRecord& h = HngState;
     h.LinkOffset = WrapAdd(h.LinkOffset, h.PersonVX);
     h.Distance = WrapAdd(h.Distance, h.PersonVX);
@@ -244,7 +244,7 @@ void HngFly() {
     h.PoseCounter = (h.PoseCounter + 1) % 8;
 }
 
-void HngLand() {
+void HngLand(const EventInput&) {
     HngStateRecord& h = HngState;
     PostFloatingText(RandomText(HngLandingSounds), ShoutX, ShoutY, 64, 0);
     h.Drop = HngFootDrop;
@@ -252,7 +252,7 @@ void HngLand() {
     h.Phase = HngResult;
 }
 
-void HngKnockedOut() {
+void HngKnockedOut(const EventInput&) {
     HngStateRecord& h = HngState;
     h.Drop = 0;
     h.PersonVX = 0;
@@ -268,30 +268,10 @@ void HngGameResult() {
     OfferResult(HngEvent, h.Mode, HngPoints(mm), mm);
 }
 
-// The result texts by the Phase just reached.
-void HngResultTexts() {
-    HngStateRecord& h = HngState;
-    if (ClipHidesResult(h.Phase == RecordPhase)) return;
-    switch (h.Phase) {
-        case RecordPhase: PostRecordBanner(); break;
-        case 140: PostMillimetres(h.Distance, 400, 200, 50, 160, 20); break;
-        case 150:
-            PostBanner("ﾐﾘ"_sj, 420, 220, 32, 150);
-            h.Series.Scores[static_cast<std::size_t>(h.Series.Attempt)] = h.Distance;
-            if (h.Series.Attempt == AttemptCount) HngGameResult();
-            break;
-        default: break;
-    }
-}
-
-void HngAfterAttempt() {
-    HngStateRecord& h = HngState;
-    h.Series.Attempt += 1;
-    if (h.Series.Attempt <= AttemptCount)
-        HngStartNextAttempt();
-    else
-        LeaveEvent(HngEvent);
-}
+// The result's texts: the distance with its sign, "ﾐﾘ", the attempt's score.
+void PostResultDistance() { PostMillimetres(HngState.Distance, 400, 200, 50, 160, 20); }
+constexpr ScoredResult AttemptResult{
+    .Record = RecordPhase, .Number = 140, .Unit = 150, .PostNumber = PostResultDistance, .UnitText = Sj<"ﾐﾘ">};
 
 // The result of an attempt. Attract play leaves by its own rule only: its
 // robot must not start another attempt, which would be one of live play.
@@ -300,28 +280,21 @@ void HngResultStep(const EventInput& in) {
     h.Zoom += (256 - h.Zoom) / 64;
     h.Phase = WrapAdd(h.Phase, 1);
     if (h.Phase > 128) FadeWorld();
-    HngResultTexts();
-    if (h.Mode >= 0 && ResultEnds(h.Phase, 150, 400, in.Pressed())) HngAfterAttempt();
+    if (PostScoredResult(AttemptResult, h.Phase) && EnterAttemptScore(h.Series, h.Distance)) HngGameResult();
+    if (h.Mode >= 0 && ResultEnds(h.Phase, 150, 400, in.Pressed())) EndAttempt(HngEvent);
 }
 
-void HngPhaseStep(const EventInput& in) {
-    HngStateRecord& h = HngState;
-    if (h.Phase >= 1 && h.Phase < RunningPhase) {
-        HngCaption();
-    } else if (h.Phase == RunningPhase) {
-        HngSwinging(in);
-    } else if (h.Phase == HngAiming) {
-        HngAim(in);
-    } else if (h.Phase == HngFlight) {
-        HngFly();
-    } else if (h.Phase == HngLanding) {
-        HngLand();
-    } else if (h.Phase == HngKnockOut) {
-        HngKnockedOut();
-    } else if (h.Phase >= HngResult) {
-        HngResultStep(in);
-    }
-}
+// The attempt's caption, the swing, the aim, the flight, the landing or the
+// knock-out, and the result.
+constexpr PhaseRow HngPhases[] = {
+    {1, RunningPhase - 1, HngCaption},
+    {RunningPhase, RunningPhase, HngSwinging},
+    {HngAiming, HngAiming, HngAim},
+    {HngFlight, HngFlight, HngFly},
+    {HngLanding, HngLanding, HngLand},
+    {HngKnockOut, HngKnockOut, HngKnockedOut},
+    {HngResult, HighestPhase, HngResultStep},
+};
 
 // The hero who walked over the edge falls until he lies at the foot.
 void HngHeroFall() {
@@ -388,44 +361,6 @@ void ResetHngState(i32 mode) {
     Chain.BaseAngle = 0;
 }
 
-namespace {
-
-// A series of attempts on a new cliff, from the first.
-void BeginSeries(CaptureMode capture, i32 mode) {
-    BeginEventScene(capture);
-    BuildCliff();
-    ResetHngState(mode);
-    HngState.Series.Attempt = 1;
-}
-
-}  // namespace
-
-void HngStartPlay() {
-    BeginSeries(CaptureMode::Capture, 0);
-    EnterEventScene(SceneHngPlay);
-}
-
-// The same cliff, the next attempt.
-void HngStartNextAttempt() {
-    BeginEventScene(CaptureMode::Keep);
-    ResetHngState(0);
-    EventWorld.FadeLevel = 255;
-}
-
-void HngStartAttract() {
-    BeginSeries(CaptureMode::Keep, -1);
-    HngState.RobotHold = 0;
-    PostAttractBanners(HngName);
-    EnterEventScene(SceneHngAttract);
-}
-
-void HngBeginClip() {
-    BeginSeries(CaptureMode::Keep, HngState.Mode);
-    HngState.RobotHold = 0;
-    EnterEventScene(SceneHngAttract);
-    HngState.Phase = RunningPhase;
-}
-
 void HngRestartClipAttempt() {
     HngState.Series.Attempt = 1;
     HngState.RobotHold = 0;
@@ -440,7 +375,7 @@ i32 HngPoints(i32 millimetres) {
 void HngUpdate() {
     EventInput in;
     if (!ReadHngInput(in)) return;
-    HngPhaseStep(in);
+    RunPhaseStep(HngPhases, HngState.Phase, in);
     HngHeroFall();
     if (HngState.Mode == 0) HngReadouts();
     FollowChainAngle(HngState.LinkIndex);

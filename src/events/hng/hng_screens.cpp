@@ -1,19 +1,16 @@
-// The person throw's screens: the title card (scene 5), the instructions
-// demonstration (scene 6) and the drawing of the cliff, the swing and the
-// flight (scenes 4 and -3). The scene table runs these.
+// The person throw's screens: the title card's picture (scene 5) and the
+// drawing of the cliff, the swing and the flight (scenes 4, -3 and 6), which
+// the kit's frames draw.
 #include "events/event.h"
 #include "events/hng/hng_local.h"
 #include "render/angles.h"
 #include "render/chain.h"
 #include "render/pen.h"
 #include "render/shapes.h"
-#include "text/texts.h"
 
 namespace pek {
 
 namespace {
-
-constexpr i32 InstructionsLastTick = 360;
 
 constexpr i32 SwingingHeroShape = 17;
 constexpr i32 HeroAloneShape = 18;
@@ -47,6 +44,8 @@ void DrawFlight() {
     }
 }
 
+}  // namespace
+
 void DrawHngWorld() {
     if (HngState.Phase <= HngAiming)
         DrawSwing();
@@ -54,41 +53,10 @@ void DrawHngWorld() {
         DrawFlight();
 }
 
-}  // namespace
-
-void HngStartTitleCard() { StartTitleCardScene(HngState.Phase, SceneHngTitleCard); }
-
-void HngTitleCardUpdate() { TitleCardStep(HngState.Phase, HngName, 200, HngStartInstructions); }
-
 // The hero walks in from the left, spinning the person fast.
 void HngTitleCardDraw() {
     const i32 phase = HngState.Phase;
     DrawShapeTurned(WrapMul(5, phase), 428, WrapMul(80, phase) & 1023, SwingingHeroShape);
-}
-
-// The mouse stays captured from the title card; FadeLevel and the attempt stay.
-void HngStartInstructions() {
-    ClearTexts();
-    BuildCliff();
-    ResetHngState(1);
-    SetScene(SceneHngInstructions);
-}
-
-void HngInstructionsUpdate() { InstructionsStep(HngUpdate, HngState.Mode, InstructionsLastTick, HngStartPlay); }
-
-// The demonstration swings at once, without caption; the pen colour stays.
-void HngInstructionsDraw() {
-    StartOnFirstFrame(HngState.Phase, RunningPhase);
-    SetHeroCamera(HngState.Zoom);
-    DrawHngWorld();
-}
-
-// The caption starts with the first frame drawn.
-void HngDraw() {
-    StartOnFirstFrame(HngState.Phase, 1);
-    BeginWorldDraw(HngState.Zoom);
-    DrawHngWorld();
-    EndWorldDraw();
 }
 
 }  // namespace pek

@@ -1,5 +1,5 @@
-// The export of event kak, the street race: its names, scenes, routines, record,
-// result, table and clip in the one record the program knows it by.
+// The export of event kak, the street race: its names, scenes, course, routines,
+// record, result, table and clip in the one record the program knows it by.
 #include "events/kak/kak.h"
 
 #include "events/kak/kak_local.h"
@@ -40,7 +40,7 @@ constinit const ScoreTableInfo KakScoreTable{
     .MenuName = "K3",
 };
 
-constinit const EventExport KakEvent{
+constinit const EventExport KakEvent = KitEvent<KakEvent>({
     .Code = "Kak",
     .MenuText = PEK_TEXT("MainMenu", "かけぬけろ"),
     .MenuName = "K1",
@@ -48,16 +48,15 @@ constinit const EventExport KakEvent{
     .ShortName = Sj<"ｶｹﾇｹﾛ">,
     .PlayId = SceneKakPlay,
     .AttractId = SceneKakAttract,
-    .StartPlay = KakStartPlay,
-    .StartAttract = KakStartAttract,
-    .StartTitleCard = KakStartTitleCard,
-    .StartInstructions = KakStartInstructions,
+    .BuildCourse = BuildStreet,
+    .Reset = ResetKakState,
     .Update = KakUpdate,
-    .Draw = KakDraw,
-    .TitleCardUpdate = KakTitleCardUpdate,
+    .DrawWorld = DrawKakWorld,
+    .Zoom = &KakState.Zoom,
+    .TitleCardX = 50,
     .TitleCardDraw = KakTitleCardDraw,
-    .InstructionsUpdate = KakInstructionsUpdate,
-    .InstructionsDraw = KakInstructionsDraw,
+    // The demonstration runs on the title card's texts, on a street of its own.
+    .Instructions = {.LastTick = 520, .FirstCounter = 1, .KeepTexts = true, .BuildCourse = BuildDemonstrationStreet},
     .Phase = &KakState.Phase,
     .Mode = &KakState.Mode,
     .ClearRecord = [] { KakState = {}; },
@@ -65,9 +64,7 @@ constinit const EventExport KakEvent{
     .Points = KakPoints,
     .PointsRightX = 540,
     .ScoreTable = &KakScoreTable,
-    .BeginClip = KakBeginClip,
     .PreRoll = {.Base = 1, .Range = 256},
-    .RestartClipAttempt = nullptr,
-};
+});
 
 }  // namespace pek

@@ -55,24 +55,14 @@ constexpr std::array<i32, 16> RunCycle = {3, 4, 5, 4, 3, 4, 5, 6, 7, 0, 1, 0, 7,
 // Rules.
 void BuildStreet();
 void ResetKakState(i32 mode);
-void KakStartPlay();
-void KakStartAttract();
 void KakUpdate();
 // The points of the challenge run for a race time.
 i32 KakPoints(i32 timeMs);
 
-// The saver's clip of this event (saver/ runs it): the attract play's start
-// without its two banners, already in the running phase, keeping the Mode of
-// the previous clip (0 before the first).
-void KakBeginClip();
-
 // Screens.
-void KakStartTitleCard();
-void KakTitleCardUpdate();
+// The instructions' street: two steps over which the demonstration jumps and stumbles.
+void BuildDemonstrationStreet();
+void DrawKakWorld();
 void KakTitleCardDraw();
-void KakStartInstructions();
-void KakInstructionsUpdate();
-void KakInstructionsDraw();
-void KakDraw();
 
 }  // namespace pek

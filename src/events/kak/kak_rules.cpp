@@ -1,6 +1,6 @@
-// The street race's rules: the street, the race state and its reset, the
-// start routines of play and attract play, and the per-tick update that the
-// scene table runs for scenes 1 and -2 (and the instructions for scene 3).
+// The street race's rules: the street, the race state and its reset, and the
+// per-tick update that the scene table runs for scenes 1 and -2 (and the
+// instructions for scene 3).
 #include <array>
 #include <string_view>
 
@@ -70,7 +70,9 @@ EventInput ReadKakInput() {
     return in;
 }
 
-void KakRunning() {
+void KakCaption(const EventInput&) { CaptionStep(KakState.Phase, "ﾖｰｲ"_sj, "ﾄﾞﾝ"_sj); }
+
+void KakRunning(const EventInput&) {
     KakStateRecord& k = KakState;
     k.LinkOffset += k.Speed;
     k.TimeMs = WrapAdd(k.TimeMs, TickMs);  // every running tick counts 33 ms
@@ -84,20 +86,11 @@ void KakRunning() {
     if (k.LinkIndex > KakGoalLink) k.Phase = -1;
 }
 
-// The result texts by the Phase just reached.
+// The result texts by the Phase just reached, counting down from -1.
 void KakResultTexts() {
     KakStateRecord& k = KakState;
     if (ClipHidesResult(false)) return;  // a clip of the race ends only by its cut
-    switch (k.Phase) {
-        case -128: PostRecordBanner(); break;
-        case -140: PostNumberBanner(k.TimeMs / 1000, 220, 200, 64, 160); break;
-        case -150: PostBanner("ﾋﾞｮｳ"_sj, 240, 210, 52, 150); break;
-        case -160:
-            PostBanner(ThreeDigits(k.TimeMs % 1000), 400, 200, 64, 140);
-            OfferResult(KakEvent, k.Mode, KakPoints(k.TimeMs), k.TimeMs);
-            break;
-        default: break;
-    }
+    if (PostTimedResult(WrapNeg(k.Phase), k.TimeMs)) OfferResult(KakEvent, k.Mode, KakPoints(k.TimeMs), k.TimeMs);
 }
 
 void KakAfterGoal(const EventInput& in) {
@@ -115,6 +108,13 @@ void KakAfterGoal(const EventInput& in) {
     // Ticks since the goal: a press leaves from 161 on, the result ends by itself after 410.
     if (ResultEnds(WrapNeg(k.Phase), 160, 410, in.Pressed())) LeaveEvent(KakEvent);
 }
+
+// The caption before the start, the race, and the run-on after the goal.
+constexpr PhaseRow KakPhases[] = {
+    {1, RunningPhase - 1, KakCaption},
+    {RunningPhase, RunningPhase, KakRunning},
+    {LowestPhase, -1, KakAfterGoal},
+};
 
 void KakMove() {
     KakStateRecord& k = KakState;
@@ -184,9 +184,7 @@ void KakChoosePose(bool stumbling) {
 void KakReadouts() {
     KakStateRecord& k = KakState;
     PostSpeedReadout(k.ShownSpeed, k.Speed);
-    PostBanner(ThreeDigits(k.TimeMs % 1000), 500, 0, 48, 1);
-    PostNumberBanner(k.TimeMs / 1000, 410, 0, 48, 1);
-    PostBanner("ﾋﾞｮｳ"_sj, 420, 24, 24, 1);
+    PostClockReadout(k.TimeMs);
 }
 
 }  // namespace
@@ -231,18 +229,6 @@ void ResetKakState(i32 mode) {
     Chain.BaseAngle = 0;
 }
 
-void KakStartPlay() { StartEventScene(CaptureMode::Capture, BuildStreet, ResetKakState, 0, SceneKakPlay); }
-
-void KakStartAttract() {
-    StartEventScene(CaptureMode::Keep, BuildStreet, ResetKakState, -1, SceneKakAttract);
-    PostAttractBanners(KakName);
-}
-
-void KakBeginClip() {
-    StartEventScene(CaptureMode::Keep, BuildStreet, ResetKakState, KakState.Mode, SceneKakAttract);
-    KakState.Phase = RunningPhase;
-}
-
 i32 KakPoints(i32 timeMs) {
     if (timeMs <= BestTimeMs) return MostPoints;
     const i32 points = 20000000 / (timeMs - BestTimeMs);
@@ -253,13 +239,7 @@ void KakUpdate() {
     KakStateRecord& k = KakState;
     const i32 stepCountAtStart = k.StepCount;
     const EventInput in = ReadKakInput();
-    if (k.Phase >= 1 && k.Phase < RunningPhase) {
-        CaptionStep(k.Phase, "ﾖｰｲ"_sj, "ﾄﾞﾝ"_sj);
-    } else if (k.Phase == RunningPhase) {
-        KakRunning();
-    } else if (k.Phase < 0) {
-        KakAfterGoal(in);
-    }
+    RunPhaseStep(KakPhases, k.Phase, in);
     KakMove();
     const bool stumbling = KakStumble(stepCountAtStart);
     KakJump(in);

@@ -1,5 +1,5 @@
-// The export of event ook, the tug of war: its names, scenes, routines, record,
-// result, table and clip in the one record the program knows it by.
+// The export of event ook, the tug of war: its names, scenes, course, routines,
+// record, result, table and clip in the one record the program knows it by.
 #include "events/ook/ook.h"
 
 #include "events/ook/ook_local.h"
@@ -44,7 +44,7 @@ constinit const ScoreTableInfo OokScoreTable{
     .MenuName = "K7",
 };
 
-constinit const EventExport OokEvent{
+constinit const EventExport OokEvent = KitEvent<OokEvent>({
     .Code = "Ook",
     .MenuText = PEK_TEXT("MainMenu", "おおおか"),
     .MenuName = "K6",
@@ -52,16 +52,16 @@ constinit const EventExport OokEvent{
     .ShortName = Sj<"ｵｵｵｶ">,
     .PlayId = SceneOokPlay,
     .AttractId = SceneOokAttract,
-    .StartPlay = OokStartPlay,
-    .StartAttract = OokStartAttract,
-    .StartTitleCard = OokStartTitleCard,
-    .StartInstructions = OokStartInstructions,
+    // Only play's field has the finish mark.
+    .BuildCourse = [] { BuildTugField(FinishMark::Without); },
+    .BuildPlayCourse = [] { BuildTugField(FinishMark::With); },
+    .Reset = ResetOokState,
     .Update = OokUpdate,
-    .Draw = OokDraw,
-    .TitleCardUpdate = OokTitleCardUpdate,
+    .DrawWorld = DrawOokWorld,
+    .Zoom = &OokState.Zoom,
+    .TitleCardX = 128,
     .TitleCardDraw = OokTitleCardDraw,
-    .InstructionsUpdate = OokInstructionsUpdate,
-    .InstructionsDraw = OokInstructionsDraw,
+    .Instructions = {.LastTick = 460},
     .Phase = &OokState.Phase,
     .Mode = &OokState.Mode,
     .ClearRecord = [] { OokState = {}; },
@@ -69,9 +69,7 @@ constinit const EventExport OokEvent{
     .Points = OokPoints,
     .PointsRightX = 520,
     .ScoreTable = &OokScoreTable,
-    .BeginClip = OokBeginClip,
     .PreRoll = {.Base = 1, .Range = 128},
-    .RestartClipAttempt = nullptr,
-};
+});
 
 }  // namespace pek

@@ -61,8 +61,6 @@ inline constexpr std::string_view OokName = Sj<"ｵｵｵｶｻﾊﾞｷ">;
 enum class FinishMark { Without, With };
 void BuildTugField(FinishMark mark);
 void ResetOokState(i32 mode);
-void OokStartPlay();
-void OokStartAttract();
 void OokUpdate();
 // How far the group stands from the finish: 32 x LinkIndex + LinkOffset + HeroRope.
 i32 OokProgress();
@@ -71,19 +69,8 @@ i32 OokRemaining(i32 q);
 // The points of the challenge run for a contest time.
 i32 OokPoints(i32 elapsedMs);
 
-// The saver's clip of this event (saver/ runs it): the attract play's start
-// without its two banners, already in the running phase, keeping the Mode of
-// the previous clip (0 before the first).
-void OokBeginClip();
-
 // Screens.
-void OokStartTitleCard();
-void OokTitleCardUpdate();
+void DrawOokWorld();
 void OokTitleCardDraw();
-void OokStartInstructions();
-void OokInstructionsUpdate();
-void OokInstructionsDraw();
-void OokDraw();
-
 
 }  // namespace pek

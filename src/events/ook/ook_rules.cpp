@@ -1,6 +1,6 @@
-// The tug of war's rules: the field, the contest state and its reset, the
-// start routines of play and attract play, and the per-tick update that the
-// scene table runs for scenes 10 and -5 (and the instructions for scene 12).
+// The tug of war's rules: the field, the contest state and its reset, and the
+// per-tick update that the scene table runs for scenes 10 and -5 (and the
+// instructions for scene 12).
 #include <array>
 #include <string_view>
 
@@ -163,21 +163,11 @@ void OokContest(const EventInput& in) {
 void OokResultTexts() {
     const OokStateRecord& o = OokState;
     if (ClipHidesResult(false)) return;  // a clip never finishes the contest anyway
-    switch (o.Phase) {
-        case 72: {
-            const std::string_view remark = RandomText(MiddleRemarks);
-            PostFloatingText(remark, WrapAdd(WrapAdd(o.HeroRope, o.HeroBody), OokMiddleX), MiddleY, 56, 0);
-            break;
-        }
-        case 128: PostRecordBanner(); break;
-        case 140: PostNumberBanner(o.ElapsedMs / 1000, 220, 200, 64, 160); break;
-        case 150: PostBanner("ﾋﾞｮｳ"_sj, 240, 210, 52, 150); break;
-        case 160:
-            PostBanner(ThreeDigits(o.ElapsedMs % 1000), 400, 200, 64, 140);
-            OfferResult(OokEvent, o.Mode, OokPoints(o.ElapsedMs), o.ElapsedMs);
-            break;
-        default: break;
+    if (o.Phase == 72) {
+        const std::string_view remark = RandomText(MiddleRemarks);
+        PostFloatingText(remark, WrapAdd(WrapAdd(o.HeroRope, o.HeroBody), OokMiddleX), MiddleY, 56, 0);
     }
+    if (PostTimedResult(o.Phase, o.ElapsedMs)) OfferResult(OokEvent, o.Mode, OokPoints(o.ElapsedMs), o.ElapsedMs);
 }
 
 // After the finish: everything eases back, the view widens, the world fades.
@@ -194,15 +184,23 @@ void OokResult(const EventInput& in) {
     if (ResultEnds(o.Phase, ResultMinimum, ResultMaximum, in.Pressed())) LeaveEvent(OokEvent);
 }
 
+void OokCaption(const EventInput&) { CaptionStep(OokState.Phase, "ｵｻﾊﾞｷ"_sj, "ｶｲｼ"_sj); }
+
+// The caption, the contest and the result. The result has no upper end:
+// however long the name entry stays open, it still leaves once it has closed.
+constexpr PhaseRow OokPhases[] = {
+    {1, RunningPhase - 1, OokCaption},
+    {RunningPhase, RunningPhase, OokContest},
+    {OokResultPhase, HighestPhase, OokResult},
+};
+
 // The distance still to go and the contest clock, in play before the finish.
 void OokReadouts() {
     const OokStateRecord& o = OokState;
     PostBanner("ｱﾄ"_sj, 200, 440, 32, 1);
     PostNumberBanner(OokRemaining(OokProgress()), 528, 420, 50, 1);
     PostBanner("ﾐﾘ"_sj, 540, 440, 32, 1);
-    PostBanner(ThreeDigits(o.ElapsedMs % 1000), 500, 0, 48, 1);
-    PostNumberBanner(o.ElapsedMs / 1000, 410, 0, 48, 1);
-    PostBanner("ﾋﾞｮｳ"_sj, 420, 24, 24, 1);
+    PostClockReadout(o.ElapsedMs);
 }
 
 }  // namespace
@@ -221,29 +219,6 @@ void BuildTugField(FinishMark mark) {
 void ResetOokState(i32 mode) {
     OokState = OokStateRecord{};
     OokState.Mode = mode;
-}
-
-void OokStartPlay() {
-    BeginEventScene(CaptureMode::Capture);
-    BuildTugField(FinishMark::With);
-    ResetOokState(0);
-    EnterEventScene(SceneOokPlay);
-}
-
-void OokStartAttract() {
-    BeginEventScene(CaptureMode::Keep);
-    BuildTugField(FinishMark::Without);
-    ResetOokState(-1);
-    EnterEventScene(SceneOokAttract);
-    PostAttractBanners(OokName);
-}
-
-void OokBeginClip() {
-    BeginEventScene(CaptureMode::Keep);
-    BuildTugField(FinishMark::Without);
-    ResetOokState(OokState.Mode);
-    EnterEventScene(SceneOokAttract);
-    OokState.Phase = RunningPhase;
 }
 
 i32 OokProgress() {
@@ -265,15 +240,7 @@ void OokUpdate() {
     OokStateRecord& o = OokState;
     const EventInput in = ReadOokInput();
     if (o.Mode > 0 && ScriptStandsStill(OokScript, o.Mode)) return;
-    if (o.Phase >= 1 && o.Phase < RunningPhase) {
-        CaptionStep(o.Phase, "ｵｻﾊﾞｷ"_sj, "ｶｲｼ"_sj);
-    } else if (o.Phase == RunningPhase) {
-        OokContest(in);
-    } else if (o.Phase >= OokResultPhase) {
-        // No upper end: however long the name entry stays open, the result
-        // still leaves once it has closed.
-        OokResult(in);
-    }
+    RunPhaseStep(OokPhases, o.Phase, in);
     if (o.Phase < OokResultPhase && o.Mode == 0) OokReadouts();
     FollowChainAngle(o.LinkIndex);
 }

@@ -1,6 +1,5 @@
-// The tug of war's screens: the title card (scene 11), the instructions
-// demonstration (scene 12) and the drawing of the contest (scenes 10 and -5).
-// The scene table runs these.
+// The tug of war's screens: the title card's picture (scene 11) and the
+// drawing of the contest (scenes 10, -5 and 12), which the kit's frames draw.
 #include "events/event.h"
 #include "events/ook/ook_local.h"
 #include "render/chain.h"
@@ -11,7 +10,6 @@ namespace pek {
 
 namespace {
 
-constexpr i32 InstructionsLastTick = 460;
 constexpr i32 MiddleShape = 27;
 constexpr i32 RivalShape = 28;
 // With every rope and body value 0: the rival and the rope's ends, 64 either
@@ -21,6 +19,8 @@ constexpr i32 RopeLeftX = 262;
 constexpr i32 RopeRightX = 326;
 constexpr i32 RopeY = 248;
 constexpr i32 RopeSag = 2;
+
+}  // namespace
 
 // The field, the hero skewed by his lean, the person in the middle pulled
 // out of shape by the rope's stretch, the rope and the rival.
@@ -38,12 +38,6 @@ void DrawOokWorld() {
     DrawShape(WrapAdd(WrapAdd(RivalX, stretch), o.RivalBody), HeroScreenY, o.RivalBody, RivalShape);
 }
 
-}  // namespace
-
-void OokStartTitleCard() { StartTitleCardScene(OokState.Phase, SceneOokTitleCard); }
-
-void OokTitleCardUpdate() { TitleCardStep(OokState.Phase, OokName, 128, OokStartInstructions); }
-
 // The hero walks in from the right, 5 per tick, dragging the rope behind him.
 void OokTitleCardDraw() {
     const i32 phase = OokState.Phase;
@@ -51,34 +45,6 @@ void OokTitleCardDraw() {
     DrawShape(640 - WrapMul(5, phase), 428, 0, (phase % 4) + 23);
     MoveToScreen(670 - WrapMul(5, phase), 376);
     LineToScreen(640, 376);
-}
-
-// As play, but without capturing the mouse (it stays as the title card left it)
-// and without the finish mark. The counter starts at 0, so the first tick reads
-// the player's input.
-void OokStartInstructions() {
-    BeginEventScene(CaptureMode::Keep);
-    BuildTugField(FinishMark::Without);
-    ResetOokState(0);
-    EnterEventScene(SceneOokInstructions);
-}
-
-void OokInstructionsUpdate() { InstructionsStep(OokUpdate, OokState.Mode, InstructionsLastTick, OokStartPlay); }
-
-// The demonstration's contest starts with the first frame drawn.
-void OokInstructionsDraw() {
-    StartOnFirstFrame(OokState.Phase, RunningPhase);
-    BeginWorldDraw(OokState.Zoom);
-    DrawOokWorld();
-    EndWorldDraw();
-}
-
-// The caption starts with the first frame drawn.
-void OokDraw() {
-    StartOnFirstFrame(OokState.Phase, 1);
-    BeginWorldDraw(OokState.Zoom);
-    DrawOokWorld();
-    EndWorldDraw();
 }
 
 }  // namespace pek

@@ -1,5 +1,5 @@
-// The export of event tob, the vaulting box: its names, scenes, routines, record,
-// result, table and clip in the one record the program knows it by.
+// The export of event tob, the vaulting box: its names, scenes, course, routines,
+// record, result, table and clip in the one record the program knows it by.
 #include "events/tob/tob.h"
 
 #include "events/tob/tob_local.h"
@@ -45,7 +45,7 @@ constinit const ScoreTableInfo TobScoreTable{
     .MenuName = "K4",
 };
 
-constinit const EventExport TobEvent{
+constinit const EventExport TobEvent = KitEvent<TobEvent>({
     .Code = "Tob",
     .MenuText = PEK_TEXT("MainMenu", "とびばこ"),
     .MenuName = "K2",
@@ -53,16 +53,15 @@ constinit const EventExport TobEvent{
     .ShortName = Sj<"ﾄﾋﾞﾊﾞｺ">,
     .PlayId = SceneTobPlay,
     .AttractId = SceneTobAttract,
-    .StartPlay = TobStartPlay,
-    .StartAttract = TobStartAttract,
-    .StartTitleCard = TobStartTitleCard,
-    .StartInstructions = TobStartInstructions,
+    .BuildCourse = BuildRunway,
+    .Reset = ResetTobState,
+    .Series = &TobState.Series,
     .Update = TobUpdate,
-    .Draw = TobDraw,
-    .TitleCardUpdate = TobTitleCardUpdate,
+    .DrawWorld = DrawTobWorld,
+    .Zoom = &TobState.Zoom,
+    .TitleCardX = 100,
     .TitleCardDraw = TobTitleCardDraw,
-    .InstructionsUpdate = TobInstructionsUpdate,
-    .InstructionsDraw = TobInstructionsDraw,
+    .Instructions = {.LastTick = 460},
     .Phase = &TobState.Phase,
     .Mode = &TobState.Mode,
     .ClearRecord = [] { TobState = {}; },
@@ -70,9 +69,9 @@ constinit const EventExport TobEvent{
     .Points = TobPoints,
     .PointsRightX = 520,
     .ScoreTable = &TobScoreTable,
-    .BeginClip = TobBeginClip,
     .PreRoll = {.Base = 81, .Range = 100},
+    .ClipKeepsMode = false,
     .RestartClipAttempt = TobRestartClipAttempt,
-};
+});
 
 }  // namespace pek

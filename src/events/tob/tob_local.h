@@ -62,31 +62,16 @@ i32 TobFlapPose(i32 count);
 
 // Rules.
 void BuildRunway();
+// The state at the start of an attempt, with no score.
 void ResetTobState(i32 mode);
-// Course, state and the first attempt: the common start of play, attract
-// play and instructions.
-void BeginTobSeries(i32 mode);
-void TobStartPlay();
-void TobStartNextAttempt();
-void TobStartAttract();
 void TobUpdate();
 // The points of the challenge run for the best number of tiers.
 i32 TobPoints(i32 best);
-
-// The saver's clip of this event (saver/ runs it): the attract play's start
-// without its two banners, already in the running phase, Mode -1.
-// TobRestartClipAttempt sets the values of a fresh attempt again once the
-// clip's pre-roll has run.
-void TobBeginClip();
+// The values of a fresh attempt again once a saver clip's pre-roll has run.
 void TobRestartClipAttempt();
 
 // Screens.
-void TobStartTitleCard();
-void TobTitleCardUpdate();
+void DrawTobWorld();
 void TobTitleCardDraw();
-void TobStartInstructions();
-void TobInstructionsUpdate();
-void TobInstructionsDraw();
-void TobDraw();
 
 }  // namespace pek

@@ -1,7 +1,6 @@
-// The vaulting box's rules: the runway, the event's state and its reset, the
-// start routines of play, the next attempt and attract play, and the per-tick
-// update that the scene table runs for scenes 7 and -4 (and the instructions
-// for scene 9).
+// The vaulting box's rules: the runway, the event's state and its resets, and
+// the per-tick update that the scene table runs
+// for scenes 7 and -4 (and the instructions for scene 9).
 #include <array>
 #include <string_view>
 
@@ -81,7 +80,7 @@ i32 Gravity(const EventInput& in) {
     return g < 24 ? 24 : g;
 }
 
-void TobCaption() {
+void TobCaption(const EventInput&) {
     TobStateRecord& t = TobState;
     if (t.Phase == 1) PostEarlierScores(t.Series, PostPlainAttemptScore);
     CaptionStep(t.Phase, AttemptCaption(t.Series.Attempt), "ｺﾞｳ"_sj);
@@ -129,7 +128,7 @@ void TobLandOnSpringboard() {
     Chain.Links[TobSpringboardLink].LinkShape = 8;
 }
 
-void TobJump() {
+void TobJump(const EventInput&) {
     TobStateRecord& t = TobState;
     t.LinkOffset += t.Speed;
     t.Zoom += (256 - t.Zoom) / 8;
@@ -145,7 +144,7 @@ void TobJump() {
     }
 }
 
-void TobSpringboard() {
+void TobSpringboard(const EventInput&) {
     TobStateRecord& t = TobState;
     t.Pose = 20;
     t.Zoom += (128 - t.Zoom) / 8;
@@ -192,7 +191,7 @@ void TobLastTier(const EventInput& in) {
 }
 
 // Over the top of the stack and off its far side.
-void TobWalkOver() {
+void TobWalkOver(const EventInput&) {
     TobStateRecord& t = TobState;
     t.LinkOffset += t.LinkIndex < 127 ? 24 : 8;
     t.Height += 2;
@@ -213,23 +212,10 @@ void TobGameResult() {
     OfferResult(TobEvent, t.Mode, TobPoints(best), best);
 }
 
-// The attempt's record by the Phase just reached.
-void TobClosingTexts() {
-    TobStateRecord& t = TobState;
-    if (ClipHidesResult(t.Phase == RecordPhase)) return;
-    switch (t.Phase) {
-        case RecordPhase: PostRecordBanner(); break;
-        case 110: PostNumberBanner(t.Score, 400, 180, 64, 160); break;
-        case 120: {
-            PostBanner("ﾀﾞﾝ"_sj, 420, 220, 32, 150);
-            const i32 a = t.Series.Attempt;
-            if (a >= 1 && a <= AttemptCount) t.Series.Scores[static_cast<std::size_t>(a)] = t.Score;
-            if (a == AttemptCount) TobGameResult();
-            break;
-        }
-        default: break;
-    }
-}
+// The attempt's record: the tiers, "ﾀﾞﾝ", the attempt's score.
+void PostResultTiers() { PostNumberBanner(TobState.Score, 400, 180, 64, 160); }
+constexpr ScoredResult AttemptResult{
+    .Record = RecordPhase, .Number = 110, .Unit = 120, .PostNumber = PostResultTiers, .UnitText = Sj<"ﾀﾞﾝ">};
 
 // The hero drops to the ground (or stands on the stack) while the world fades.
 void TobClosingMove() {
@@ -255,17 +241,11 @@ void TobClosing(const EventInput& in) {
     if (t.Phase < LastClosingPhase) t.Phase += 1;
     TobClosingMove();
     if (t.Phase > 100) FadeWorld();
-    TobClosingTexts();
-    if (!ResultEnds(t.Phase, 120, 370, in.Pressed())) return;
-    t.Series.Attempt += 1;
-    if (t.Series.Attempt <= AttemptCount) {
-        TobStartNextAttempt();
-    } else {
-        LeaveEvent(TobEvent);
-    }
+    if (PostScoredResult(AttemptResult, t.Phase) && EnterAttemptScore(t.Series, t.Score)) TobGameResult();
+    if (ResultEnds(t.Phase, 120, 370, in.Pressed())) EndAttempt(TobEvent);
 }
 
-void TobCrashed() {
+void TobCrashed(const EventInput&) {
     TobStateRecord& t = TobState;
     FadeWorld();
     t.Pose = 22;
@@ -275,28 +255,19 @@ void TobCrashed() {
     if (t.Phase > LastCrashPhase) t.Phase = 99;
 }
 
-void TobPhaseStep(const EventInput& in) {
-    const i32 p = TobState.Phase;
-    if (p >= 1 && p < RunningPhase) {
-        TobCaption();
-    } else if (p == RunningPhase) {
-        TobRunUp(in);
-    } else if (p == 49) {
-        TobJump();
-    } else if (p >= 50 && p <= 54) {
-        TobSpringboard();
-    } else if (p == 55) {
-        TobRise(in);
-    } else if (p == 56) {
-        TobLastTier(in);
-    } else if (p == 57) {
-        TobWalkOver();
-    } else if (p >= FirstClosingPhase && p < CrashPhase) {
-        TobClosing(in);
-    } else if (p >= CrashPhase && p <= 1024) {
-        TobCrashed();
-    }
-}
+// The attempt's caption, the run-up, the jump, the springboard, the rise, the
+// last tier, the walk over the top, the closing and the crash.
+constexpr PhaseRow TobPhases[] = {
+    {1, RunningPhase - 1, TobCaption},
+    {RunningPhase, RunningPhase, TobRunUp},
+    {49, 49, TobJump},
+    {50, 54, TobSpringboard},
+    {55, 55, TobRise},
+    {56, 56, TobLastTier},
+    {57, 57, TobWalkOver},
+    {FirstClosingPhase, CrashPhase - 1, TobClosing},
+    {CrashPhase, 1024, TobCrashed},
+};
 
 // Falling tiers settle by 64 per tick onto their resting heights.
 void SettleTiers() {
@@ -340,7 +311,7 @@ void BuildRunway() {
     for (std::size_t i : {26, 30, 34, 38}) Chain.Links[i].LinkShape = 5;
 }
 
-// Jump and drift speeds, the attempt series and the score outlive a reset.
+// Jump and drift speeds and the attempt series outlive a reset.
 void ResetTobState(i32 mode) {
     const TobStateRecord kept = TobState;
     TobState = TobStateRecord{};
@@ -348,43 +319,7 @@ void ResetTobState(i32 mode) {
     TobState.JumpSpeed = kept.JumpSpeed;
     TobState.DriftSpeed = kept.DriftSpeed;
     TobState.Series = kept.Series;
-    TobState.Score = kept.Score;
     for (i32 k = 0; k < TobTierCount; ++k) TobState.TierHeight[static_cast<std::size_t>(k)] = 512 + TierUnits * k;
-}
-
-void BeginTobSeries(i32 mode) {
-    BuildRunway();
-    ResetTobState(mode);
-    TobState.Series.Attempt = 1;
-    TobState.Score = 0;
-}
-
-void TobStartPlay() {
-    BeginEventScene(CaptureMode::Capture);
-    BeginTobSeries(0);
-    EnterEventScene(SceneTobPlay);
-}
-
-// The scene stays 7 and the course as it is; the caller has advanced the attempt.
-void TobStartNextAttempt() {
-    ClearTexts();
-    ResetTobState(0);
-    TobState.Score = 0;
-    EventWorld.FadeLevel = 255;
-}
-
-void TobStartAttract() {
-    BeginEventScene(CaptureMode::Keep);
-    BeginTobSeries(-1);
-    EnterEventScene(SceneTobAttract);
-    PostAttractBanners(TobName);
-}
-
-void TobBeginClip() {
-    BeginEventScene(CaptureMode::Keep);
-    BeginTobSeries(-1);
-    EnterEventScene(SceneTobAttract);
-    TobState.Phase = RunningPhase;
 }
 
 void TobRestartClipAttempt() {
@@ -403,7 +338,7 @@ i32 TobPoints(i32 best) {
 void TobUpdate() {
     const EventInput in = ReadTobInput();
     if (TobState.Mode > 0 && ScriptStandsStill(TobScript, TobState.Mode)) return;
-    TobPhaseStep(in);
+    RunPhaseStep(TobPhases, TobState.Phase, in);
     TobReadouts();
     FollowChainAngle(TobState.LinkIndex);
 }

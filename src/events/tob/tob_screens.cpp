@@ -1,6 +1,6 @@
-// The vaulting box's screens: the title card (scene 8), the instructions
-// demonstration (scene 9) and the drawing of the event's world (scenes 7, -4
-// and 9). The scene table runs these.
+// The vaulting box's screens: the title card's picture (scene 8) and the
+// drawing of the event's world (scenes 7, -4 and 9), which the kit's frames
+// draw.
 #include "events/event.h"
 #include "events/tob/tob_local.h"
 #include "render/angles.h"
@@ -11,7 +11,6 @@ namespace pek {
 
 namespace {
 
-constexpr i32 InstructionsLastTick = 460;
 constexpr i32 ArrowShape = 6;
 constexpr i32 TierShape = 9;
 constexpr i32 LidShape = 10;
@@ -35,6 +34,8 @@ void DrawStack(bool lid) {
 }
 
 void DrawHero(i32 angle) { DrawShapeRotated(HeroScreenX, HeroScreenY, angle & 1023, TobState.Pose); }
+
+}  // namespace
 
 // The hero, then the props by Phase; the tiers cover the hero.
 void DrawTobWorld() {
@@ -61,18 +62,6 @@ void DrawTobWorld() {
     }
 }
 
-void DrawTobFrame() {
-    BeginWorldDraw(TobState.Zoom);
-    DrawTobWorld();
-    EndWorldDraw();
-}
-
-}  // namespace
-
-void TobStartTitleCard() { StartTitleCardScene(TobState.Phase, SceneTobTitleCard); }
-
-void TobTitleCardUpdate() { TitleCardStep(TobState.Phase, TobName, 100, TobStartInstructions); }
-
 // Six heroes flap upwards across the screen, rising by 5 per tick.
 void TobTitleCardDraw() {
     const i32 phase = TobState.Phase;
@@ -81,27 +70,6 @@ void TobTitleCardDraw() {
         const i32 x = ((300 * i) & 511) + 38;
         DrawShapeRotated(x, WrapSub(356 + 100 * i, WrapMul(5, phase)), 0, pose);
     }
-}
-
-// The mouse stays captured from the title card.
-void TobStartInstructions() {
-    BeginEventScene(CaptureMode::Keep);
-    BeginTobSeries(0);
-    EnterEventScene(SceneTobInstructions);
-}
-
-void TobInstructionsUpdate() { InstructionsStep(TobUpdate, TobState.Mode, InstructionsLastTick, TobStartPlay); }
-
-// The demonstration starts with the run-up.
-void TobInstructionsDraw() {
-    StartOnFirstFrame(TobState.Phase, RunningPhase);
-    DrawTobFrame();
-}
-
-// The attempt caption starts with the first frame drawn.
-void TobDraw() {
-    StartOnFirstFrame(TobState.Phase, 1);
-    DrawTobFrame();
 }
 
 }  // namespace pek
