@@ -29,7 +29,8 @@ if(TARGET pekgame)
   install(TARGETS pekgame RUNTIME DESTINATION ${PEK_INSTALL_GAMESDIR})
   # Beside the data, as in the build folder: the help in each language and
   # the compiled translations (pekgame_en.qm).
-  install(FILES ${CMAKE_BINARY_DIR}/hira.ldt ${CMAKE_BINARY_DIR}/man.ldt ${CMAKE_BINARY_DIR}/dlch.ldt
+  install(FILES ${CMAKE_BINARY_DIR}/hira.ldt ${CMAKE_BINARY_DIR}/latin.ldt ${CMAKE_BINARY_DIR}/man.ldt
+                ${CMAKE_BINARY_DIR}/dlch.ldt
                 ${PEK_HELP_BUILT} ${PEK_QM_FILES}
           DESTINATION ${PEK_SHARE})
   install(FILES ${PEK_PACKAGING_DIR}/pekgame.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -4,6 +4,7 @@
 #include "render/shapes.h"
 #include "saver/builtin_data.h"
 #include "text/glyphs.h"
+#include "text/latin.h"
 
 namespace pek {
 
@@ -11,6 +12,7 @@ void UnpackBuiltInData() {
     UnpackCompactList(BuiltInLinkList(), Chain.LinkShapes, false);
     UnpackCompactList(BuiltInGlyphList(), GlyphTable.Glyphs, true);
     UnpackCompactList(BuiltInShapeList(), ShapeTable.Shapes, true);
+    UnpackCompactList(BuiltInLatinList(), LatinTable.Glyphs, true);
 }
 
 }  // namespace pek

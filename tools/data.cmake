@@ -1,4 +1,4 @@
-# The drawing data: ldtc compiles data/*.pekd into the three .ldt files beside
+# The drawing data: ldtc compiles data/*.pekd into the four .ldt files beside
 # the programs and into the screen saver's built-in lists (pekdata_builtin),
 # so both always come from the same source.
 add_executable(ldtc ldtc.cpp)
@@ -8,18 +8,20 @@ target_include_directories(ldtc PRIVATE ${PROJECT_SOURCE_DIR}/src)
 set(PEK_DATA_SOURCES
     ${PROJECT_SOURCE_DIR}/data/glyphs.pekd
     ${PROJECT_SOURCE_DIR}/data/figures.pekd
-    ${PROJECT_SOURCE_DIR}/data/links.pekd)
+    ${PROJECT_SOURCE_DIR}/data/links.pekd
+    ${PROJECT_SOURCE_DIR}/data/latin.pekd)
 set(PEK_DATA_FILES
     ${CMAKE_BINARY_DIR}/hira.ldt
     ${CMAKE_BINARY_DIR}/man.ldt
-    ${CMAKE_BINARY_DIR}/dlch.ldt)
+    ${CMAKE_BINARY_DIR}/dlch.ldt
+    ${CMAKE_BINARY_DIR}/latin.ldt)
 set(PEK_BUILTIN_LISTS ${CMAKE_CURRENT_BINARY_DIR}/builtin_lists.cpp)
 
 add_custom_command(
   OUTPUT ${PEK_DATA_FILES} ${PEK_BUILTIN_LISTS}
   COMMAND ldtc -o ${CMAKE_BINARY_DIR} --lists ${PEK_BUILTIN_LISTS} ${PEK_DATA_SOURCES}
   DEPENDS ldtc ${PEK_DATA_SOURCES}
-  COMMENT "Compiling the drawing data (hira.ldt, man.ldt, dlch.ldt, built-in lists)"
+  COMMENT "Compiling the drawing data (hira.ldt, man.ldt, dlch.ldt, latin.ldt, built-in lists)"
   VERBATIM)
 add_custom_target(pekdata ALL DEPENDS ${PEK_DATA_FILES} ${PEK_BUILTIN_LISTS})
 

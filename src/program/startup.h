@@ -33,9 +33,10 @@ struct CoreStart {
     double PixelRatio = 1.0;
     // The programs pass the time of day (SeedFromTimeOfDay); tests and tools their own.
     u32 Seed = 1;
-    // Where hira.ldt, dlch.ldt and man.ldt lie; empty for the working folder.
+    // Where hira.ldt, latin.ldt, dlch.ldt and man.ldt lie; empty for the
+    // working folder.
     std::string DataFolder{};
-    // When set, fills the drawing tables instead of the three files (the
+    // When set, fills the drawing tables instead of the four files (the
     // saver's built-in lists); called after the reset.
     void (*FillDrawingTables)() = nullptr;
     // The scene table to run; null for the game's (GameScenes, game_start.h).
@@ -49,9 +50,10 @@ void InitWindowState(i32 clientWidth, i32 clientHeight, double ratio = 1.0);
 
 // ResetAllState, the scene table, InitWindowState, the palette and a back
 // buffer of the client size at its pixel ratio, the seed, the angle tables,
-// then the font, the link shapes and the shape table in that order. A drawing
-// file that is missing, cannot be read or is damaged stops it with the
-// message naming that file (and, when it cannot be read, the reason).
+// then the font, the Latin hand, the link shapes and the shape table in that
+// order. A drawing file that is missing, cannot be read or is damaged stops
+// it with the message naming that file (and, when it cannot be read, the
+// reason).
 StartUpResult StartCore(const CoreStart& start);
 
 }  // namespace pek

@@ -18,6 +18,7 @@
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
 #include "text/glyphs.h"
+#include "text/latin.h"
 #include "text/texts.h"
 #include "title/challenge.h"
 #include "title/title.h"
@@ -32,6 +33,7 @@ void ResetAllState() {
     Chain = ChainState{};
     ShapeTable = ShapeTableState{};
     GlyphTable = GlyphTableState{};
+    LatinTable = LatinTableState{};
     TextQueues = TextQueueState{};
     Input = InputState{};
     Scenes = SceneState{};
