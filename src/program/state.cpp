@@ -19,6 +19,7 @@
 #include "scores/hiscore_dialog.h"
 #include "text/glyphs.h"
 #include "text/latin.h"
+#include "text/renditions.h"
 #include "text/texts.h"
 #include "title/challenge.h"
 #include "title/title.h"
@@ -34,6 +35,7 @@ void ResetAllState() {
     ShapeTable = ShapeTableState{};
     GlyphTable = GlyphTableState{};
     LatinTable = LatinTableState{};
+    TextLanguage = TextLanguageState{};
     TextQueues = TextQueueState{};
     Input = InputState{};
     Scenes = SceneState{};

@@ -13,6 +13,7 @@ namespace pek {
 // ShapeTable    render/shapes.h        the figures (man.ldt)
 // GlyphTable    text/glyphs.h          the font (hira.ldt)
 // LatinTable    text/latin.h           the Latin hand (latin.ldt)
+// TextLanguage  text/renditions.h      the language the drawn texts are drawn in
 // TextQueues    text/texts.h           floating texts and banners
 // Input         loop/input.h           clock, mouse travel, action button, Shift burst, capture
 // Scenes        loop/scenes.h          scene id, saved scene, pause mark, challenge flag

@@ -32,6 +32,7 @@
 #include "scores/hiscore_dialog.h"
 #include "text/glyphs.h"
 #include "text/latin.h"
+#include "text/renditions.h"
 #include "text/sjis.h"
 #include "text/texts.h"
 
@@ -256,9 +257,11 @@ TEST_F(ShellStartupTest, AFullStartLoadsEverything) {
     SetCamera(40, 50, 512);
     SetPenColour(3);
     PostBanner("ﾃｽﾄ"_sj, 0, 0, 16, 100);
+    SetDrawnLanguage(Language::English);
 
     const StartUpResult result = StartUpLoad({.Seed = 1});
     ASSERT_TRUE(result.Ok) << result.Message;
+    EXPECT_EQ(TextLanguage.Drawn, Language::Japanese) << "the texts are drawn in Japanese until the program says";
     EXPECT_TRUE(Same(GlyphTable.Glyphs[0][0], GlyphMark));
     EXPECT_TRUE(Same(LatinTable.Glyphs[0][0], LatinMark));
     EXPECT_TRUE(Same(Chain.LinkShapes[0][0], LinkMark));
