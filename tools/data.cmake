@@ -30,8 +30,10 @@ target_link_libraries(pekdata_builtin PUBLIC pekcore)
 add_dependencies(pekdata_builtin pekdata)
 
 # pekcontact: the contact sheets of the drawing data, drawn by the game's own
-# renderer (docs/contact-sheet.png, docs/text-sheet.png, docs/kana-sheet.png):
-#   build/pekcontact build docs/contact-sheet.png docs/text-sheet.png docs/kana-sheet.png
+# renderer (docs/contact-sheet.png, docs/text-sheet.png, docs/kana-sheet.png,
+# docs/latin-sheet.png, docs/english-sheet.png):
+#   build/pekcontact build docs/contact-sheet.png docs/text-sheet.png docs/kana-sheet.png \
+#       docs/latin-sheet.png docs/english-sheet.png
 add_executable(pekcontact contact_sheet.cpp)
 target_link_libraries(pekcontact PRIVATE pekcore pekpng)
 add_dependencies(pekcontact pekdata)
@@ -41,8 +43,9 @@ if(TARGET pekshot)
   target_link_libraries(pekshot PRIVATE pekdata_builtin)
 endif()
 
-# peklegible: how well the glyphs read to an OCR engine at each size
-# (scripts/check-legibility.sh, docs/legibility.md). Not part of any test run.
+# peklegible: how well the glyphs and the Latin hand read to an OCR engine at
+# each size (scripts/check-legibility.sh, docs/legibility.md); the test
+# legibility.latin holds the Latin hand to its figures.
 add_library(peklegiblescore STATIC legibility_score.cpp)
 target_include_directories(peklegiblescore PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 add_executable(peklegible legibility.cpp)
