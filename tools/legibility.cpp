@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -246,6 +247,59 @@ Grey DrawAlone(int w, int h, Draw draw) {
 // The margin around a row drawn alone: half a cell, at least 8 pixels.
 int Pad(int size) { return std::max(8, size / 2); }
 
+// A row to draw alone at a cell size: its picture's width and height (the
+// margins included), its drawing from (pad, pad), what a reader should read
+// in it and whether it is a slogan.
+struct RowToRead {
+    int Width = 0, Height = 0;
+    std::function<void(int pad)> Draw;
+    std::u32string Expected;
+    bool Slogan = false;
+};
+
+// Every row (rowAt(0 .. count - 1, size)) drawn alone for each seed (the
+// generator seeded with it before the first row), its picture written as
+// NAME-sSEED-I.png, and all read by the engine with the model of `language`;
+// the readings logged and tallied. False when a picture cannot be written or
+// the engine did not read them.
+bool DrawAndRead(std::size_t count, const std::function<RowToRead(std::size_t, int)>& rowAt, int size,
+                 const std::vector<int>& seeds, const std::string& workDir, const std::string& name,
+                 const std::string& language, std::u32string (*fold)(std::u32string_view), std::ostream& log,
+                 Tally& tally) {
+    std::vector<Line> lines;
+    for (const int seed : seeds) {
+        SeedRandom(static_cast<u32>(seed));
+        for (std::size_t i = 0; i < count; ++i) {
+            const RowToRead row = rowAt(i, size);
+            const Grey g = DrawAlone(row.Width, row.Height, [&] { row.Draw(Pad(size)); });
+            Line line{workDir + "/" + name + "-s" + std::to_string(seed) + "-" + std::to_string(i) + ".png",
+                      row.Expected, row.Slogan};
+            if (!WriteGrey(line.Png, g)) {
+                std::fprintf(stderr, "peklegible: cannot write %s\n", line.Png.c_str());
+                return false;
+            }
+            lines.push_back(line);
+        }
+    }
+    const auto readings = ReadLines(lines, workDir, name, language);
+    if (readings.empty()) {
+        std::fprintf(stderr, "peklegible: tesseract (%s) did not read the pictures; see %s/%s.log\n", language.c_str(),
+                     workDir.c_str(), name.c_str());
+        return false;
+    }
+    tally = ScoreLines(lines, readings, fold, log);
+    return true;
+}
+
+void PrintConfusionsPerSize(const std::vector<int>& sizes, const std::vector<ReadingScore>& perSize, int count) {
+    if (count <= 0) return;
+    std::printf("\n");
+    for (std::size_t k = 0; k < perSize.size(); ++k) {
+        std::printf("  %d:\n", sizes[k]);
+        PrintConfusions(perSize[k], count);
+    }
+}
+
 // Every slogan, then every text of the file that is not a slogan and has at
 // least two characters to read.
 std::vector<std::pair<std::string, bool>> GameTexts(const std::string& textsFile) {
@@ -276,45 +330,24 @@ int RunTexts(const std::string& dataDir, const std::string& workDir, const std::
     std::printf("\n\n| cell | slogans | all texts | characters |\n|---|---|---|---|\n");
     std::ofstream log(workDir + "/readings.tsv");
     std::vector<ReadingScore> perSize;
+    const auto rowAt = [&](std::size_t i, int size) {
+        const auto& [sjis, slogan] = texts[i];
+        return RowToRead{GlyphRowCells(sjis) * size + 2 * Pad(size), size + 2 * Pad(size),
+                         [&sjis, size](int pad) { DrawGlyphRow(sjis, pad, pad, size, TextSpace::World); },
+                         ExpectedReading(sjis), slogan};
+    };
     for (const int size : sizes) {
-        std::vector<Line> lines;
-        for (const int seed : seeds) {
-            SeedRandom(static_cast<u32>(seed));
-            for (std::size_t i = 0; i < texts.size(); ++i) {
-                const auto& [sjis, slogan] = texts[i];
-                const int pad = Pad(size);
-                const Grey g = DrawAlone(GlyphRowCells(sjis) * size + 2 * pad, size + 2 * pad,
-                                         [&] { DrawGlyphRow(sjis, pad, pad, size, TextSpace::World); });
-                Line line{workDir + "/t" + std::to_string(size) + "-s" + std::to_string(seed) + "-" +
-                              std::to_string(i) + ".png",
-                          ExpectedReading(sjis), slogan};
-                if (!WriteGrey(line.Png, g)) {
-                    std::fprintf(stderr, "peklegible: cannot write %s\n", line.Png.c_str());
-                    return 1;
-                }
-                lines.push_back(line);
-            }
-        }
-        const auto readings = ReadLines(lines, workDir, "size" + std::to_string(size), "jpn");
-        if (readings.empty()) {
-            std::fprintf(stderr, "peklegible: tesseract (jpn) did not read the pictures; see %s/size%d.log\n",
-                         workDir.c_str(), size);
+        Tally t;
+        if (!DrawAndRead(texts.size(), rowAt, size, seeds, workDir, "size" + std::to_string(size), "jpn", FoldReading,
+                         log, t))
             return 1;
-        }
-        const Tally t = ScoreLines(lines, readings, FoldReading, log);
         const ReadingScore all = t.All();
         std::printf("| %d | %s | %s | %d |\n", size, Percent(t.Slogans).c_str(), Percent(all).c_str(),
                     all.Expected);
         std::fflush(stdout);
         perSize.push_back(all);
     }
-    if (confusions > 0) {
-        std::printf("\n");
-        for (std::size_t k = 0; k < sizes.size(); ++k) {
-            std::printf("  %d:\n", sizes[k]);
-            PrintConfusions(perSize[k], confusions);
-        }
-    }
+    PrintConfusionsPerSize(sizes, perSize, confusions);
     return 0;
 }
 
@@ -410,44 +443,24 @@ int RunEnglish(const std::string& dataDir, const std::string& workDir, const std
     std::printf("\n\n| cell | read right | characters |\n|---|---|---|\n");
     std::ofstream log(workDir + "/english-readings.tsv");
     std::vector<ReadingScore> perSize;
+    const auto rowAt = [](std::size_t i, int size) {
+        const std::string_view text = EnglishSamples[i];
+        // The pen's width falls right of the last stroke.
+        return RowToRead{LatinRowWidth(text, size) + 2 * Pad(size) + BasePenWidth, size + 2 * Pad(size),
+                         [text, size](int pad) { DrawLatinRow(text, pad, pad, size, TextSpace::World); },
+                         ExpectedEnglishReading(text)};
+    };
     for (const int size : sizes) {
-        std::vector<Line> lines;
-        for (const int seed : seeds) {
-            SeedRandom(static_cast<u32>(seed));
-            for (std::size_t i = 0; i < EnglishSamples.size(); ++i) {
-                const std::string_view text = EnglishSamples[i];
-                const int pad = Pad(size);
-                // The pen's width falls right of the last stroke.
-                const Grey g = DrawAlone(LatinRowWidth(text, size) + 2 * pad + BasePenWidth, size + 2 * pad,
-                                         [&] { DrawLatinRow(text, pad, pad, size, TextSpace::World); });
-                Line line{workDir + "/e" + std::to_string(size) + "-s" + std::to_string(seed) + "-" +
-                              std::to_string(i) + ".png",
-                          ExpectedEnglishReading(text)};
-                if (!WriteGrey(line.Png, g)) {
-                    std::fprintf(stderr, "peklegible: cannot write %s\n", line.Png.c_str());
-                    return 1;
-                }
-                lines.push_back(line);
-            }
-        }
-        const auto readings = ReadLines(lines, workDir, "english" + std::to_string(size), "eng");
-        if (readings.empty()) {
-            std::fprintf(stderr, "peklegible: tesseract (eng) did not read the pictures; see %s/english%d.log\n",
-                         workDir.c_str(), size);
+        Tally t;
+        if (!DrawAndRead(EnglishSamples.size(), rowAt, size, seeds, workDir, "english" + std::to_string(size), "eng",
+                         FoldEnglishReading, log, t))
             return 1;
-        }
-        const ReadingScore all = ScoreLines(lines, readings, FoldEnglishReading, log).All();
+        const ReadingScore all = t.All();
         std::printf("| %d | %s | %d |\n", size, Percent(all).c_str(), all.Expected);
         std::fflush(stdout);
         perSize.push_back(all);
     }
-    if (confusions > 0) {
-        std::printf("\n");
-        for (std::size_t k = 0; k < sizes.size(); ++k) {
-            std::printf("  %d:\n", sizes[k]);
-            PrintConfusions(perSize[k], confusions);
-        }
-    }
+    PrintConfusionsPerSize(sizes, perSize, confusions);
     int status = 0;
     for (const Requirement& r : required) {
         const auto at = std::find(sizes.begin(), sizes.end(), r.Size);
