@@ -19,6 +19,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/random.h"
@@ -351,20 +352,14 @@ int main(int argc, char** argv) {
     DrawTextSheet();
     if (!WriteBackBufferPng(textsPng)) return 1;
 
-    if (!kanaPng.empty()) {
+    // The sheets asked for besides the first two, each from seed 1.
+    const std::pair<const std::string&, void (*)()> more[] = {
+        {kanaPng, DrawKanaSheet}, {latinPng, DrawLatinSheet}, {englishPng, DrawEnglishSheet}};
+    for (const auto& [png, draw] : more) {
+        if (png.empty()) continue;
         SeedRandom(1);
-        DrawKanaSheet();
-        if (!WriteBackBufferPng(kanaPng)) return 1;
-    }
-    if (!latinPng.empty()) {
-        SeedRandom(1);
-        DrawLatinSheet();
-        if (!WriteBackBufferPng(latinPng)) return 1;
-    }
-    if (!englishPng.empty()) {
-        SeedRandom(1);
-        DrawEnglishSheet();
-        if (!WriteBackBufferPng(englishPng)) return 1;
+        draw();
+        if (!WriteBackBufferPng(png)) return 1;
     }
     return 0;
 }
