@@ -29,8 +29,8 @@ if(TARGET pekgame)
   install(TARGETS pekgame RUNTIME DESTINATION ${PEK_INSTALL_GAMESDIR})
   # Beside the data, as in the build folder: the help in each language (the
   # translations of the texts are built into the program).
-  install(FILES ${CMAKE_BINARY_DIR}/hira.ldt ${CMAKE_BINARY_DIR}/man.ldt ${CMAKE_BINARY_DIR}/dlch.ldt
-                ${PEK_HELP_BUILT}
+  install(FILES ${CMAKE_BINARY_DIR}/hira.ldt ${CMAKE_BINARY_DIR}/latin.ldt ${CMAKE_BINARY_DIR}/man.ldt
+                ${CMAKE_BINARY_DIR}/dlch.ldt ${PEK_HELP_BUILT}
           DESTINATION ${PEK_SHARE})
   install(FILES ${PEK_PACKAGING_DIR}/pekgame.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${PEK_PACKAGING_DIR}/pekgame.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# How well the glyph font reads, with an OCR engine (tesseract and its
-# Japanese model) standing in for a first-time reader: a proxy, not a test,
-# and no part of the test run (docs/legibility.md).
+# How well the glyph font and the Latin hand read, with an OCR engine
+# (tesseract and its Japanese and English models) standing in for a
+# first-time reader: a proxy for a reader (docs/legibility.md). The test run
+# holds the Latin hand to its figures (the test legibility.latin).
 #
 #   scripts/check-legibility.sh                 # every program text at 16, 24, 32 and 64, seeds 1, 2, 3
 #   scripts/check-legibility.sh --sizes 20,32 --seeds 1,2,3,4,5
 #   scripts/check-legibility.sh --sheet [PNG]   # the slogans off the text sheet (docs/text-sheet.png)
+#   scripts/check-legibility.sh --english [--sizes 20,24,32] [--seeds 1,2,3,4,5,6,7,8]
+#                                               # the English samples in the Latin hand
 #
 # Add --confusions N for the N commonest misreadings per size. Installs the
 # engine when it is missing, builds peklegible into build/ and keeps its
@@ -13,7 +16,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(tesseract-ocr tesseract-ocr-jpn)
+packages=(tesseract-ocr tesseract-ocr-jpn tesseract-ocr-eng)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -36,6 +39,11 @@ mkdir -p "$work"
 if ! cmake --build build --target peklegible >"$work/build.log" 2>&1; then
   cat "$work/build.log" >&2
   exit 1
+fi
+
+if [ "${1:-}" = "--english" ]; then
+  shift
+  exec build/peklegible english build "$work" "$@"
 fi
 
 if [ "${1:-}" = "--sheet" ]; then

@@ -26,7 +26,7 @@ use_written_texts() {
   unset LANGUAGE LC_ALL LC_MESSAGES
 }
 
-copy_drawing_files() { cp "$BUILD"/hira.ldt "$BUILD"/man.ldt "$BUILD"/dlch.ldt "$WORK/"; }
+copy_drawing_files() { cp "$BUILD"/hira.ldt "$BUILD"/latin.ldt "$BUILD"/man.ldt "$BUILD"/dlch.ldt "$WORK/"; }
 
 # CPU ticks (utime + stime) of a process, its user ticks alone, and the share
 # of one core that TICKS ticks are over SECONDS seconds.

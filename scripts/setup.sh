@@ -15,6 +15,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick openbox
   desktop-file-utils appstream lintian dpkg-dev fakeroot xscreensaver
   clang libclang-rt-14-dev
+  tesseract-ocr tesseract-ocr-eng
 )
 
 SUDO=""

@@ -1,23 +1,29 @@
 // pekcontact: renders the drawing data with the game's own renderer into
 // labelled PNG sheets, for looking at the glyphs, figures and link shapes.
 //
-//   pekcontact [DATA_DIR] [SHAPES.png] [TEXTS.png] [KANA.png]
+//   pekcontact [DATA_DIR] [SHAPES.png] [TEXTS.png] [KANA.png] [LATIN.png] [ENGLISH.png]
 //
 // The first sheet shows every glyph, figure and link shape twice: as the game
 // draws it (jittered pen) and steady (the same records walked by a pen without
 // jitter, so that the drawing itself can be judged). The second shows the
 // program's slogans and other texts at banner sizes 24 to 64. The third, when
 // asked for, shows every kana (plain, voiced, semi-voiced and small) and the
-// digits at cell sizes 16 to 64. The random generator is seeded with 1 before
-// each sheet, so the sheets are the same on every run.
+// digits at cell sizes 16 to 64. The fourth shows the Latin hand: every
+// letter jittered and steady, the alphabet, digits and marks at cell sizes 16
+// to 64, and kana beside Latin letters. The fifth is the English text sheet:
+// English texts of the game's kinds at cell sizes 20 and 32. The random
+// generator is seeded with 1 before each sheet, so the sheets are the same on
+// every run.
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/random.h"
+#include "english_samples.h"
 #include "png_writer.h"
 #include "render/angles.h"
 #include "render/backbuffer.h"
@@ -27,6 +33,7 @@
 #include "render/shapes.h"
 #include "render/strokes.h"
 #include "text/glyphs.h"
+#include "text/latin.h"
 #include "text/sjis.h"
 #include "title/title.h"
 
@@ -55,10 +62,10 @@ void SteadyLine(i32 x, i32 y) {
 }
 
 // The steady walkers read each record the way the game's drawing does.
-void SteadyGlyph(int g, i32 x, i32 y, i32 size) {
+void SteadyGlyph(const GlyphRecord& g, i32 x, i32 y, i32 size) {
     const auto at = [&](const Point& p) { return Point{x + p.X * size / 256, y + p.Y * size / 256}; };
     WalkStrokes(
-        GlyphTable.Glyphs[static_cast<std::size_t>(g)], StrokeGrammar::Glyph,
+        g, StrokeGrammar::Glyph,
         [&](PolylineStart, const Point& p) { SteadyMove(at(p).X, at(p).Y); },
         [&](const Point& p) { SteadyLine(at(p).X, at(p).Y); });
 }
@@ -127,7 +134,7 @@ void DrawDataHalf(bool jittered, i32 top) {
         Label(std::to_string(g), x, y, 18);
         SetPenColour(ink);
         if (!jittered) {
-            SteadyGlyph(g, x, y + 20, Cell);
+            SteadyGlyph(GlyphTable.Glyphs[static_cast<std::size_t>(g)], x, y + 20, Cell);
         } else if (g == 46 || g == 47) {
             // A mark is drawn over the cell before it: start one cell further on.
             DrawGlyphRow(std::string(1, GlyphByte(g)), x + Cell, y + 20, Cell, TextSpace::World);
@@ -242,6 +249,79 @@ void DrawKanaSheet() {
     }
 }
 
+// The characters of the Latin hand in its record order: capitals, digits,
+// marks.
+std::string LatinCharacters() {
+    std::string all;
+    for (char c = 'A'; c <= 'Z'; ++c) all.push_back(c);
+    for (char c = '0'; c <= '9'; ++c) all.push_back(c);
+    all.append(LatinMarks);
+    return all;
+}
+
+// The Latin sheet (2048 x 1536): every letter at 64 jittered and steady with
+// its record number, the alphabet, digits and marks at each cell size, and
+// kana beside Latin letters at the same sizes.
+void DrawLatinSheet() {
+    CreateBackBuffer(KanaSheetWidth, KanaSheetHeight);
+    ClearBackBuffer(0);
+    SetCamera(0, 0, 163840 / KanaSheetWidth);
+    const std::string all = LatinCharacters();
+    constexpr i32 Cell = 64, PerRow = 27;
+    for (int half = 0; half < 2; ++half) {
+        const bool jittered = half == 0;
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            const i32 x = 16 + static_cast<i32>(k % PerRow) * 75;
+            const i32 y = 8 + half * 200 + static_cast<i32>(k / PerRow) * 96;
+            SetPenColour(LabelColour);
+            Label(std::to_string(k), x, y, 14);
+            SetPenColour(jittered ? 255 : 210);
+            if (jittered) DrawLatinRow(all.substr(k, 1), x, y + 18, Cell, TextSpace::World);
+            else SteadyGlyph(LatinTable.Glyphs[k], x, y + 18, Cell);
+        }
+    }
+    i32 y = 420;
+    const std::string rows[] = {all.substr(0, 26), all.substr(26)};
+    for (const i32 size : {16, 20, 24, 32, 48, 64}) {
+        SetPenColour(LabelColour);
+        Label(std::to_string(size), 8, y, 18);
+        SetPenColour(255);
+        for (const std::string& row : rows) {
+            DrawLatinRow(row, 64, y, size, TextSpace::World);
+            y += size + size / 4;
+        }
+        y += 8;
+    }
+    // Kana and Latin letters side by side: the same height and weight.
+    y += 24;
+    for (const i32 size : {32, 64}) {
+        DrawGlyphRow("ﾍﾟｹﾀｸﾝhi"_sj.str(), 64, y, size, TextSpace::World);
+        DrawLatinRow("PEKETAKUN HI!", 64 + 8 * size, y, size, TextSpace::World);
+        DrawGlyphRow("ﾎﾟｰｽﾞ"_sj.str(), 64 + 8 * size + LatinRowWidth("PEKETAKUN HI!", size) + size, y, size,
+                     TextSpace::World);
+        y += size + size / 2;
+    }
+}
+
+// The English text sheet (2560 x 1920): every sample at cell size 20 in the
+// left column and at 32 in the right one, row n of both at the same height.
+constexpr i32 EnglishSmall = 20, EnglishLarge = 32;
+constexpr i32 EnglishRowPitch = 52, EnglishLargeColumn = 1000;
+
+void DrawEnglishSheet() {
+    CreateBackBuffer(SheetWidth, SheetHeight);
+    ClearBackBuffer(0);
+    SetCamera(0, 0, OneToOneZoom);
+    for (std::size_t i = 0; i < EnglishSamples.size(); ++i) {
+        const i32 y = 16 + static_cast<i32>(i) * EnglishRowPitch;
+        SetPenColour(LabelColour);
+        Label(std::to_string(i), 8, y + 8, 18);
+        SetPenColour(255);
+        DrawLatinRow(EnglishSamples[i], 64, y + 6, EnglishSmall, TextSpace::World);
+        DrawLatinRow(EnglishSamples[i], EnglishLargeColumn, y, EnglishLarge, TextSpace::World);
+    }
+}
+
 }  // namespace
 }  // namespace pek
 
@@ -251,9 +331,11 @@ int main(int argc, char** argv) {
     const std::string shapesPng = argc > 2 ? argv[2] : "contact-sheet.png";
     const std::string textsPng = argc > 3 ? argv[3] : "text-sheet.png";
     const std::string kanaPng = argc > 4 ? argv[4] : "";
+    const std::string latinPng = argc > 5 ? argv[5] : "";
+    const std::string englishPng = argc > 6 ? argv[6] : "";
     if (LoadGlyphFont(dir + "/hira.ldt") != LoadResult::Ok || LoadShapes(dir + "/man.ldt") != LoadResult::Ok ||
-        LoadLinkShapes(dir + "/dlch.ldt") != LoadResult::Ok) {
-        std::fprintf(stderr, "pekcontact: cannot read hira.ldt, man.ldt or dlch.ldt in %s\n", dir.c_str());
+        LoadLinkShapes(dir + "/dlch.ldt") != LoadResult::Ok || LoadLatinFont(dir + "/latin.ldt") != LoadResult::Ok) {
+        std::fprintf(stderr, "pekcontact: cannot read hira.ldt, man.ldt, dlch.ldt or latin.ldt in %s\n", dir.c_str());
         return 1;
     }
     SetUpPalette();
@@ -270,10 +352,14 @@ int main(int argc, char** argv) {
     DrawTextSheet();
     if (!WriteFramePng(textsPng)) return 1;
 
-    if (!kanaPng.empty()) {
+    // The sheets asked for besides the first two, each from seed 1.
+    const std::pair<const std::string&, void (*)()> more[] = {
+        {kanaPng, DrawKanaSheet}, {latinPng, DrawLatinSheet}, {englishPng, DrawEnglishSheet}};
+    for (const auto& [png, draw] : more) {
+        if (png.empty()) continue;
         SeedRandom(1);
-        DrawKanaSheet();
-        if (!WriteFramePng(kanaPng)) return 1;
+        draw();
+        if (!WriteFramePng(png)) return 1;
     }
     return 0;
 }

@@ -1,4 +1,4 @@
-# The drawing data: ldtc compiles data/*.pekd into the three .ldt files beside
+# The drawing data: ldtc compiles data/*.pekd into the four .ldt files beside
 # the programs and into the screen saver's built-in lists (pekdata_builtin),
 # so both always come from the same source.
 add_executable(ldtc ldtc.cpp)
@@ -8,18 +8,20 @@ target_include_directories(ldtc PRIVATE ${PROJECT_SOURCE_DIR}/src)
 set(PEK_DATA_SOURCES
     ${PROJECT_SOURCE_DIR}/data/glyphs.pekd
     ${PROJECT_SOURCE_DIR}/data/figures.pekd
-    ${PROJECT_SOURCE_DIR}/data/links.pekd)
+    ${PROJECT_SOURCE_DIR}/data/links.pekd
+    ${PROJECT_SOURCE_DIR}/data/latin.pekd)
 set(PEK_DATA_FILES
     ${CMAKE_BINARY_DIR}/hira.ldt
     ${CMAKE_BINARY_DIR}/man.ldt
-    ${CMAKE_BINARY_DIR}/dlch.ldt)
+    ${CMAKE_BINARY_DIR}/dlch.ldt
+    ${CMAKE_BINARY_DIR}/latin.ldt)
 set(PEK_BUILTIN_LISTS ${CMAKE_CURRENT_BINARY_DIR}/builtin_lists.cpp)
 
 add_custom_command(
   OUTPUT ${PEK_DATA_FILES} ${PEK_BUILTIN_LISTS}
   COMMAND ldtc -o ${CMAKE_BINARY_DIR} --lists ${PEK_BUILTIN_LISTS} ${PEK_DATA_SOURCES}
   DEPENDS ldtc ${PEK_DATA_SOURCES}
-  COMMENT "Compiling the drawing data (hira.ldt, man.ldt, dlch.ldt, built-in lists)"
+  COMMENT "Compiling the drawing data (hira.ldt, man.ldt, dlch.ldt, latin.ldt, built-in lists)"
   VERBATIM)
 add_custom_target(pekdata ALL DEPENDS ${PEK_DATA_FILES} ${PEK_BUILTIN_LISTS})
 
@@ -31,14 +33,17 @@ add_dependencies(pekdata_builtin pekdata)
 target_link_libraries(pekcore PUBLIC pekdata_builtin)
 
 # pekcontact: the contact sheets of the drawing data, drawn by the game's own
-# renderer (docs/contact-sheet.png, docs/text-sheet.png, docs/kana-sheet.png):
-#   build/pekcontact build docs/contact-sheet.png docs/text-sheet.png docs/kana-sheet.png
+# renderer (docs/contact-sheet.png, docs/text-sheet.png, docs/kana-sheet.png,
+# docs/latin-sheet.png, docs/english-sheet.png):
+#   build/pekcontact build docs/contact-sheet.png docs/text-sheet.png docs/kana-sheet.png \
+#       docs/latin-sheet.png docs/english-sheet.png
 add_executable(pekcontact contact_sheet.cpp)
 target_link_libraries(pekcontact PRIVATE pekcore pekpng)
 add_dependencies(pekcontact pekdata)
 
-# peklegible: how well the glyphs read to an OCR engine at each size
-# (scripts/check-legibility.sh, docs/legibility.md). Not part of any test run.
+# peklegible: how well the glyphs and the Latin hand read to an OCR engine at
+# each size (scripts/check-legibility.sh, docs/legibility.md); the test
+# legibility.latin holds the Latin hand to its figures.
 add_library(peklegiblescore STATIC legibility_score.cpp)
 target_include_directories(peklegiblescore PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 add_executable(peklegible legibility.cpp)

@@ -1,6 +1,7 @@
 // ldtc, the drawing-data compiler: reads the drawing sources in data/ (glyphs,
-// figures, ground-line shapes), checks them and writes hira.ldt, man.ldt and
-// dlch.ldt plus the screen saver's compact lists as C++. Run by the build.
+// figures, ground-line shapes, the Latin hand), checks them and writes
+// hira.ldt, man.ldt, dlch.ldt and latin.ldt plus the screen saver's compact
+// lists as C++. Run by the build.
 //
 //   ldtc [-o DIR] [--lists FILE.cpp] SOURCE...
 //
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -37,7 +39,8 @@ struct Stroke {
     int Line = 0;
 };
 
-enum class Kind { Glyph, Figure, Link };
+// Latin letters are glyphs of a table of their own (latin.ldt).
+enum class Kind { Glyph, Figure, Link, Latin };
 
 struct KindInfo {
     const char* Keyword;
@@ -51,7 +54,9 @@ const KindInfo Kinds[] = {
     {"glyph", "hira.ldt", 61, 32, 0, 256},
     {"figure", "man.ldt", 29, 64, -400, 400},
     {"link", "dlch.ldt", 14, 32, -1000, 1000},
+    {"latin", "latin.ldt", 54, 32, 0, 256},
 };
+constexpr int KindCount = static_cast<int>(std::size(Kinds));
 
 const KindInfo& Info(Kind k) { return Kinds[static_cast<int>(k)]; }
 
@@ -66,7 +71,7 @@ struct Record {
 
 struct Compiler {
     std::vector<std::string> Errors;
-    std::map<int, Record> Records[3];
+    std::map<int, Record> Records[KindCount];
 
     void Error(const std::string& file, int line, const std::string& what) {
         std::ostringstream s;
@@ -123,7 +128,7 @@ void ParseSource(Compiler& c, const std::string& file, std::istream& in) {
         std::string first;
         words >> first;
         int kindIndex = -1;
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < KindCount; ++k)
             if (first == Kinds[k].Keyword) kindIndex = k;
         if (kindIndex >= 0) {
             const Kind kind = static_cast<Kind>(kindIndex);
@@ -190,7 +195,7 @@ void ParseSource(Compiler& c, const std::string& file, std::istream& in) {
         }
         if (bad || skipping) continue;
         if (!cur) {
-            c.Error(file, lineNo, "syntax error: points before any record header (glyph/figure/link N)");
+            c.Error(file, lineNo, "syntax error: points before any record header (glyph/figure/link/latin N)");
             continue;
         }
         cur->Strokes.push_back(stroke);
@@ -238,6 +243,7 @@ void Encode(Compiler& c, const Record& r, std::vector<Pt>& out) {
     std::vector<Pt> pts;
     switch (r.K) {
     case Kind::Glyph:
+    case Kind::Latin:
         for (const Stroke& s : r.Strokes) {
             pts.insert(pts.end(), s.Points.begin(), s.Points.end());
             pts.push_back({PolylineEnd, 0});
@@ -361,8 +367,8 @@ int main(int argc, char** argv) {
         ParseSource(c, path, in);
     }
 
-    std::vector<std::vector<Pt>> encoded[3];
-    for (int k = 0; k < 3; ++k) {
+    std::vector<std::vector<Pt>> encoded[KindCount];
+    for (int k = 0; k < KindCount; ++k) {
         const KindInfo& info = Kinds[k];
         encoded[k].resize(info.Records);
         for (int i = 0; i < info.Records; ++i) {
@@ -384,7 +390,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < KindCount; ++k) {
         const KindInfo& info = Kinds[k];
         std::string bytes;
         for (int i = 0; i < info.Records; ++i) {
@@ -408,10 +414,12 @@ int main(int argc, char** argv) {
         EmitList(o, "GlyphList", CompactList(Kind::Glyph, encoded[0]));
         EmitList(o, "ShapeList", CompactList(Kind::Figure, encoded[1]));
         EmitList(o, "LinkList", CompactList(Kind::Link, encoded[2]));
+        EmitList(o, "LatinList", CompactList(Kind::Latin, encoded[3]));
         o << "}  // namespace\n\n"
              "std::span<const i32> BuiltInGlyphList() { return GlyphList; }\n"
              "std::span<const i32> BuiltInShapeList() { return ShapeList; }\n"
-             "std::span<const i32> BuiltInLinkList() { return LinkList; }\n\n"
+             "std::span<const i32> BuiltInLinkList() { return LinkList; }\n"
+             "std::span<const i32> BuiltInLatinList() { return LatinList; }\n\n"
              "}  // namespace pek\n";
         if (!WriteFile(listsPath, o.str())) return 1;
     }

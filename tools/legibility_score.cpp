@@ -19,6 +19,12 @@ bool SemiVoiceable(char32_t c) { return c >= U'は' && c <= U'ほ' && (c - U'は
 // the next code point.
 bool Voiceable(char32_t c) { return (c >= U'か' && c <= U'と' && c != U'っ') || SemiVoiceable(c); }
 
+bool Blank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\f' || c == U'\u3000';
+}
+
+char32_t Capital(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c; }
+
 }  // namespace
 
 std::u32string ExpectedReading(std::string_view sjis) {
@@ -54,7 +60,7 @@ std::u32string ExpectedReading(std::string_view sjis) {
 std::u32string FoldReading(std::u32string_view read) {
     std::u32string out;
     for (char32_t c : read) {
-        if (c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\f' || c == U'\u3000') continue;
+        if (Blank(c)) continue;
         if (c >= 0xFF01 && c <= 0xFF5E) c -= 0xFEE0;
         switch (c) {
             case U'ヘ': case U'ベ': case U'ペ': c -= 0x60; break;
@@ -62,6 +68,29 @@ std::u32string FoldReading(std::u32string_view read) {
             default: break;
         }
         out.push_back(c);
+    }
+    return out;
+}
+
+std::u32string ExpectedEnglishReading(std::string_view text) {
+    std::u32string out;
+    for (const char c : text)
+        if (!Blank(static_cast<unsigned char>(c))) out.push_back(Capital(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::u32string FoldEnglishReading(std::u32string_view read) {
+    std::u32string out;
+    for (char32_t c : read) {
+        if (Blank(c)) continue;
+        if (c >= 0xFF01 && c <= 0xFF5E) c -= 0xFEE0;
+        switch (c) {
+            case U'\u2018': case U'\u2019': case U'\u00B4': case U'`': c = U'\''; break;
+            case U'\u201C': case U'\u201D': c = U'"'; break;
+            case U'\u2010': case U'\u2013': case U'\u2014': case U'\u2212': c = U'-'; break;
+            default: break;
+        }
+        out.push_back(Capital(c));
     }
     return out;
 }

@@ -20,6 +20,16 @@ std::u32string ExpectedReading(std::string_view sjis);
 // ヘベペ and the hiragana へべぺ; ー, 一, － and dashes).
 std::u32string FoldReading(std::u32string_view read);
 
+// What a reader should read in an English text: its characters without the
+// blanks, letters as capitals. The Latin hand draws every letter as a
+// capital, so the case an engine reads carries nothing.
+std::u32string ExpectedEnglishReading(std::string_view text);
+
+// An engine's reading of an English text made comparable: blanks dropped,
+// full-width ASCII made ASCII, letters made capitals, typographic quotes and
+// dashes made the ASCII ones they are drawn as.
+std::u32string FoldEnglishReading(std::u32string_view read);
+
 std::u32string DecodeUtf8(std::string_view utf8);
 std::string EncodeUtf8(std::u32string_view text);
 

@@ -25,8 +25,8 @@ namespace {
 constexpr const char* Usage = R"(usage: pekshot [options]
 
 Runs the game without a window from the data files in the working folder
-(hira.ldt, dlch.ldt, man.ldt; the .hsc tables and pek.cfg are read when
-present, nothing is written except the requested pictures).
+(hira.ldt, latin.ldt, dlch.ldt, man.ldt; the .hsc tables and pek.cfg are read
+when present, nothing is written except the requested pictures).
 
   --saver          run the screen saver instead of the game: its title and
                    clips from the built-in drawing tables (no file is read;

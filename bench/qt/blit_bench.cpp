@@ -61,7 +61,7 @@ struct Frame {
 // in a client of width x height logical pixels at `ratio`.
 Frame RaceFrame(int width, int height, double ratio, int ticks = 300) {
     if (!pek::DrawRaceFrame(width, height, ticks, 2, true, ratio)) {
-        std::fputs("pek_qt_bench: run it from build/, where hira.ldt, man.ldt and dlch.ldt lie\n", stderr);
+        std::fputs("pek_qt_bench: run it from build/, where the drawing files (hira.ldt, ...) lie\n", stderr);
         std::exit(1);
     }
     Frame f{pek::DevicePixels(width, ratio), pek::DevicePixels(height, ratio), ratio, pek::BackBuffer.Bits, {}, {}, {},

@@ -16,6 +16,7 @@
 #include "render/pen.h"
 #include "render/shapes.h"
 #include "saver/builtin_data.h"
+#include "text/latin.h"
 #include "text/texts.h"
 
 namespace pek {
@@ -89,6 +90,8 @@ StartUpResult StartCore(const CoreStart& start, const SceneTable& scenes) {
     int readError = 0;
     LoadResult loaded = InitTexts(DataPath(start, "hira.ldt"), &readError);
     if (loaded != LoadResult::Ok) return DataFileResult("hira.ldt", loaded, readError);
+    loaded = LoadLatinFont(DataPath(start, "latin.ldt"), &readError);
+    if (loaded != LoadResult::Ok) return DataFileResult("latin.ldt", loaded, readError);
     loaded = LoadLinkShapes(DataPath(start, "dlch.ldt"), &readError);
     if (loaded != LoadResult::Ok) return DataFileResult("dlch.ldt", loaded, readError);
     loaded = LoadShapes(DataPath(start, "man.ldt"), &readError);

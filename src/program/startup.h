@@ -36,10 +36,11 @@ struct CoreStart {
     double PixelRatio = 1.0;
     // The programs pass the time of day (SeedFromTimeOfDay); tests and tools their own.
     u32 Seed = 1;
-    // Where hira.ldt, dlch.ldt and man.ldt lie; empty for the working folder.
+    // Where hira.ldt, latin.ldt, dlch.ldt and man.ldt lie; empty for the
+    // working folder.
     std::string DataFolder{};
     // The drawing tables come from the lists built into the program (the
-    // saver's) instead of the three files.
+    // saver's) instead of the four files.
     bool BuiltInDrawings = false;
     // The window system's side: null for the stand-ins that do nothing.
     pek::Host* Host = nullptr;
@@ -58,10 +59,10 @@ void InitWindowState(i32 clientWidth, i32 clientHeight, double ratio = 1.0);
 // ResetAllState, then the host and dialog, the language, the scene table
 // `scenes` (with its tables at their defaults), InitWindowState, the palette
 // and a back buffer of the client size at its pixel ratio, the seed, the
-// angle tables, then the font, the link shapes and the shape table in that
-// order. A drawing file that is missing, cannot be read or is damaged stops
-// it with the message naming that file (and, when it cannot be read, the
-// reason).
+// angle tables, then the font, the Latin hand, the link shapes and the shape
+// table in that order. A drawing file that is missing, cannot be read or is
+// damaged stops it with the message naming that file (and, when it cannot be
+// read, the reason).
 StartUpResult StartCore(const CoreStart& start, const SceneTable& scenes);
 
 // Why a file that is there could not be read, in the language of the texts:

@@ -21,6 +21,8 @@
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
 #include "text/glyphs.h"
+#include "text/latin.h"
+#include "text/renditions.h"
 #include "text/texts.h"
 #include "title/challenge.h"
 #include "title/title.h"
@@ -40,6 +42,7 @@ void ResetAllState() {
     Chain = ChainState{};
     ShapeTable = ShapeTableState{};
     GlyphTable = GlyphTableState{};
+    LatinTable = LatinTableState{};
     TextQueues = TextQueueState{};
     Input = InputState{};
     Scenes = SceneState{};

@@ -14,6 +14,7 @@ namespace pek {
 // Chain         render/chain.h         the ground line's links, base angle, link shapes
 // ShapeTable    render/shapes.h        the figures (man.ldt)
 // GlyphTable    text/glyphs.h          the font (hira.ldt)
+// LatinTable    text/latin.h           the Latin hand (latin.ldt)
 // TextQueues    text/texts.h           floating texts and banners
 // Input         loop/input.h           clock, mouse travel, action button, Shift burst, capture
 // TickProbe     loop/input.h           the watcher of each tick (traces, tests)

@@ -5,6 +5,7 @@
 #include "render/chain.h"
 #include "render/shapes.h"
 #include "text/glyphs.h"
+#include "text/latin.h"
 
 namespace pek {
 
@@ -12,6 +13,7 @@ void UnpackBuiltInData() {
     UnpackCompactList(BuiltInLinkList(), Chain.LinkShapes, false);
     UnpackCompactList(BuiltInGlyphList(), GlyphTable.Glyphs, true);
     UnpackCompactList(BuiltInShapeList(), ShapeTable.Shapes, true);
+    UnpackCompactList(BuiltInLatinList(), LatinTable.Glyphs, true);
 }
 
 }  // namespace pek

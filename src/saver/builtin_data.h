@@ -1,6 +1,7 @@
 // The screen saver's built-in drawing data: the compact lists that the data
 // compiler generates from data/ (library pekdata_builtin) and their unpacking
-// into the glyph, shape and link-shape tables. The saver window unpacks once.
+// into the glyph, shape, link-shape and Latin tables. The saver window
+// unpacks once.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -16,6 +17,7 @@ constexpr i32 CompactListEnd = -99999;
 std::span<const i32> BuiltInGlyphList();
 std::span<const i32> BuiltInShapeList();
 std::span<const i32> BuiltInLinkList();
+std::span<const i32> BuiltInLatinList();
 
 // Unpacks one compact list into a table of fixed-size records. The table is
 // cleared first, so points after each end marker and records the list does
@@ -49,8 +51,9 @@ void UnpackCompactList(std::span<const i32> list, std::array<std::array<Point, P
     }
 }
 
-// Fills GlyphTable, ShapeTable (slots 29 to 31 stay zero) and the chain's
-// LinkShapes from the built-in lists, in the layout the game's loaders fill.
+// Fills GlyphTable, ShapeTable (slots 29 to 31 stay zero), the chain's
+// LinkShapes and the Latin hand's LatinTable from the built-in lists, in the
+// layout the game's loaders fill.
 void UnpackBuiltInData();
 
 }  // namespace pek

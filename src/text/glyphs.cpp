@@ -33,10 +33,13 @@ void PenLine(i32 x, i32 y, TextSpace space) {
     else LineToScreen(x, y);
 }
 
-// Draws glyph g scaled to `scale` from (cx, top): every point is absolute in
-// the cell.
-void DrawGlyph(const std::array<Point, GlyphPoints>& g, i32 cx, i32 top, i32 scale,
-               TextSpace space) {
+// Random draws of MoveTo and of LineTo (pen.h: x and y; end and middle).
+constexpr i32 MoveDraws = 2, LineDraws = 4;
+
+}  // namespace
+
+// Every point is absolute in the cell.
+void DrawGlyphRecord(const GlyphRecord& g, i32 cx, i32 top, i32 scale, TextSpace space) {
     WalkStrokes(
         g, StrokeGrammar::Glyph,
         [&](PolylineStart, const Point& p) {
@@ -45,7 +48,29 @@ void DrawGlyph(const std::array<Point, GlyphPoints>& g, i32 cx, i32 top, i32 sca
         [&](const Point& p) { PenLine(CellToSpace(cx, p.X, scale), CellToSpace(top, p.Y, scale), space); });
 }
 
-}  // namespace
+i32 GlyphRecordDraws(const GlyphRecord& g) {
+    i32 draws = 0;
+    WalkStrokes(
+        g, StrokeGrammar::Glyph, [&](PolylineStart, const Point&) { draws += MoveDraws; },
+        [&](const Point&) { draws += LineDraws; });
+    return draws;
+}
+
+i32 GlyphRowDraws(std::string_view text) {
+    i32 draws = 0;
+    for (const char ch : text) {
+        const GlyphMapping m = MapCharacter(static_cast<unsigned char>(ch));
+        if (m.Placement != GlyphPlacement::Empty) draws = WrapAdd(draws, GlyphRecordDraws(GlyphTable.Glyphs[m.Glyph]));
+    }
+    return draws;
+}
+
+i32 GlyphRowCells(std::string_view text) {
+    i32 cells = 0;
+    for (const char ch : text)
+        if (MapCharacter(static_cast<unsigned char>(ch)).Placement != GlyphPlacement::Mark) ++cells;
+    return cells;
+}
 
 GlyphMapping MapCharacter(unsigned char c) {
     if (c >= '0' && c <= '9') return {c + 1, GlyphPlacement::Normal};
@@ -83,17 +108,17 @@ void DrawGlyphRow(std::string_view text, i32 x, i32 y, i32 size, TextSpace space
         const GlyphMapping m = MapCharacter(static_cast<unsigned char>(ch));
         switch (m.Placement) {
             case GlyphPlacement::Normal:
-                DrawGlyph(GlyphTable.Glyphs[m.Glyph], cx, y, size, space);
+                DrawGlyphRecord(GlyphTable.Glyphs[m.Glyph], cx, y, size, space);
                 break;
             case GlyphPlacement::Small: {
                 const SmallBox b = SmallGlyphBox(cx, y, size);
-                DrawGlyph(GlyphTable.Glyphs[m.Glyph], b.X, b.Y, b.Size, space);
+                DrawGlyphRecord(GlyphTable.Glyphs[m.Glyph], b.X, b.Y, b.Size, space);
                 break;
             }
             case GlyphPlacement::Mark:
                 // Over the preceding kana; the mark takes no cell of its own.
                 cx = WrapSub(cx, size);
-                DrawGlyph(GlyphTable.Glyphs[m.Glyph], cx, y, size, space);
+                DrawGlyphRecord(GlyphTable.Glyphs[m.Glyph], cx, y, size, space);
                 break;
             case GlyphPlacement::Empty:
                 break;

@@ -11,8 +11,12 @@ namespace pek {
 constexpr int GlyphCount = 61;
 constexpr int GlyphPoints = 32;
 
+// One glyph: polylines of points absolute in a cell of side 256 (hira.ldt,
+// latin.ldt).
+using GlyphRecord = std::array<Point, GlyphPoints>;
+
 struct GlyphTableState {
-    std::array<std::array<Point, GlyphPoints>, GlyphCount> Glyphs{};
+    std::array<GlyphRecord, GlyphCount> Glyphs{};
 };
 extern GlyphTableState GlyphTable;
 
@@ -40,5 +44,20 @@ SmallBox SmallGlyphBox(i32 cx, i32 y, i32 size);
 // Unreadable.
 LoadResult LoadGlyphFont(const std::string& path = "hira.ldt", int* readError = nullptr);
 void DrawGlyphRow(std::string_view text, i32 x, i32 y, i32 size, TextSpace space);
+
+// Glyph cells the row takes: marks share the cell before them.
+i32 GlyphRowCells(std::string_view text);
+
+// Draws one glyph record scaled to a cell of side `scale` whose corner is
+// (cx, top), with the jittered pen.
+void DrawGlyphRecord(const GlyphRecord& g, i32 cx, i32 top, i32 scale, TextSpace space);
+
+// The random draws the pen takes for a glyph record (two for each polyline's
+// first point, four for every later point, as MoveTo and LineTo take them;
+// empty polylines are passed over as the drawing passes them), and for a
+// whole row of DrawGlyphRow. Neither depends on the place, the size or the
+// camera: the pen draws every stroke, inside the picture or not.
+i32 GlyphRecordDraws(const GlyphRecord& g);
+i32 GlyphRowDraws(std::string_view text);
 
 }  // namespace pek

@@ -28,8 +28,13 @@ void ClearTexts() {
 }
 
 void PostFloatingText(std::string_view text, i32 x, i32 y, i32 size, i32 drift) {
+    PostFloatingText(DrawnText{text, {}}, x, y, size, drift);
+}
+
+void PostFloatingText(const DrawnText& text, i32 x, i32 y, i32 size, i32 drift) {
     FloatingText& f = TextQueues.Floating[static_cast<std::size_t>(TextQueues.NextFloating)];
-    f.Text.assign(text);
+    f.Text.assign(text.Japanese);
+    f.English.assign(text.English);
     f.X = x;
     f.Y = y;
     f.Size = size;
@@ -39,11 +44,17 @@ void PostFloatingText(std::string_view text, i32 x, i32 y, i32 size, i32 drift) 
 }
 
 void PostBanner(std::string_view text, i32 x, i32 y, i32 size, i32 life) {
+    PostBanner(DrawnText{text, {}}, x, y, size, life);
+}
+
+void PostBanner(const DrawnText& text, i32 x, i32 y, i32 size, i32 life) {
     for (i32 tries = 0; tries < BannerSlots; ++tries) {
         TextQueues.LastBanner = (TextQueues.LastBanner + 1) % BannerSlots;
         Banner& b = TextQueues.Banners[static_cast<std::size_t>(TextQueues.LastBanner)];
         if (b.Life == 0) {
-            b.Text.assign(text);
+            b.Text.assign(text.Japanese);
+            b.English.assign(text.English);
+            b.Align = text.Align;
             b.X = x;
             b.Y = y;
             b.Size = size;
@@ -78,12 +89,10 @@ void AgeTexts() {
 void DrawTexts() {
     for (const FloatingText& f : TextQueues.Floating) {
         if (f.Age <= 0) continue;
-        const i32 e = FloatingSize(f.Age, f.Size);
-        const i32 n = static_cast<i32>(f.Text.size());
-        DrawGlyphRow(f.Text, WrapSub(f.X, WrapMul(e, n) / 2), f.Y, e, TextSpace::World);
+        DrawCentredTextRow({f.Text, f.English}, f.X, f.Y, FloatingSize(f.Age, f.Size), TextSpace::World);
     }
     for (const Banner& b : TextQueues.Banners)
-        if (b.Life > 0) DrawGlyphRow(b.Text, b.X, b.Y, b.Size, TextSpace::Screen);
+        if (b.Life > 0) DrawTextRow({b.Text, b.English, b.Align}, b.X, b.Y, b.Size, TextSpace::Screen);
 }
 
 std::string DecimalText(i32 value) {

@@ -1,6 +1,7 @@
 // The text queues: floating texts (a ring of 8, world space, 32 ticks, popping
 // and drifting) and banners (a pool of 32, logical screen, a life in ticks).
-// Scenes post; the dispatcher ages them each tick and draws them each frame.
+// Scenes post; the dispatcher ages them each tick and draws them each frame,
+// each in the program's language (renditions.h).
 #pragma once
 #include <array>
 #include <string>
@@ -8,17 +9,24 @@
 
 #include "base/random.h"
 #include "render/ldt.h"
+#include "text/renditions.h"
 
 namespace pek {
 
 constexpr i32 BannerForever = 10000000;
 
+// Text is the Japanese rendition; English the English one (empty: none) and
+// Align where it stands against the Japanese (banners; floating texts are
+// centred in both).
 struct FloatingText {
     std::string Text;
+    std::string English;
     i32 X = 0, Y = 0, Size = 0, Age = 0, Drift = 0;
 };
 struct Banner {
     std::string Text;
+    std::string English;
+    TextAlign Align = TextAlign::Left;
     i32 X = 0, Y = 0, Size = 0, Life = 0;
 };
 
@@ -34,8 +42,11 @@ extern TextQueueState TextQueues;
 // font's load result (and the reason of Unreadable in `readError`).
 LoadResult InitTexts(const std::string& fontPath = "hira.ldt", int* readError = nullptr);
 void ClearTexts();
+// A text posted as Shift-JIS alone is drawn in Japanese in either language.
 void PostFloatingText(std::string_view text, i32 x, i32 y, i32 size, i32 drift);
+void PostFloatingText(const DrawnText& text, i32 x, i32 y, i32 size, i32 drift);
 void PostBanner(std::string_view text, i32 x, i32 y, i32 size, i32 life);
+void PostBanner(const DrawnText& text, i32 x, i32 y, i32 size, i32 life);
 i32 FloatingSize(i32 age, i32 size);
 void AgeTexts();
 void DrawTexts();

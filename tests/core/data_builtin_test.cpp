@@ -1,4 +1,4 @@
-// The drawing data as the build leaves it: the three .ldt files beside the
+// The drawing data as the build leaves it: the four .ldt files beside the
 // programs and the saver's built-in compact lists must describe the same
 // tables, in the record layout the game's loaders expect.
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "render/strokes.h"
 #include "saver/builtin_data.h"
 #include "text/glyphs.h"
+#include "text/latin.h"
 
 namespace pek {
 namespace {
@@ -62,6 +63,7 @@ TEST(DrawingData, FilesHaveTheirExactSizes) {
     EXPECT_EQ(fs::file_size(std::string(PEK_BUILD_DIR) + "/hira.ldt"), 61u * 256);
     EXPECT_EQ(fs::file_size(std::string(PEK_BUILD_DIR) + "/man.ldt"), 29u * 512);
     EXPECT_EQ(fs::file_size(std::string(PEK_BUILD_DIR) + "/dlch.ldt"), 14u * 256);
+    EXPECT_EQ(fs::file_size(std::string(PEK_BUILD_DIR) + "/latin.ldt"), LatinGlyphCount * 256u);
 }
 
 TEST(DrawingData, FilesAndBuiltInListsGiveTheSameTables) {
@@ -71,6 +73,8 @@ TEST(DrawingData, FilesAndBuiltInListsGiveTheSameTables) {
                      Unpacked<ShapePoints, ShapeCount>(BuiltInShapeList(), true), "shape");
     ExpectSameTables(ReadLdt<LinkShapePoints, LinkShapeCount>("dlch.ldt"),
                      Unpacked<LinkShapePoints, LinkShapeCount>(BuiltInLinkList(), false), "link shape");
+    ExpectSameTables(ReadLdt<GlyphPoints, LatinGlyphCount>("latin.ldt"),
+                     Unpacked<GlyphPoints, LatinGlyphCount>(BuiltInLatinList(), true), "Latin letter");
 }
 
 TEST(DrawingData, GameLoadersAndSaverUnpackingFillTheSameTables) {
@@ -78,16 +82,20 @@ TEST(DrawingData, GameLoadersAndSaverUnpackingFillTheSameTables) {
     const auto savedGlyphs = GlyphTable;
     const auto savedShapes = ShapeTable;
     const auto savedLinks = Chain.LinkShapes;
+    const auto savedLatin = LatinTable;
     const std::string dir = PEK_BUILD_DIR;
     ASSERT_EQ(LoadGlyphFont(dir + "/hira.ldt"), LoadResult::Ok);
+    ASSERT_EQ(LoadLatinFont(dir + "/latin.ldt"), LoadResult::Ok);
     ASSERT_EQ(LoadShapes(dir + "/man.ldt"), LoadResult::Ok);
     ASSERT_EQ(LoadLinkShapes(dir + "/dlch.ldt"), LoadResult::Ok);
     const auto glyphs = GlyphTable.Glyphs;
     const auto shapes = ShapeTable.Shapes;
     const auto links = Chain.LinkShapes;
+    const auto latin = LatinTable.Glyphs;
 
     UnpackBuiltInData();
     ExpectSameTables(glyphs, GlyphTable.Glyphs, "glyph");
+    ExpectSameTables(latin, LatinTable.Glyphs, "Latin letter");
     ExpectSameTables(links, Chain.LinkShapes, "link shape");
     // The game's loader marks the slots it did not read as empty shapes; the
     // saver's tables keep them all zero. Both draw nothing there.
@@ -102,10 +110,11 @@ TEST(DrawingData, GameLoadersAndSaverUnpackingFillTheSameTables) {
     GlyphTable = savedGlyphs;
     ShapeTable = savedShapes;
     Chain.LinkShapes = savedLinks;
+    LatinTable = savedLatin;
 }
 
 TEST(DrawingData, EveryListEndsWithItsTerminator) {
-    for (auto list : {BuiltInGlyphList(), BuiltInShapeList(), BuiltInLinkList()}) {
+    for (auto list : {BuiltInGlyphList(), BuiltInShapeList(), BuiltInLinkList(), BuiltInLatinList()}) {
         ASSERT_FALSE(list.empty());
         EXPECT_EQ(list.back(), CompactListEnd);
         EXPECT_EQ(std::count(list.begin(), list.end(), CompactListEnd), 1);
@@ -147,6 +156,7 @@ TEST(DrawingData, RecordsEndTheWayTheirDrawingsExpect) {
     const auto glyphs = ReadLdt<GlyphPoints, GlyphCount>("hira.ldt");
     const auto shapes = ReadLdt<ShapePoints, ShapeCount>("man.ldt");
     const auto links = ReadLdt<LinkShapePoints, LinkShapeCount>("dlch.ldt");
+    const auto latin = ReadLdt<GlyphPoints, LatinGlyphCount>("latin.ldt");
     auto closed = [](const auto& rec, std::size_t index, const char* what) {
         const std::size_t end = EndIndex(rec);
         ASSERT_LT(end, rec.size()) << what << " " << index << " has no end marker";
@@ -161,6 +171,7 @@ TEST(DrawingData, RecordsEndTheWayTheirDrawingsExpect) {
                 << what << " " << index << " point " << i << " after the end";
     };
     for (std::size_t g = 0; g < glyphs.size(); ++g) closed(glyphs[g], g, "glyph");
+    for (std::size_t g = 0; g < latin.size(); ++g) closed(latin[g], g, "Latin letter");
     for (std::size_t s = 0; s < 29; ++s) closed(shapes[s], s, "shape");
     for (std::size_t l = 0; l < links.size(); ++l) {
         const std::size_t end = EndIndex(links[l]);
@@ -183,15 +194,20 @@ TEST(DrawingData, ShapeSlotsPastTheFiguresStayEmpty) {
         }
 }
 
-TEST(DrawingData, GlyphsStayInsideTheirCells) {
-    const auto glyphs = ReadLdt<GlyphPoints, GlyphCount>("hira.ldt");
+template <std::size_t M>
+void ExpectInsideCells(const Table<GlyphPoints, M>& glyphs, const char* what) {
     for (std::size_t g = 0; g < glyphs.size(); ++g)
         for (std::size_t i = 0; i < EndIndex(glyphs[g]); ++i) {
             const Point p = glyphs[g][i];
             if (p.X == PolylineEnd) continue;
             EXPECT_TRUE(p.X >= 0 && p.X <= 256 && p.Y >= 0 && p.Y <= 256)
-                << "glyph " << g << " point " << i << " (" << p.X << ", " << p.Y << ")";
+                << what << " " << g << " point " << i << " (" << p.X << ", " << p.Y << ")";
         }
+}
+
+TEST(DrawingData, GlyphsStayInsideTheirCells) {
+    ExpectInsideCells(ReadLdt<GlyphPoints, GlyphCount>("hira.ldt"), "glyph");
+    ExpectInsideCells(ReadLdt<GlyphPoints, LatinGlyphCount>("latin.ldt"), "Latin letter");
 }
 
 // The absolute points of a figure: every polyline's first point is relative

@@ -13,6 +13,7 @@
 
 #include "base/le32.h"
 #include "render/ldt.h"
+#include "text/latin.h"
 
 namespace pek {
 namespace {
@@ -50,6 +51,7 @@ protected:
         for (int i = 0; i < 61; ++i) add("glyph " + std::to_string(i), "  10,10 20,20");
         for (int i = 0; i < 29; ++i) add("figure " + std::to_string(i), "  0,0 1,-1");
         for (int i = 0; i < 14; ++i) add("link " + std::to_string(i), "  1,-1");
+        for (int i = 0; i < LatinGlyphCount; ++i) add("latin " + std::to_string(i), "  30,30 40,40");
         return s.str();
     }
 
@@ -96,6 +98,7 @@ TEST_F(LdtcTest, WritesAbsoluteGlyphsAndTurnsFiguresAndLinksIntoOffsets) {
         {"glyph 5", "glyph 5 two strokes\n  54,130 220,115\n  10,20 30,40 50,60\n"},
         {"figure 3", "figure 3 body and arm\n  -12,-32 4,-58\n  + 10,-50 12,-40\n  2,-53 32,-23\n"},
         {"link 7", "link 7 springboard\n  60,-16\n  124,-16\n"},
+        {"latin 2", "latin 2 C\n  40,30 20,128 40,228\n  60,60 70,70\n"},
     });
     const CompileResult r = Compile(src);
     ASSERT_EQ(r.Status, 0) << r.Errors;
@@ -103,6 +106,7 @@ TEST_F(LdtcTest, WritesAbsoluteGlyphsAndTurnsFiguresAndLinksIntoOffsets) {
     EXPECT_EQ(fs::file_size(dir_ / "hira.ldt"), 61u * 256);
     EXPECT_EQ(fs::file_size(dir_ / "man.ldt"), 29u * 512);
     EXPECT_EQ(fs::file_size(dir_ / "dlch.ldt"), 14u * 256);
+    EXPECT_EQ(fs::file_size(dir_ / "latin.ldt"), LatinGlyphCount * 256u);
 
     EXPECT_TRUE(Same(Record("hira.ldt", 32, 5), {{54, 130},
                                                  {220, 115},
@@ -126,6 +130,10 @@ TEST_F(LdtcTest, WritesAbsoluteGlyphsAndTurnsFiguresAndLinksIntoOffsets) {
         << "continuations are offsets from the end of the polyline before";
     EXPECT_TRUE(Same(Record("dlch.ldt", 32, 7), {{60, -16}, {64, 0}, {RecordEnd, 0}}))
         << "a link's lines join into one run of offsets from the link point";
+    EXPECT_TRUE(Same(Record("latin.ldt", 32, 2),
+                     {{40, 30}, {20, 128}, {40, 228}, {PolylineEnd, 0}, {60, 60}, {70, 70}, {PolylineEnd, 0},
+                      {RecordEnd, 0}}))
+        << "Latin letters are laid out as glyphs are, in a file of their own";
 }
 
 TEST_F(LdtcTest, RejectsBadSourcesNamingFileLineAndRecord) {
@@ -134,6 +142,7 @@ TEST_F(LdtcTest, RejectsBadSourcesNamingFileLineAndRecord) {
     std::string tooLongLink = "link 4 long\n ";
     for (int i = 0; i < 32; ++i) tooLongLink += " 1," + std::to_string(-i);
     tooLongLink += "\n";
+    const std::string lastLatin = std::to_string(LatinGlyphCount - 1);
     std::string tooLongFigure = "figure 20 busy\n";
     for (int i = 0; i < 16; ++i) tooLongFigure += "  0,0 1,1 2,2\n";  // 16 x 4 + 1 = 65 points
 
@@ -152,6 +161,13 @@ TEST_F(LdtcTest, RejectsBadSourcesNamingFileLineAndRecord) {
         {"a missing glyph", CompleteSource({{"glyph 60", ""}}), "glyph 60 is missing"},
         {"a missing figure", CompleteSource({{"figure 0", ""}}), "figure 0 is missing"},
         {"a missing link", CompleteSource({{"link 13", ""}}), "link 13 is missing"},
+        {"a missing Latin letter", CompleteSource({{"latin " + lastLatin, ""}}),
+         "latin " + lastLatin + " is missing (latin.ldt needs records 0 to " + lastLatin + ")"},
+        {"a Latin point outside the cell", CompleteSource({{"latin 0", "latin 0 A\n  10,10 20,300\n"}}),
+         "latin 0 (A): coordinate 20,300 outside 0..256"},
+        {"a Latin index beyond the table",
+         CompleteSource() + "latin " + std::to_string(LatinGlyphCount) + " extra\n  10,10 20,20\n",
+         "syntax error: latin index '" + std::to_string(LatinGlyphCount) + "' must be 0 to " + lastLatin},
         {"a glyph point outside the cell", CompleteSource({{"glyph 3", "glyph 3 wide\n  10,10 257,20\n"}}),
          "t.pekd:8: glyph 3 (wide): coordinate 257,20 outside 0..256"},
         {"a negative glyph point", CompleteSource({{"glyph 0", "glyph 0\n  -1,10 20,20\n"}}),

@@ -31,6 +31,9 @@
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
 #include "text/glyphs.h"
+#include "text/latin.h"
+#include "lang/language.h"
+#include "text/renditions.h"
 #include "text/sjis.h"
 #include "text/texts.h"
 #include "score_tables.h"
@@ -42,7 +45,7 @@ namespace fs = std::filesystem;
 
 constexpr Point Unread{-5, -5};
 // The first point of the one record each fixture drawing file holds.
-constexpr Point GlyphMark{11, 12}, LinkMark{21, 22}, ShapeMark{31, 32};
+constexpr Point GlyphMark{11, 12}, LatinMark{41, 42}, LinkMark{21, 22}, ShapeMark{31, 32};
 
 bool Same(Point a, Point b) { return a.X == b.X && a.Y == b.Y; }
 
@@ -107,6 +110,7 @@ protected:
 
     void WriteDrawingFiles(const std::string& except = "") {
         if (except != "hira.ldt") WriteDrawingFile("hira.ldt", GlyphPoints, GlyphCount, GlyphMark);
+        if (except != "latin.ldt") WriteDrawingFile("latin.ldt", GlyphPoints, LatinGlyphCount, LatinMark);
         if (except != "dlch.ldt") WriteDrawingFile("dlch.ldt", LinkShapePoints, LinkShapeCount, LinkMark);
         if (except != "man.ldt") WriteDrawingFile("man.ldt", ShapePoints, ShapeFileRecords, ShapeMark);
     }
@@ -121,6 +125,7 @@ protected:
         Settings = {9, 9, 999, 999};
         TableOf(HighScoreKind::Kak)[0].Score = 31337;
         GlyphTable.Glyphs[0][0] = Unread;
+        LatinTable.Glyphs[0][0] = Unread;
         Chain.LinkShapes[0][0] = Unread;
         ShapeTable.Shapes[0][0] = Unread;
         Input.TravelDivisor = 5;
@@ -135,12 +140,13 @@ TEST_F(ShellStartupTest, AMissingDrawingFileStopsBeforeAnyTableOrSetting) {
     struct Case {
         const char* missing;
         const char* message;
-        bool glyphsRead, linksRead;
+        bool glyphsRead, latinRead, linksRead;
     };
     const Case cases[] = {
-        {"hira.ldt", "ﾌｧｲﾙ hira.ldt が見つかりません", false, false},
-        {"dlch.ldt", "ﾌｧｲﾙ dlch.ldt が見つかりません", true, false},
-        {"man.ldt", "ﾌｧｲﾙ man.ldt が見つかりません", true, true},
+        {"hira.ldt", "ﾌｧｲﾙ hira.ldt が見つかりません", false, false, false},
+        {"latin.ldt", "ﾌｧｲﾙ latin.ldt が見つかりません", true, false, false},
+        {"dlch.ldt", "ﾌｧｲﾙ dlch.ldt が見つかりません", true, true, false},
+        {"man.ldt", "ﾌｧｲﾙ man.ldt が見つかりません", true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
@@ -156,6 +162,7 @@ TEST_F(ShellStartupTest, AMissingDrawingFileStopsBeforeAnyTableOrSetting) {
         EXPECT_EQ(result.Fault, DataFileFault::Missing);
 
         EXPECT_EQ(Same(GlyphTable.Glyphs[0][0], GlyphMark), c.glyphsRead);
+        EXPECT_EQ(Same(LatinTable.Glyphs[0][0], LatinMark), c.latinRead);
         EXPECT_EQ(Same(Chain.LinkShapes[0][0], LinkMark), c.linksRead);
         EXPECT_FALSE(Same(ShapeTable.Shapes[0][0], ShapeMark));
         // Everything was reset, and nothing after the drawing files was read.
@@ -211,7 +218,7 @@ TEST_F(ShellStartupTest, ADrawingFileThatCannotBeUsedStopsWithWhatIsWrong) {
          DataFileFault::Damaged, "が壊れています"},
     };
     for (const Case& c : cases) {
-        for (const char* name : {"hira.ldt", "dlch.ldt", "man.ldt"}) {
+        for (const char* name : {"hira.ldt", "latin.ldt", "dlch.ldt", "man.ldt"}) {
             SCOPED_TRACE(std::string(name) + ": " + c.What);
             for (const auto& f : fs::directory_iterator(dir)) fs::remove_all(f.path());
             WriteDrawingFiles();
@@ -254,10 +261,13 @@ TEST_F(ShellStartupTest, AFullStartLoadsEverything) {
     SetCamera(40, 50, 512);
     SetPenColour(3);
     PostBanner("ﾃｽﾄ"_sj, 0, 0, 16, 100);
+    ChooseTextLanguage("en", {});
 
     const StartUpResult result = StartUpLoad({.Seed = 1});
     ASSERT_TRUE(result.Ok) << result.Message;
+    EXPECT_EQ(Language.Current, "ja") << "the texts' language is the start's (no pek.lang, no system languages)";
     EXPECT_TRUE(Same(GlyphTable.Glyphs[0][0], GlyphMark));
+    EXPECT_TRUE(Same(LatinTable.Glyphs[0][0], LatinMark));
     EXPECT_TRUE(Same(Chain.LinkShapes[0][0], LinkMark));
     EXPECT_TRUE(Same(ShapeTable.Shapes[0][0], ShapeMark));
     EXPECT_EQ(TableOf(HighScoreKind::Kak)[0].Score, 4242);
@@ -300,7 +310,7 @@ TEST_F(ShellStartupTest, StartUpClearsLeftOversAndListsDamagedTables) {
     EXPECT_EQ(result.Damaged[1].Name, "ttl.hsc");
     EXPECT_EQ(result.Damaged[1].KeptAs, "ttl.hsc.damaged");
     // The recovered tables are back in their files at once.
-    EXPECT_EQ(testing::NamesIn(dir), (std::vector<std::string>{"dlch.ldt", "hira.ldt", "man.ldt", "tob.hsc",
+    EXPECT_EQ(testing::NamesIn(dir), (std::vector<std::string>{"dlch.ldt", "hira.ldt", "latin.ldt", "man.ldt", "tob.hsc",
                                                                "tob.hsc.damaged", "ttl.hsc", "ttl.hsc.damaged"}));
     EXPECT_EQ(SizeOf("tob.hsc"), 780u);
     EXPECT_EQ(SizeOf("tob.hsc.damaged"), 520u);

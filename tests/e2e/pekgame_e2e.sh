@@ -27,7 +27,7 @@
 # tells them), the Alt letters opening the menus and a high-score table, F10;
 # with PEK_E2E_SHOTS=<folder> it keeps a screenshot of the open game menu and
 # of the table in each language. Every other run is under LANG=ja_JP.UTF-8.
-# Usage: pekgame_e2e.sh <pekgame> <folder holding hira.ldt, man.ldt, dlch.ldt>
+# Usage: pekgame_e2e.sh <pekgame> <folder holding hira.ldt, latin.ldt, man.ldt, dlch.ldt>
 #        [name-entry|wm|challenge|recovery|language|input <pek_test_host_window>|replay <pekshot>]
 set -uo pipefail
 
@@ -71,7 +71,7 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 game_folder() {
   local dir="$WORK/$1"
   mkdir -p "$dir"
-  for f in hira.ldt man.ldt dlch.ldt; do
+  for f in hira.ldt latin.ldt man.ldt dlch.ldt; do
     [ "${2:-}" = "without" ] && [ "$3" = "$f" ] && continue
     cp "$DATA/$f" "$dir/"
   done

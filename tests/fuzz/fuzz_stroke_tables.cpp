@@ -1,12 +1,13 @@
 // Fuzz target: the stroke-data tables. The input is read as hira.ldt,
-// man.ldt and dlch.ldt at once: each loader takes it exactly when it has the
-// layout of its file (whole records, as many as the program draws and no
-// more, each record ended, every point a marker or within the coordinate
-// limit), and otherwise leaves its table as it was. Then the input's records
-// go into the tables whatever their layout (as a damaged file would, were it
-// not checked), and every glyph, figure (upright and rotated) and link shape
-// (on a chain and alone) is drawn into a small back buffer. The last 8 bytes
-// pick the skew, angle, text size and position.
+// latin.ldt, man.ldt and dlch.ldt at once: each loader takes it exactly when
+// it has the layout of its file (whole records, as many as the program draws
+// and no more, each record ended, every point a marker or within the
+// coordinate limit), and otherwise leaves its table as it was. Then the
+// input's records go into the tables whatever their layout (as a damaged file
+// would, were it not checked), and every glyph, Latin letter, figure (upright
+// and rotated) and link shape (on a chain and alone) is drawn into a small
+// back buffer, and the input's first bytes as a text in English. The last 8
+// bytes pick the skew, angle, text size and position.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,9 @@
 #include "render/pen.h"
 #include "render/shapes.h"
 #include "text/glyphs.h"
+#include "text/latin.h"
+#include "lang/language.h"
+#include "text/renditions.h"
 
 using namespace pek;
 
@@ -44,12 +48,24 @@ Knobs KnobsOf(const std::uint8_t* data, std::size_t size) {
     return k;
 }
 
+// The same bytes as the Japanese and the English rendition of a text, drawn
+// in English (fitted into the picture) wherever the knobs put it.
+void DrawInEnglish(const std::string& text, const Knobs& k) {
+    ChooseTextLanguage("en", {});
+    const DrawnText both{text, text, static_cast<TextAlign>(static_cast<u32>(k.Skew) % 3u)};
+    DrawTextRow(both, k.At, k.Skew, k.Size, TextSpace::Screen);
+    DrawCentredTextRow(both, k.At, -k.At, k.Size, TextSpace::World);
+    ChooseTextLanguage("ja", {});
+}
+
 void DrawEverything(const Knobs& k) {
     SetCamera(k.At, -k.At, 256 + (k.At & 0x3FF));
     for (int g = 0; g < 256; ++g) {
         const std::string one(1, static_cast<char>(g));
         DrawGlyphRow(one, k.At, 10, k.Size, TextSpace::World);
         DrawGlyphRow(one, 10, k.At, k.Size, TextSpace::Screen);
+        DrawLatinRow(one, k.At, 10, k.Size, TextSpace::World);
+        DrawLatinRow(one, 10, k.At, k.Size, TextSpace::Screen);
     }
     for (i32 s = 0; s < ShapeCount; ++s) {
         DrawShape(k.At, 40, k.Skew, s);
@@ -123,12 +139,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::EmptyFolder();
     const std::string path = fuzz::WriteInput("data.ldt", data, size);
     CheckLoader(path, data, size, GlyphTable.Glyphs, GlyphCount, [](const std::string& p) { return LoadGlyphFont(p); });
+    CheckLoader(path, data, size, LatinTable.Glyphs, LatinGlyphCount, [](const std::string& p) { return LoadLatinFont(p); });
     CheckLoader(path, data, size, ShapeTable.Shapes, ShapeFileRecords, [](const std::string& p) { return LoadShapes(p); });
     CheckLoader(path, data, size, Chain.LinkShapes, LinkShapeCount, [](const std::string& p) { return LoadLinkShapes(p); });
     Overlay(data, size, GlyphTable.Glyphs);
+    Overlay(data, size, LatinTable.Glyphs);
     Overlay(data, size, ShapeTable.Shapes);
     Overlay(data, size, Chain.LinkShapes);
     SeedRandom(static_cast<u32>(size));
     DrawEverything(KnobsOf(data, size));
+    const std::string text(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 48));
+    DrawInEnglish(text, KnobsOf(data, size));
     return 0;
 }

@@ -49,7 +49,7 @@ endif()
 # another run changes what the tables hold.
 file(REMOVE_RECURSE ${OUT_DIR})
 file(MAKE_DIRECTORY ${OUT_DIR}/work)
-foreach(data hira.ldt man.ldt dlch.ldt)
+foreach(data hira.ldt latin.ldt man.ldt dlch.ldt)
   file(COPY ${DATA_DIR}/${data} DESTINATION ${OUT_DIR}/work)
 endforeach()
 

@@ -106,7 +106,7 @@ check_saved "$WORK/xdgconfig/pekgame" "$HOME2/.local/share/pekgame" "XDG values"
 # --- 3. the build's program: everything in the working folder -------------
 HOME3="$WORK/home3"; CWD3="$WORK/cwd3"
 mkdir -p "$HOME3" "$CWD3"
-cp "$BUILD/hira.ldt" "$BUILD/man.ldt" "$BUILD/dlch.ldt" "$CWD3/"
+cp "$BUILD/hira.ldt" "$BUILD/latin.ldt" "$BUILD/man.ldt" "$BUILD/dlch.ldt" "$CWD3/"
 TITLE=$ENGLISH play_and_quit "$BUILD/pekgame" "$CWD3" HOME="$HOME3" XDG_CONFIG_HOME="$WORK/xdg3" \
   XDG_DATA_HOME="$WORK/xdg3" LANG=en_US.UTF-8
 check_saved "$CWD3" "$CWD3" "build folder"

@@ -22,7 +22,8 @@ ROOT="$WORK/root"
 DESTDIR="$ROOT" cmake --install "$BUILD" --prefix /usr >"$WORK/install.log" 2>&1 ||
   { cat "$WORK/install.log"; echo "install failed"; exit 1; }
 
-expected=(usr/games/pekgame usr/share/pekgame/hira.ldt usr/share/pekgame/man.ldt usr/share/pekgame/dlch.ldt
+expected=(usr/games/pekgame usr/share/pekgame/hira.ldt usr/share/pekgame/latin.ldt usr/share/pekgame/man.ldt
+          usr/share/pekgame/dlch.ldt
           usr/share/pekgame/pek.html usr/share/pekgame/pek_en.html
           usr/share/applications/pekgame.desktop
           usr/share/metainfo/io.github.pekgame.pekgame.metainfo.xml usr/share/man/man6/pekgame.6.gz

@@ -18,7 +18,7 @@
 namespace pek::test {
 
 GameFixture::GameFixture() : OldCurrent_(QDir::currentPath()) {
-    for (const char* name : {"hira.ldt", "man.ldt", "dlch.ldt"}) {
+    for (const char* name : {"hira.ldt", "latin.ldt", "man.ldt", "dlch.ldt"}) {
         const QString from = QDir(QStringLiteral(PEK_BUILD_DIR)).filePath(QString::fromLatin1(name));
         if (!QFile::copy(from, Dir_.filePath(QString::fromLatin1(name))))
             qFatal("cannot copy %s into the test folder", qPrintable(from));

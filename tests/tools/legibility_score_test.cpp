@@ -35,6 +35,24 @@ TEST(LegibilityScore, FoldingDropsBlanksAndJoinsLookAlikes) {
     EXPECT_EQ(EncodeUtf8(FoldReading(DecodeUtf8("ツやゆ"))), "ツやゆ");
 }
 
+// The Latin hand draws capitals only: the case read carries nothing, blanks
+// are layout, and typographic quotes and dashes are the marks drawn.
+TEST(LegibilityScore, EnglishReadingsIgnoreCaseBlanksAndTypography) {
+    EXPECT_EQ(EncodeUtf8(ExpectedEnglishReading("It's 12.3 km!")), "IT'S12.3KM!");
+    struct Case {
+        const char* Read;
+        const char* Folded;
+    };
+    const Case cases[] = {
+        {"Press F3  to go on\n", "PRESSF3TOGOON"},
+        {"IT\u2019S \u201cGO\u201d", "IT'S\"GO\""},
+        {"A\u2014B \u2013 C", "A-B-C"},
+        {"\uff21\uff22\uff43 \uff11", "ABC1"},
+        {"\u00e9t\u00e9", "\u00e9T\u00e9"},  // letters the hand lacks stay what they are
+    };
+    for (const Case& c : cases) EXPECT_EQ(EncodeUtf8(FoldEnglishReading(DecodeUtf8(c.Read))), c.Folded) << c.Read;
+}
+
 TEST(LegibilityScore, CountsRightMisreadMissedAndInvented) {
     struct Case {
         const char* Expected;
