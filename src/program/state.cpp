@@ -17,6 +17,7 @@
 #include "saver/saver.h"
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
+#include "sound/sound.h"
 #include "text/glyphs.h"
 #include "text/texts.h"
 #include "title/challenge.h"
@@ -48,6 +49,7 @@ void ResetAllState() {
     Settings = WindowSettings{};
     SettingsFile = SettingsFileState{};
     Replays = ReplayState{};
+    Sound = SoundState{};
     RemoveReplayHooks();
 }
 

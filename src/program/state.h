@@ -27,6 +27,7 @@ namespace pek {
 // Settings      program/settings.h     window position and client size (pek.cfg)
 // SettingsFile  program/settings.h     whether pek.cfg is kept because it could not be read
 // Replays       replay/replay.h        the recorder, the player, the replays kept with the table rows
+// Sound         sound/sound.h          the voices, the sound's own generator, volume, pause, limiter
 
 // Every record above back to its state before start-up: drawing tables empty,
 // no back buffer, the title's counters at 0, the tables at their defaults.
