@@ -24,8 +24,8 @@ struct SoundSet {
     i32 Rate = KeepValue;     // use Hz(...)
 };
 
-// The source, the filter and its sharpness (Q x 10) of a part, and its gain
-// (256 = 1).
+// The source, the filter and its sharpness (Q x 10, at least 6) of a part,
+// and its gain (256 = 1).
 struct SoundVoiceSetup {
     SoundWave Wave = SoundWave::Sine;
     SoundFilter Filter = SoundFilter::None;

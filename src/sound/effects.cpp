@@ -49,7 +49,7 @@ i32 CountdownBeep(i32 step, Parts parts) {
 i32 StartPistol(Parts parts) {
     SoundPart& crack = parts[0];
     BeginPart(crack, {.Filter = SoundFilter::LowPass}, {.Amp = 0, .Noise = Full, .Cut = 9000});
-    AddStep(crack, 1, {.Amp = 22000});
+    AddStep(crack, 1, {.Amp = 17000});
     AddStep(crack, 20, {.Amp = 9000, .Cut = 3000});
     AddStep(crack, 250, {.Amp = 0, .Cut = 800});
     SoundPart& boom = parts[1];
@@ -180,20 +180,20 @@ i32 Crash(i32 impact, Parts parts) {
     const i32 im = Within(impact, 0, 100);
     SoundPart& thump = parts[0];
     BeginPart(thump, {}, {.Amp = 0, .Pitch = Hz(90)});
-    Strike(thump, 10000 + 60 * im, 200, {.Pitch = Hz(35)});
+    Strike(thump, 8000 + 60 * im, 200, {.Pitch = Hz(35)});
     SoundPart& smash = parts[1];
     BeginPart(smash, {.Filter = SoundFilter::LowPass}, {.Amp = 0, .Noise = Full, .Cut = 7000});
-    AddStep(smash, 1, {.Amp = 7000 + 70 * im});
+    AddStep(smash, 1, {.Amp = 6000 + 60 * im});
     AddStep(smash, 60, {.Amp = 4000, .Cut = 3000});
     AddStep(smash, 400, {.Amp = 0, .Cut = 900});
     // Something metal rings: three partials that do not make a chord.
     static constexpr i32 Partials[] = {523, 1391, 2210};
-    static constexpr i32 Loudness[] = {5000, 3500, 2500};
+    static constexpr i32 Loudness[] = {4000, 2500, 1800};
     static constexpr i32 Ring[] = {600, 450, 300};
     for (std::size_t k = 0; k < 3; ++k) {
         SoundPart& p = parts[2 + k];
         BeginPart(p, {}, {.Amp = 0, .Pitch = Varied(Hz(Partials[k]), 20), .Vibrato = 6, .Rate = Hz(7)});
-        Strike(p, Loudness[k] + 30 * im, Ring[k]);
+        Strike(p, Loudness[k] + 20 * im, Ring[k]);
     }
     return 5;
 }
@@ -327,6 +327,25 @@ std::string_view SoundName(SoundId id) {
     static_assert(std::size(Names) == static_cast<std::size_t>(SoundId::Count));
     const auto k = static_cast<std::size_t>(id);
     return k < std::size(Names) ? Names[k] : std::string_view{};
+}
+
+i32 SoundParamMost(SoundId id) {
+    switch (id) {
+        case SoundId::CountdownBeep: return 2;
+        case SoundId::Footstep:
+        case SoundId::Jump: return 30;
+        case SoundId::Effort: return 16;
+        case SoundId::Flap: return 68;
+        case SoundId::TierDrop: return 40;
+        case SoundId::Crackle: return 64;
+        case SoundId::Swing: return 128;
+        case SoundId::Springboard:
+        case SoundId::Land:
+        case SoundId::Crash:
+        case SoundId::RopeStrain:
+        case SoundId::Crowd: return 100;
+        default: return 0;
+    }
 }
 
 i32 DesignSound(SoundId id, i32 param, Parts parts) {

@@ -24,7 +24,7 @@ void BeginPart(SoundPart& part, const SoundVoiceSetup& setup, const SoundSet& st
     part = SoundPart{};
     part.Wave = setup.Wave;
     part.Filter = setup.Filter;
-    const i32 q = setup.QTimes10 < 5 ? 5 : setup.QTimes10;
+    const i32 q = setup.QTimes10 < 6 ? 6 : setup.QTimes10;
     part.Damping = 327680 / q;
     part.Gain = setup.Gain;
     SoundValues base{};

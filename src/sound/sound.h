@@ -44,6 +44,9 @@ enum class SoundId : i32 {
 // The sound's name as in the list above ("Footstep"), for tools and messages.
 std::string_view SoundName(SoundId id);
 
+// The top of the sound's parameter as listed above (0 for none).
+i32 SoundParamMost(SoundId id);
+
 // A held sound stays while it is posted again every tick, follows its
 // parameter, and fades once a tick passes without a post.
 bool IsHeldSound(SoundId id);

@@ -154,20 +154,27 @@ void MakeSource(SoundVoice& v, const SoundValues& values, u32 lfo, i32* src) {
     }
 }
 
-// One sample through a state-variable filter with coefficient f; returns the
+// One pass of the state-variable filter with coefficient f; returns the
 // high-pass output, leaves low- and band-pass in the state.
-i32 FilterStep(SoundFilterState& s, i32 in, i32 f, i32 damping) {
+i32 FilterPass(SoundFilterState& s, i32 in, i32 f, i32 damping) {
     s.Low += static_cast<i32>((static_cast<i64>(f) * s.Band) >> 15);
     const i32 high = in - s.Low - static_cast<i32>((static_cast<i64>(damping) * s.Band) >> 15);
     s.Band += static_cast<i32>((static_cast<i64>(f) * high) >> 15);
     return high;
 }
 
+// One sample: two passes at twice the rate, so that the filter keeps its
+// shape up to high frequencies.
+i32 FilterStep(SoundFilterState& s, i32 in, i32 f, i32 damping) {
+    FilterPass(s, in, f, damping);
+    return FilterPass(s, in, f, damping);
+}
+
 void FilterBlock(SoundVoice& v, const SoundValues& values, i32* src) {
     const SoundPart& p = v.Part;
     if (p.Filter == SoundFilter::None) return;
     const i32 q = p.Damping;
-    const i32 f1 = FilterCoefficient(values[ParamCut], q);
+    const i32 f1 = FilterCoefficient(values[ParamCut], v.FilterMost);
     switch (p.Filter) {
         case SoundFilter::LowPass:
             for (i32 i = 0; i < SoundBlockSamples; ++i) {
@@ -185,7 +192,7 @@ void FilterBlock(SoundVoice& v, const SoundValues& values, i32* src) {
             }
             break;
         case SoundFilter::Formant: {
-            const i32 f2 = FilterCoefficient(values[ParamCut2], q);
+            const i32 f2 = FilterCoefficient(values[ParamCut2], v.FilterMost);
             for (i32 i = 0; i < SoundBlockSamples; ++i) {
                 FilterStep(v.Filter1, src[i], f1, q);
                 FilterStep(v.Filter2, src[i], f2, q);
@@ -207,13 +214,23 @@ u32 PhaseStep(i32 pitch) {
     return static_cast<u32>((static_cast<std::uint64_t>(pitch) << 32) / (SoundSampleRate * 16));
 }
 
-i32 FilterCoefficient(i32 cutHz, i32 damping) {
-    const i32 cut = cutHz < 10 ? 10 : cutHz > 16000 ? 16000 : cutHz;
-    // pi fc / fs as a fraction of a whole turn: fc / (2 fs).
-    const u32 phase = static_cast<u32>((static_cast<std::uint64_t>(cut) << 32) / (2 * SoundSampleRate));
+i32 FilterCoefficientMost(i32 damping) {
+    // The root of f^2 + 2 q f = 4 in Q15 is sqrt(q^2 + 4 x 2^30) - q.
+    const i64 q = damping < 0 ? 0 : damping;
+    const i64 square = q * q + (i64{4} << 30);
+    i64 root = 0;
+    for (i64 bit = i64{1} << 31; bit > 0; bit >>= 1) {
+        if ((root + bit) * (root + bit) <= square) root += bit;
+    }
+    return static_cast<i32>((root - q) * 9 / 10);
+}
+
+i32 FilterCoefficient(i32 cutHz, i32 most) {
+    const i32 cut = cutHz < 10 ? 10 : cutHz > 20000 ? 20000 : cutHz;
+    // The filter runs at twice the sample rate: pi fc / 2 fs as a fraction of
+    // a whole turn is fc / (4 fs).
+    const u32 phase = static_cast<u32>((static_cast<std::uint64_t>(cut) << 32) / (4 * SoundSampleRate));
     const i32 f = 2 * SmoothSineQ15(phase);
-    // Beyond about 2 - 1/Q the filter rings up without end.
-    const i32 most = (2 * Q15 - damping) * 7 / 8;
     return f < most ? f : most;
 }
 
@@ -228,6 +245,7 @@ void StartVoice(SoundVoice& voice, const SoundPart& part, u32 noiseSeed) {
     voice.LfoPhase = 0;
     voice.Noise = noiseSeed == 0 ? 0x6D2B79F5u : noiseSeed;
     voice.Burst = 0;
+    voice.FilterMost = FilterCoefficientMost(part.Damping);
     voice.Filter1 = {};
     voice.Filter2 = {};
 }

@@ -93,6 +93,7 @@ struct SoundVoice {
     u32 LfoPhase = 0;      // of vibrato and tremolo
     u32 Noise = 1;         // the voice's own noise generator (never 0)
     i32 Burst = 0;         // Crackle: the loudness of the current burst
+    i32 FilterMost = 0;    // FilterCoefficientMost of the part's damping
     SoundFilterState Filter1, Filter2;
 };
 
@@ -100,9 +101,12 @@ struct SoundVoice {
 i32 SineQ15(u32 phase);
 // The phase step of one sample at `pitch` sixteenths of a hertz.
 u32 PhaseStep(i32 pitch);
-// The state-variable filter's frequency coefficient 2 sin(pi fc / fs), Q15,
-// kept where the filter stays stable for `damping`.
-i32 FilterCoefficient(i32 cutHz, i32 damping);
+// The largest frequency coefficient at which the state-variable filter with
+// `damping` (1/Q, Q15) stays stable, with a margin: f^2 + 2 f damping < 4.
+i32 FilterCoefficientMost(i32 damping);
+// The filter's frequency coefficient 2 sin(pi fc / 2 fs), Q15, at most
+// `most` (the filter runs two passes a sample).
+i32 FilterCoefficient(i32 cutHz, i32 most);
 
 // Starts `voice` on `part` with a noise seed (any value; 0 is avoided).
 void StartVoice(SoundVoice& voice, const SoundPart& part, u32 noiseSeed);
