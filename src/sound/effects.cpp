@@ -244,28 +244,17 @@ i32 Crowd(i32 enthusiasm, Parts parts) {
     AddStep(claps, 150, {.Amp = 3000 + 40 * en});
     AddStep(claps, 1400, {});
     AddStep(claps, 900, {.Amp = 0});
-    // The roar of many voices at once: breath through an open "a".
-    SoundPart& roar = parts[1];
-    BeginPart(roar, {.Wave = SoundWave::Saw, .Filter = SoundFilter::Formant, .QTimes10 = 30, .Gain = 1024},
-              {.Amp = 0, .Pitch = Hz(200), .Noise = 24000, .Cut = Varied(750, 60), .Cut2 = Varied(1250, 60)});
-    AddStep(roar, 300, {.Amp = 4000 + 40 * en});
-    AddStep(roar, 1500, {});
-    AddStep(roar, 800, {.Amp = 0});
-    // Three voices that stand out, "waaa", from e, o and a towards a.
-    static constexpr i32 FirstF1[] = {500, 500, 750};
-    static constexpr i32 FirstF2[] = {1800, 850, 1200};
-    for (i32 k = 0; k < 3; ++k) {
-        SoundPart& p = parts[static_cast<std::size_t>(2 + k)];
-        const i32 pitch = Varied(Hz(260 + 70 * k), 100);
-        BeginPart(p, {.Wave = SoundWave::Saw, .Filter = SoundFilter::Formant, .QTimes10 = 60, .Gain = 1024},
-                  {.Amp = 0, .Pitch = pitch, .Noise = 12000, .Cut = FirstF1[k], .Cut2 = FirstF2[k],
-                   .Vibrato = 25, .Rate = Hz(5 + k)});
-        AddStep(p, 120 + 40 * k, {.Amp = 2500 + 20 * en, .Cut = 750, .Cut2 = 1200});
-        AddStep(p, 400, {.Pitch = pitch * 23 / 20});
-        AddStep(p, 1500, {.Pitch = pitch * 9 / 10});
-        AddStep(p, 700, {.Amp = 0, .Pitch = pitch * 3 / 4});
-    }
-    return 5;
+    // The crowd's voices, "waaa": many at once, breathy, from "e" towards "a",
+    // rising and falling.
+    SoundPart& voices = parts[1];
+    const i32 pitch = Varied(Hz(240), 100);
+    BeginPart(voices, {.Wave = SoundWave::Chorus, .Filter = SoundFilter::Formant, .QTimes10 = 40, .Gain = 1024},
+              {.Amp = 0, .Pitch = pitch, .Noise = 16000, .Cut = 500, .Cut2 = 1800, .Vibrato = 25, .Rate = Hz(5)});
+    AddStep(voices, 200, {.Amp = 8000 + 80 * en, .Cut = Varied(750, 50), .Cut2 = Varied(1250, 50)});
+    AddStep(voices, 400, {.Pitch = pitch * 23 / 20});
+    AddStep(voices, 1300, {.Pitch = pitch * 9 / 10});
+    AddStep(voices, 800, {.Amp = 0, .Pitch = pitch * 3 / 4});
+    return 2;
 }
 
 // One note of the fanfare: the brass opens its tone, then settles.

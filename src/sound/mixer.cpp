@@ -58,18 +58,6 @@ SoundVoice* HeldVoice(i32 kind, i32 partIndex) {
     return nullptr;
 }
 
-// A held voice moves on to the new values over the step that leads to its
-// hold, or over that step's length from where it stands once it is held.
-void FollowHeld(SoundVoice& v, const SoundPart& part) {
-    const std::size_t hold = static_cast<std::size_t>(v.Part.HoldStep);
-    v.Part.Steps[hold].Values = part.Steps[hold].Values;
-    if (v.Step == v.Part.HoldStep && v.StepElapsed >= v.Part.Steps[hold].Samples) {
-        v.From = v.Now;
-        v.StepElapsed = 0;
-    }
-    v.HoldTicks = 1;
-}
-
 bool Accepting() { return Sound.On && !Sound.Paused; }
 
 i32 TargetGain() {
@@ -125,7 +113,8 @@ void PostSound(SoundId id, i32 param) {
         const SoundPart& part = parts[static_cast<std::size_t>(k)];
         SoundVoice* held = part.HoldStep == NoHoldStep ? nullptr : HeldVoice(kind, k);
         if (held) {
-            FollowHeld(*held, part);
+            RetargetHeldStep(*held, part.Steps[static_cast<std::size_t>(part.HoldStep)].Values);
+            held->HoldTicks = 1;
         } else {
             StartPart(part, kind, k);
         }

@@ -47,7 +47,7 @@ constexpr std::array<i16, SineTableSize> MakeSineTable() {
 constexpr std::array<i16, SineTableSize> SineTable = MakeSineTable();
 static_assert(SineTable[0] == 0 && SineTable[1024] == 32767 && SineTable[3072] == -32767);
 
-// The sine between two table entries, for the filter's coefficient.
+// The sine between two table entries, for the filter's coefficients.
 i32 SmoothSineQ15(u32 phase) {
     const u32 index = phase >> (32 - SineTableBits);
     const i32 frac = static_cast<i32>((phase >> (16 - SineTableBits)) & 0xFFFF);
@@ -65,17 +65,27 @@ u32 NextNoise(u32& x) {
 
 i32 NoiseSample(u32 r) { return static_cast<i32>(static_cast<i16>(r >> 16)); }
 
-i32 Interpolate(i32 from, i32 to, i32 done, i32 length) {
-    if (length <= 0) return to;
-    return from + static_cast<i32>(static_cast<i64>(to - from) * done / length);
+// Sets the slopes towards the step being approached, from From.
+void AimStep(SoundVoice& v) {
+    if (v.Step >= v.Part.StepCount) {
+        v.Slope = {};
+        return;
+    }
+    const SoundStep& s = v.Part.Steps[static_cast<std::size_t>(v.Step)];
+    for (std::size_t p = 0; p < v.Slope.size(); ++p) {
+        v.Slope[p] = s.Samples > 0 ? (static_cast<i64>(s.Values[p]) - v.From[p]) * 65536 / s.Samples : 0;
+    }
 }
 
 // The values at the voice's place in its program.
 SoundValues ValuesNow(const SoundVoice& v) {
     if (v.Step >= v.Part.StepCount) return v.From;
     const SoundStep& s = v.Part.Steps[static_cast<std::size_t>(v.Step)];
+    if (v.StepElapsed >= s.Samples) return s.Values;
     SoundValues out{};
-    for (std::size_t p = 0; p < out.size(); ++p) out[p] = Interpolate(v.From[p], s.Values[p], v.StepElapsed, s.Samples);
+    for (std::size_t p = 0; p < out.size(); ++p) {
+        out[p] = v.From[p] + static_cast<i32>((v.Slope[p] * v.StepElapsed) >> 16);
+    }
     return out;
 }
 
@@ -95,21 +105,8 @@ void AdvanceProgram(SoundVoice& v, i32 samples) {
         v.From = s.Values;
         v.Step += 1;
         v.StepElapsed = 0;
+        AimStep(v);
     }
-}
-
-i32 WaveSample(SoundWave wave, u32 phase) {
-    switch (wave) {
-        case SoundWave::Sine: return SineQ15(phase);
-        case SoundWave::Triangle: {
-            const i32 u = static_cast<i32>(phase >> 15);  // 0 .. 131071
-            return (u < 65536 ? u : 131071 - u) - 32768;
-        }
-        case SoundWave::Square: return phase < 0x80000000u ? 24000 : -24000;
-        case SoundWave::Saw: return static_cast<i32>(phase >> 16) - 32768;
-        case SoundWave::Crackle: return 0;
-    }
-    return 0;
 }
 
 // Loudness with the tremolo at LFO phase `lfo`.
@@ -128,81 +125,130 @@ i32 PitchWithVibrato(const SoundValues& values, u32 lfo) {
     return static_cast<i32>(static_cast<i64>(pitch) * (1000 + swing) / 1000);
 }
 
+void CrackleBlock(SoundVoice& v, i32 rate, i32* src) {
+    const u32 threshold = static_cast<u32>((static_cast<i64>(rate < 0 ? 0 : rate) << 16) / (SoundSampleRate * 16));
+    u32 noise = v.Noise;  // locals: the block's samples could alias the voice's fields
+    i32 burst = v.Burst;
+    for (i32 i = 0; i < SoundBlockSamples; ++i) {
+        const u32 r = NextNoise(noise);
+        if ((r >> 16) < threshold) burst = 16384 + static_cast<i32>(r & 16383);
+        burst -= burst >> 9;
+        src[i] = (NoiseSample(NextNoise(noise)) * burst) >> 15;
+    }
+    v.Noise = noise;
+    v.Burst = burst;
+}
+
+// Three saws at the pitch and 9 % and 19 % above it, a third as loud each.
+void ChorusBlock(SoundVoice& v, u32 step, i32* src) {
+    const u32 step2 = static_cast<u32>((static_cast<std::uint64_t>(step) * 71434) >> 16);
+    const u32 step3 = static_cast<u32>((static_cast<std::uint64_t>(step) * 77988) >> 16);
+    u32 p1 = v.Phase, p2 = v.Phase2, p3 = v.Phase3;
+    for (i32 i = 0; i < SoundBlockSamples; ++i) {
+        const i32 sum = static_cast<i32>((p1 += step) >> 16) + static_cast<i32>((p2 += step2) >> 16) +
+                        static_cast<i32>((p3 += step3) >> 16);
+        src[i] = sum / 3 - 32768;
+    }
+    v.Phase = p1;
+    v.Phase2 = p2;
+    v.Phase3 = p3;
+}
+
+void WaveBlock(SoundWave wave, u32& phaseRef, u32 step, i32* src) {
+    u32 phase = phaseRef;
+    switch (wave) {
+        case SoundWave::Sine:
+            for (i32 i = 0; i < SoundBlockSamples; ++i) src[i] = SineQ15(phase += step);
+            break;
+        case SoundWave::Triangle:
+            for (i32 i = 0; i < SoundBlockSamples; ++i) {
+                const i32 u = static_cast<i32>((phase += step) >> 15);  // 0 .. 131071
+                src[i] = (u < 65536 ? u : 131071 - u) - 32768;
+            }
+            break;
+        case SoundWave::Square:
+            for (i32 i = 0; i < SoundBlockSamples; ++i) src[i] = (phase += step) < 0x80000000u ? 24000 : -24000;
+            break;
+        case SoundWave::Saw:
+            for (i32 i = 0; i < SoundBlockSamples; ++i) src[i] = static_cast<i32>((phase += step) >> 16) - 32768;
+            break;
+        case SoundWave::Chorus:
+        case SoundWave::Crackle: break;
+    }
+    phaseRef = phase;
+}
+
 // The block's source: the wave and the noise, or the crackle's bursts.
 void MakeSource(SoundVoice& v, const SoundValues& values, u32 lfo, i32* src) {
-    if (v.Part.Wave == SoundWave::Crackle) {
-        const u32 threshold = static_cast<u32>(
-            (static_cast<i64>(values[ParamPitch] < 0 ? 0 : values[ParamPitch]) << 16) / (SoundSampleRate * 16));
-        for (i32 i = 0; i < SoundBlockSamples; ++i) {
-            const u32 r = NextNoise(v.Noise);
-            if ((r >> 16) < threshold) v.Burst = 16384 + static_cast<i32>(r & 16383);
-            v.Burst -= v.Burst >> 9;
-            src[i] = static_cast<i32>((static_cast<i64>(NoiseSample(NextNoise(v.Noise))) * v.Burst) >> 15);
+    if (v.Part.Wave == SoundWave::Crackle) return CrackleBlock(v, values[ParamPitch], src);
+    const i32 mix = values[ParamNoise];
+    u32 noise = v.Noise;
+    if (mix >= Q15 - 1) {
+        for (i32 i = 0; i < SoundBlockSamples; ++i) src[i] = NoiseSample(NextNoise(noise));
+    } else {
+        const u32 step = PhaseStep(PitchWithVibrato(values, lfo));
+        if (v.Part.Wave == SoundWave::Chorus) {
+            ChorusBlock(v, step, src);
+        } else {
+            WaveBlock(v.Part.Wave, v.Phase, step, src);
         }
-        return;
+        if (mix > 0) {
+            for (i32 i = 0; i < SoundBlockSamples; ++i) {
+                const i32 n = NoiseSample(NextNoise(noise));
+                src[i] += static_cast<i32>((static_cast<i64>(n - src[i]) * mix) >> 15);
+            }
+        }
     }
-    const u32 step = PhaseStep(PitchWithVibrato(values, lfo));
-    const i32 noise = values[ParamNoise];
-    for (i32 i = 0; i < SoundBlockSamples; ++i) {
-        v.Phase += step;
-        src[i] = WaveSample(v.Part.Wave, v.Phase);
-    }
-    if (noise <= 0) return;
-    for (i32 i = 0; i < SoundBlockSamples; ++i) {
-        const i32 n = NoiseSample(NextNoise(v.Noise));
-        src[i] += static_cast<i32>((static_cast<i64>(n - src[i]) * noise) >> 15);
-    }
+    v.Noise = noise;
 }
 
-// One pass of the state-variable filter with coefficient f; returns the
-// high-pass output, leaves low- and band-pass in the state.
-i32 FilterPass(SoundFilterState& s, i32 in, i32 f, i32 damping) {
-    s.Low += static_cast<i32>((static_cast<i64>(f) * s.Band) >> 15);
-    const i32 high = in - s.Low - static_cast<i32>((static_cast<i64>(damping) * s.Band) >> 15);
-    s.Band += static_cast<i32>((static_cast<i64>(f) * high) >> 15);
-    return high;
-}
+// One sample through the filter `f` (the coefficients and memory in locals).
+struct FilterRun {
+    i64 A1, A2, A3, K;
+    i32 Ic1, Ic2;
 
-// One sample: two passes at twice the rate, so that the filter keeps its
-// shape up to high frequencies.
-i32 FilterStep(SoundFilterState& s, i32 in, i32 f, i32 damping) {
-    FilterPass(s, in, f, damping);
-    return FilterPass(s, in, f, damping);
-}
+    FilterRun(const SoundFilterState& f, i32 damping) : A1(f.A1), A2(f.A2), A3(f.A3), K(damping), Ic1(f.Ic1), Ic2(f.Ic2) {}
+    void Keep(SoundFilterState& f) const {
+        f.Ic1 = Ic1;
+        f.Ic2 = Ic2;
+    }
+    SoundFilterOut Step(i32 in) {
+        const i64 v3 = static_cast<i64>(in) - Ic2;
+        const i32 v1 = static_cast<i32>((A1 * Ic1 + A2 * v3) >> 15);
+        const i32 v2 = Ic2 + static_cast<i32>((A2 * Ic1 + A3 * v3) >> 15);
+        Ic1 = 2 * v1 - Ic1;
+        Ic2 = 2 * v2 - Ic2;
+        return {v2, v1, in - static_cast<i32>((K * v1) >> 15) - v2};
+    }
+    // The band-pass output scaled by the damping: 1 at the centre.
+    i32 Band(i32 in) { return static_cast<i32>((K * Step(in).Band) >> 15); }
+};
 
 void FilterBlock(SoundVoice& v, const SoundValues& values, i32* src) {
     const SoundPart& p = v.Part;
     if (p.Filter == SoundFilter::None) return;
-    const i32 q = p.Damping;
-    const i32 f1 = FilterCoefficient(values[ParamCut], v.FilterMost);
+    TuneFilter(v.Filter1, values[ParamCut], p.Damping);
+    FilterRun f1(v.Filter1, p.Damping);
     switch (p.Filter) {
         case SoundFilter::LowPass:
-            for (i32 i = 0; i < SoundBlockSamples; ++i) {
-                FilterStep(v.Filter1, src[i], f1, q);
-                src[i] = v.Filter1.Low;
-            }
+            for (i32 i = 0; i < SoundBlockSamples; ++i) src[i] = f1.Step(src[i]).Low;
             break;
         case SoundFilter::HighPass:
-            for (i32 i = 0; i < SoundBlockSamples; ++i) src[i] = FilterStep(v.Filter1, src[i], f1, q);
+            for (i32 i = 0; i < SoundBlockSamples; ++i) src[i] = f1.Step(src[i]).High;
             break;
-        case SoundFilter::BandPass:  // scaled by the damping: 1 at the centre
-            for (i32 i = 0; i < SoundBlockSamples; ++i) {
-                FilterStep(v.Filter1, src[i], f1, q);
-                src[i] = static_cast<i32>((static_cast<i64>(v.Filter1.Band) * q) >> 15);
-            }
+        case SoundFilter::BandPass:
+            for (i32 i = 0; i < SoundBlockSamples; ++i) src[i] = f1.Band(src[i]);
             break;
         case SoundFilter::Formant: {
-            const i32 f2 = FilterCoefficient(values[ParamCut2], v.FilterMost);
-            for (i32 i = 0; i < SoundBlockSamples; ++i) {
-                FilterStep(v.Filter1, src[i], f1, q);
-                FilterStep(v.Filter2, src[i], f2, q);
-                const i64 both = 2 * static_cast<i64>(v.Filter1.Band) + v.Filter2.Band;
-                src[i] = static_cast<i32>((both * q) >> 16);
-            }
+            TuneFilter(v.Filter2, values[ParamCut2], p.Damping);
+            FilterRun f2(v.Filter2, p.Damping);
+            for (i32 i = 0; i < SoundBlockSamples; ++i) src[i] = (2 * f1.Band(src[i]) + f2.Band(src[i])) / 2;
+            f2.Keep(v.Filter2);
             break;
         }
         case SoundFilter::None: break;
     }
+    f1.Keep(v.Filter1);
 }
 
 }  // namespace
@@ -211,27 +257,32 @@ i32 SineQ15(u32 phase) { return SineTable[phase >> (32 - SineTableBits)]; }
 
 u32 PhaseStep(i32 pitch) {
     if (pitch <= 0) return 0;
-    return static_cast<u32>((static_cast<std::uint64_t>(pitch) << 32) / (SoundSampleRate * 16));
+    // pitch / 16 / 48000 of a turn of 2^32: 2^48 / 768000 in 16 more bits.
+    constexpr std::uint64_t PerSixteenthHz = (std::uint64_t{1} << 48) / (SoundSampleRate * 16);
+    return static_cast<u32>((static_cast<std::uint64_t>(pitch) * PerSixteenthHz) >> 16);
 }
 
-i32 FilterCoefficientMost(i32 damping) {
-    // The root of f^2 + 2 q f = 4 in Q15 is sqrt(q^2 + 4 x 2^30) - q.
-    const i64 q = damping < 0 ? 0 : damping;
-    const i64 square = q * q + (i64{4} << 30);
-    i64 root = 0;
-    for (i64 bit = i64{1} << 31; bit > 0; bit >>= 1) {
-        if ((root + bit) * (root + bit) <= square) root += bit;
-    }
-    return static_cast<i32>((root - q) * 9 / 10);
-}
-
-i32 FilterCoefficient(i32 cutHz, i32 most) {
+void TuneFilter(SoundFilterState& f, i32 cutHz, i32 damping) {
     const i32 cut = cutHz < 10 ? 10 : cutHz > 20000 ? 20000 : cutHz;
-    // The filter runs at twice the sample rate: pi fc / 2 fs as a fraction of
-    // a whole turn is fc / (4 fs).
-    const u32 phase = static_cast<u32>((static_cast<std::uint64_t>(cut) << 32) / (4 * SoundSampleRate));
-    const i32 f = 2 * SmoothSineQ15(phase);
-    return f < most ? f : most;
+    if (cut == f.CutHz) return;
+    f.CutHz = cut;
+    // g = tan(pi fc / fs), pi fc / fs being fc / 2 fs of a turn.
+    constexpr std::uint64_t PerHz = (std::uint64_t{1} << 48) / (2 * SoundSampleRate);
+    const u32 phase = static_cast<u32>((static_cast<std::uint64_t>(cut) * PerHz) >> 16);
+    const i64 sine = SmoothSineQ15(phase);
+    const i64 cosine = SmoothSineQ15(phase + 0x40000000u);
+    const i64 g = sine * Q15 / cosine;
+    const i64 a1 = (i64{1} << 45) / ((i64{1} << 30) + g * (g + damping));
+    f.A1 = static_cast<i32>(a1);
+    f.A2 = static_cast<i32>((g * a1) >> 15);
+    f.A3 = static_cast<i32>((g * f.A2) >> 15);
+}
+
+SoundFilterOut FilterSample(SoundFilterState& f, i32 in, i32 damping) {
+    FilterRun run(f, damping);
+    const SoundFilterOut out = run.Step(in);
+    run.Keep(f);
+    return out;
 }
 
 void StartVoice(SoundVoice& voice, const SoundPart& part, u32 noiseSeed) {
@@ -241,13 +292,25 @@ void StartVoice(SoundVoice& voice, const SoundPart& part, u32 noiseSeed) {
     voice.StepElapsed = 0;
     voice.From = part.Steps[0].Values;
     voice.Now = voice.From;
+    AimStep(voice);
+    // The chorus's saws start apart, as voices that did not start together.
     voice.Phase = 0;
+    voice.Phase2 = 0x55555555u;
+    voice.Phase3 = 0xAAAAAAAAu;
     voice.LfoPhase = 0;
     voice.Noise = noiseSeed == 0 ? 0x6D2B79F5u : noiseSeed;
     voice.Burst = 0;
-    voice.FilterMost = FilterCoefficientMost(part.Damping);
     voice.Filter1 = {};
     voice.Filter2 = {};
+}
+
+void RetargetHeldStep(SoundVoice& v, const SoundValues& values) {
+    const std::size_t hold = static_cast<std::size_t>(v.Part.HoldStep);
+    v.Part.Steps[hold].Values = values;
+    if (v.Step != v.Part.HoldStep) return;
+    v.From = v.Now;
+    v.StepElapsed = 0;
+    AimStep(v);
 }
 
 void RenderVoiceBlock(SoundVoice& v, i32* mix) {
@@ -261,14 +324,15 @@ void RenderVoiceBlock(SoundVoice& v, i32* mix) {
     MakeSource(v, start, lfoStart, src);
     FilterBlock(v, start, src);
 
-    const i32 amp0 = LoudnessAt(start, lfoStart);
-    const i32 amp1 = LoudnessAt(v.Now, v.LfoPhase);
-    i64 amp = static_cast<i64>(amp0) << 8;
-    const i64 ampStep = (static_cast<i64>(amp1 - amp0) << 8) / SoundBlockSamples;
+    // Loudness and gain together, Q23, moving in a straight line over the block.
     const i64 gain = v.Part.Gain;
+    const i64 amp0 = LoudnessAt(start, lfoStart) * gain;
+    const i64 amp1 = LoudnessAt(v.Now, v.LfoPhase) * gain;
+    const i64 ampStep = (amp1 - amp0) / SoundBlockSamples;
+    i64 amp = amp0;
     for (i32 i = 0; i < SoundBlockSamples; ++i) {
         amp += ampStep;
-        mix[i] += static_cast<i32>((src[i] * amp * gain) >> 31);
+        mix[i] += static_cast<i32>((src[i] * amp) >> 23);
     }
     if (v.Step >= v.Part.StepCount) v.Active = false;
 }

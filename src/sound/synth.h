@@ -31,9 +31,10 @@ constexpr i32 SoundSamplesOfMs(i32 ms) { return ms * (SoundSampleRate / 1000); }
 constexpr i32 Hz(i32 hz) { return hz * 16; }
 
 // The source of a voice before its filter: a wave at the pitch, mixed with
-// white noise by the Noise parameter. Crackle is noise cut into random short
-// bursts, Pitch of them a second (claps, a fire's crackle).
-enum class SoundWave : i32 { Sine, Triangle, Square, Saw, Crackle };
+// white noise by the Noise parameter. Chorus is three saws a little apart
+// (many voices at once); Crackle is noise cut into random short bursts,
+// Pitch of them a second (claps, a fire's crackle).
+enum class SoundWave : i32 { Sine, Triangle, Square, Saw, Chorus, Crackle };
 
 // The filter after the source, at the Cut frequency (Formant: two band-passes
 // side by side, at Cut and Cut2, as a voice's first two formants).
@@ -72,10 +73,13 @@ struct SoundPart {
     std::array<SoundStep, SoundMaxSteps> Steps{};
 };
 
-// The state-variable filter's memory.
+// A state-variable filter (the zero-delay-feedback form, stable at every
+// frequency): its memory and its coefficients for the frequency it was last
+// set to.
 struct SoundFilterState {
-    i32 Low = 0;
-    i32 Band = 0;
+    i32 Ic1 = 0, Ic2 = 0;  // the two integrators
+    i32 CutHz = -1;        // the coefficients below are for this frequency
+    i32 A1 = 0, A2 = 0, A3 = 0;  // Q15
 };
 
 struct SoundVoice {
@@ -88,12 +92,13 @@ struct SoundVoice {
     i32 Step = 0;          // the step being moved towards
     i32 StepElapsed = 0;   // samples of it done
     SoundValues From{};    // the values where that step began
+    std::array<i64, SoundParamCount> Slope{};  // their change a sample, 1/65536
     SoundValues Now{};     // the values at the start of the next block
     u32 Phase = 0;         // of the wave
+    u32 Phase2 = 0, Phase3 = 0;  // of the chorus's other two saws
     u32 LfoPhase = 0;      // of vibrato and tremolo
     u32 Noise = 1;         // the voice's own noise generator (never 0)
     i32 Burst = 0;         // Crackle: the loudness of the current burst
-    i32 FilterMost = 0;    // FilterCoefficientMost of the part's damping
     SoundFilterState Filter1, Filter2;
 };
 
@@ -101,17 +106,23 @@ struct SoundVoice {
 i32 SineQ15(u32 phase);
 // The phase step of one sample at `pitch` sixteenths of a hertz.
 u32 PhaseStep(i32 pitch);
-// The largest frequency coefficient at which the state-variable filter with
-// `damping` (1/Q, Q15) stays stable, with a margin: f^2 + 2 f damping < 4.
-i32 FilterCoefficientMost(i32 damping);
-// The filter's frequency coefficient 2 sin(pi fc / 2 fs), Q15, at most
-// `most` (the filter runs two passes a sample).
-i32 FilterCoefficient(i32 cutHz, i32 most);
+// Sets the filter's coefficients for `cutHz` (kept within 10 Hz .. 20 kHz)
+// and `damping` (1/Q, Q15), unless they are set for it already.
+void TuneFilter(SoundFilterState& f, i32 cutHz, i32 damping);
+// One sample through the filter: its low-, band- and high-pass outputs.
+struct SoundFilterOut {
+    i32 Low, Band, High;
+};
+SoundFilterOut FilterSample(SoundFilterState& f, i32 in, i32 damping);
 
 // Starts `voice` on `part` with a noise seed (any value; 0 is avoided).
 void StartVoice(SoundVoice& voice, const SoundPart& part, u32 noiseSeed);
 // Adds one block of the voice into `mix` (SoundBlockSamples values) and moves
 // it on; a voice that reaches the end of its steps ends after the block.
 void RenderVoiceBlock(SoundVoice& voice, i32* mix);
+// A held voice is given new values for its held step: it moves to them from
+// where it stands over that step's length (at once, if it has not reached the
+// step yet, they simply replace the old ones).
+void RetargetHeldStep(SoundVoice& voice, const SoundValues& values);
 
 }  // namespace pek
