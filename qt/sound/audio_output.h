@@ -32,6 +32,7 @@ public:
     // Delays from the tick's queueing to the callback that first took a
     // sample of it, underruns and trims, since the start.
     PlayoutStats Stats() const { return Playout_->Stats(); }
+    void ResetStats() { Playout_->ResetStats(); }
 
 private:
     static void Callback(void* self, std::uint8_t* stream, int bytes);
