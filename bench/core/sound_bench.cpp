@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <ctime>
 
 #include "program/state.h"
 #include "sound/sound.h"
@@ -40,19 +41,26 @@ void PostAllVoicesTick(int t) {
     for (i32 k = 0; k < SoundVoiceCount; ++k) PostShout(ShoutTone::Scream, Sj<"ﾀｽｹﾃｰ">, 150);
 }
 
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void MixScene(benchmark::State& state, void (*post)(int)) {
     ResetAllState();
     std::array<i16, SoundTickSamples> out{};
     int t = 0;
+    const double cpuStart = ThreadCpuSeconds();
     for (auto _ : state) {
         if (post) post(t);
         MixSoundTick(out);
         benchmark::DoNotOptimize(out.data());
         t = (t + 1) % 900;
     }
-    // seconds per tick / 33 ms x 100, from Google Benchmark's inverted rate.
-    state.counters["core_percent"] = benchmark::Counter(
-        TickSeconds / 100, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // The processor time of a tick against the tick's 33 ms.
+    const double perTick = (ThreadCpuSeconds() - cpuStart) / static_cast<double>(state.iterations());
+    state.counters["core_percent"] = perTick / TickSeconds * 100;
 }
 
 void BM_MixSilence(benchmark::State& state) { MixScene(state, nullptr); }
