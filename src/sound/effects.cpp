@@ -26,6 +26,16 @@ void Strike(SoundPart& p, i32 amp, i32 decayMs, const SoundSet& end = {}) {
     AddStep(p, decayMs, fall);
 }
 
+// A held sound: from `start` to `held` over `attackMs`, staying there while
+// it is posted again, then down to nothing over `releaseMs`.
+void HeldShape(SoundPart& p, const SoundVoiceSetup& setup, const SoundSet& start, i32 attackMs, const SoundSet& held,
+               i32 releaseMs) {
+    BeginPart(p, setup, start);
+    AddStep(p, attackMs, held);
+    HoldLastStep(p);
+    AddStep(p, releaseMs, {.Amp = 0});
+}
+
 i32 MenuClick(Parts parts) {
     SoundPart& p = parts[0];
     BeginPart(p, {.Wave = SoundWave::Sine}, {.Amp = 0, .Pitch = Hz(1900)});
@@ -102,13 +112,10 @@ i32 Footstep(i32 speed, Parts parts) {
 
 i32 Effort(i32 power, Parts parts) {
     const i32 w = Within(power, 0, 16);
-    SoundPart& p = parts[0];
     // Breath through the open mouth, panting faster the harder the rub.
-    BeginPart(p, {.Filter = SoundFilter::BandPass, .QTimes10 = 12},
-              {.Amp = 0, .Noise = Full, .Cut = 1300, .Tremolo = 22000, .Rate = Hz(3)});
-    AddStep(p, 80, {.Amp = w > 0 ? 1500 + 700 * w : 0, .Cut = 1300 + 40 * w, .Rate = Hz(3) + 8 * w});
-    HoldLastStep(p);
-    AddStep(p, 200, {.Amp = 0});
+    HeldShape(parts[0], {.Filter = SoundFilter::BandPass, .QTimes10 = 12},
+              {.Amp = 0, .Noise = Full, .Cut = 1300, .Tremolo = 22000, .Rate = Hz(3)}, 80,
+              {.Amp = w > 0 ? 1500 + 700 * w : 0, .Cut = 1300 + 40 * w, .Rate = Hz(3) + 8 * w}, 200);
     return 1;
 }
 
@@ -200,25 +207,19 @@ i32 Crash(i32 impact, Parts parts) {
 
 i32 RopeStrain(i32 tension, Parts parts) {
     const i32 tn = Within(tension, 0, 100);
-    SoundPart& p = parts[0];
     // The creak: slow rasping pulses through the rope's ring.
-    BeginPart(p, {.Wave = SoundWave::Saw, .Filter = SoundFilter::BandPass, .QTimes10 = 30, .Gain = 512},
-              {.Amp = 0, .Pitch = Hz(28), .Noise = 6000, .Cut = 450, .Vibrato = 80, .Rate = Hz(5)});
-    AddStep(p, 100, {.Amp = 130 * tn, .Pitch = Hz(28) + 6 * tn, .Cut = 450 + 5 * tn});
-    HoldLastStep(p);
-    AddStep(p, 250, {.Amp = 0});
+    HeldShape(parts[0], {.Wave = SoundWave::Saw, .Filter = SoundFilter::BandPass, .QTimes10 = 30, .Gain = 512},
+              {.Amp = 0, .Pitch = Hz(28), .Noise = 6000, .Cut = 450, .Vibrato = 80, .Rate = Hz(5)}, 100,
+              {.Amp = 130 * tn, .Pitch = Hz(28) + 6 * tn, .Cut = 450 + 5 * tn}, 250);
     return 1;
 }
 
 i32 Swing(i32 speed, Parts parts) {
     const i32 sp = Within(speed, 0, 128);
-    SoundPart& p = parts[0];
     // Two swishes a turn: a turn is 1024 angle units, a tick 33 ms.
-    BeginPart(p, {.Filter = SoundFilter::BandPass, .QTimes10 = 12},
-              {.Amp = 0, .Noise = Full, .Cut = 250, .Tremolo = 28000, .Rate = 0});
-    AddStep(p, 100, {.Amp = 110 * sp, .Cut = 250 + 20 * sp, .Rate = sp * 15 / 16});
-    HoldLastStep(p);
-    AddStep(p, 200, {.Amp = 0});
+    HeldShape(parts[0], {.Filter = SoundFilter::BandPass, .QTimes10 = 12},
+              {.Amp = 0, .Noise = Full, .Cut = 250, .Tremolo = 28000, .Rate = 0}, 100,
+              {.Amp = 110 * sp, .Cut = 250 + 20 * sp, .Rate = sp * 15 / 16}, 200);
     return 1;
 }
 
