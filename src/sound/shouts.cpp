@@ -253,7 +253,7 @@ bool DesignShout(ShoutTone tone, std::string_view text, i32 size, SoundPart& par
     const std::size_t toneIndex = static_cast<std::size_t>(tone);
     if (syllables.empty() || toneIndex >= ShoutVoices.size()) return false;
     const ShoutVoice& voice = ShoutVoices[toneIndex];
-    const i32 amp = std::clamp(1500 + 120 * size, 2000, 9500);
+    const i32 amp = std::clamp(1500 + 120 * std::clamp(size, 0, 1000), 2000, 9500);
     const Formants first = FormantsOf(syllables.front().V);
     BeginPart(part, {.Wave = SoundWave::Saw, .Filter = SoundFilter::Formant, .QTimes10 = 50, .Gain = 1024},
               {.Amp = 0, .Noise = voice.Noise, .Cut = first.F1, .Cut2 = first.F2,
