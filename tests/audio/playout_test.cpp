@@ -4,6 +4,7 @@
 // device run on two threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -92,7 +93,8 @@ TEST(Playout, AFullRingKeepsWhatFitsAndReadsSilenceBeforeItStarts) {
     EXPECT_EQ(playout.Stats().LatencyUsMost, 2000u);
 }
 
-// The game's thread and the device's thread at once, as fast as they go.
+// The game's thread and the device's thread at once, as fast as they go:
+// nothing lost, nothing twice, nothing out of order.
 TEST(Playout, TwoThreadsHearEverySampleInOrder) {
     PcmPlayout playout;
     std::atomic<bool> done{false};
@@ -106,18 +108,21 @@ TEST(Playout, TwoThreadsHearEverySampleInOrder) {
     });
     std::uint64_t number = 0;
     std::vector<std::int16_t> block(1584);
-    const std::int64_t end = AudioClockUs() + 300000;
-    while (AudioClockUs() < end) {
+    for (int written = 0; written < 120;) {  // 190080 samples, the ring round 11 times
         if (playout.Waiting() > 8192) {
             std::this_thread::yield();
             continue;
         }
         for (auto& s : block) s = NumberedSample(number++);
         playout.Write(block.data(), 1584, AudioClockUs());
+        ++written;
     }
     done = true;
     device.join();
-    EXPECT_GT(number, 100000u);
+    // Every sample written was heard once, dropped by a trim, or still waits.
+    const auto heardCount = static_cast<std::uint64_t>(
+        std::count_if(heard.begin(), heard.end(), [](std::int16_t s) { return s != 0; }));
+    EXPECT_EQ(heardCount + playout.Stats().Trimmed + static_cast<std::uint64_t>(playout.Waiting()), number);
     EXPECT_EQ(playout.Stats().Overflowed, 0u);
     EXPECT_TRUE(HeardInOrder(heard, 16384));
 }

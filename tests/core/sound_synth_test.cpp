@@ -50,7 +50,7 @@ TEST(SoundPitch, ASineCrossesZeroTwiceACycle) {
     for (const i32 hz : {55, 440, 1000, 4186}) {
         const std::vector<i32> pcm = Render(Steady({}, {.Amp = 16000, .Pitch = Hz(hz)}, 1100), 1001);
         int crossings = 0;
-        for (std::size_t i = 49; i < 49 + 48000; ++i) crossings += (pcm[i - 1] < 0) != (pcm[i] < 0);
+        for (std::size_t i = 48; i < 48 + 48000; ++i) crossings += (pcm[i - 1] < 0) != (pcm[i] < 0);
         EXPECT_NEAR(crossings, 2 * hz, 2) << hz << " Hz";
     }
 }
