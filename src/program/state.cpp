@@ -20,6 +20,7 @@
 #include "saver/saver.h"
 #include "scores/hiscore.h"
 #include "scores/hiscore_dialog.h"
+#include "sound/sound.h"
 #include "text/glyphs.h"
 #include "text/latin.h"
 #include "text/renditions.h"
@@ -59,6 +60,7 @@ void ResetAllState() {
     SettingsFile = SettingsFileState{};
     Replays = ReplayState{};
     Session = SessionState{};
+    Sound = SoundState{};
 }
 
 }  // namespace pek

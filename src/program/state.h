@@ -35,6 +35,7 @@ namespace pek {
 // SettingsFile  program/settings.h     whether pek.cfg is kept because it could not be read
 // Session       program/game_start.h   which program started, its folders, whether it may write
 // Replays       replay/replay.h        the recorder, the player, the replays kept with the table rows
+// Sound         sound/sound.h          the voices, the sound's own generator, volume, pause, limiter
 
 // Every record above back to its state before start-up: drawing tables empty,
 // no back buffer, the title's counters at 0, the tables at their defaults, no
