@@ -186,7 +186,7 @@ void MakeSource(SoundVoice& v, const SoundValues& values, u32 lfo, i32* src) {
     if (mix >= Q15 - 1) {
         for (i32 i = 0; i < SoundBlockSamples; ++i) src[i] = NoiseSample(NextNoise(noise));
     } else {
-        const u32 step = PhaseStep(PitchWithVibrato(values, lfo));
+        const u32 step = OscillatorStep(PitchWithVibrato(values, lfo));
         if (v.Part.Wave == SoundWave::Chorus) {
             ChorusBlock(v, step, src);
         } else {
@@ -255,7 +255,7 @@ void FilterBlock(SoundVoice& v, const SoundValues& values, i32* src) {
 
 i32 SineQ15(u32 phase) { return SineTable[phase >> (32 - SineTableBits)]; }
 
-u32 PhaseStep(i32 pitch) {
+u32 OscillatorStep(i32 pitch) {
     if (pitch <= 0) return 0;
     // pitch / 16 / 48000 of a turn of 2^32: 2^48 / 768000 in 16 more bits.
     constexpr std::uint64_t PerSixteenthHz = (std::uint64_t{1} << 48) / (SoundSampleRate * 16);
@@ -318,7 +318,7 @@ void RenderVoiceBlock(SoundVoice& v, i32* mix) {
     const u32 lfoStart = v.LfoPhase;
     AdvanceProgram(v, SoundBlockSamples);
     v.Now = ValuesNow(v);
-    v.LfoPhase += PhaseStep(start[ParamRate]) * SoundBlockSamples;
+    v.LfoPhase += OscillatorStep(start[ParamRate]) * SoundBlockSamples;
 
     i32 src[SoundBlockSamples];
     MakeSource(v, start, lfoStart, src);

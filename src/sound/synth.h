@@ -105,7 +105,7 @@ struct SoundVoice {
 // The sine of a full turn of 2^32, Q15, from a 4096-entry table.
 i32 SineQ15(u32 phase);
 // The phase step of one sample at `pitch` sixteenths of a hertz.
-u32 PhaseStep(i32 pitch);
+u32 OscillatorStep(i32 pitch);
 // Sets the filter's coefficients for `cutHz` (kept within 10 Hz .. 20 kHz)
 // and `damping` (1/Q, Q15), unless they are set for it already.
 void TuneFilter(SoundFilterState& f, i32 cutHz, i32 damping);
