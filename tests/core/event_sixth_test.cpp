@@ -1,14 +1,19 @@
 // An event is one record: a sixth event, made for this test only, joins the
 // game through the scene table alone, and the dispatcher, its start command,
-// the attract cycle, the challenge run's hand-over, the pause and the trace
-// all find it there; the kit builds its starts, its title card, its
-// instructions and its clip from the fields of its record.
+// the attract cycle, the challenge run's hand-over, the pause, the trace, the
+// menu, the high-score tables, the start names and the saver's clips all find
+// it there; the kit builds its starts, its title card, its instructions and
+// its clip from the fields of its record.
 #include <array>
+#include <filesystem>
 #include <string>
 
+#include "api/pek.h"
 #include "event_fixture.h"
 #include "program/game_start.h"
+#include "program/saver_start.h"
 #include "render/pen.h"
+#include "saver/saver.h"
 
 namespace pek {
 namespace {
@@ -54,9 +59,25 @@ constexpr TraceField SixthTrace[] = {
     TraceNumbers("Marks", SixthState.Marks),
 };
 
+// Its own table, with a number and a place in the files' order no other
+// table has.
+constexpr i32 SixthTableNumber = 6;
+constinit const ScoreTableInfo SixthScoreTable{
+    .Id = SixthTableNumber,
+    .FileName = "tst.hsc",
+    .FileOrder = 6,
+    .LowerIsBetter = false,
+    .DefaultScore = 0,
+    .Unit = ScoreUnit::Points,
+    .Title = "てすとのひょう",
+    .MenuText = "てすと",
+    .MenuName = "",
+};
+
 extern const EventExport SixthEvent;
 constinit const EventExport SixthEvent = KitEvent<SixthEvent>({
     .Code = "Tst",
+    .MenuText = "てすと",
     .Title = Sj<"ﾃｽﾄｲﾍﾞﾝﾄ">,
     .ShortName = Sj<"ﾃｽﾄ">,
     .PlayId = SixthPlay,
@@ -75,6 +96,7 @@ constinit const EventExport SixthEvent = KitEvent<SixthEvent>({
     .Trace = SixthTrace,
     .Points = SixthPoints,
     .PointsRightX = 500,
+    .ScoreTable = &SixthScoreTable,
 });
 
 class SixthEventTest : public EventFixture {
@@ -91,6 +113,7 @@ protected:
     }
     void TearDown() override {
         UseSceneTable(previous);
+        ResetAllHighScores();
         EventFixture::TearDown();
     }
     std::array<const EventExport*, EventCount + 1> events{};
@@ -188,6 +211,77 @@ TEST_F(SixthEventTest, TheKitBuildsItsTitleCardInstructionsAndClipFromItsFields)
     EXPECT_EQ(SixthState.Phase, RunningPhase);
     EXPECT_EQ(SixthState.Mode, -77);
     EXPECT_EQ(SixthCourses, 3);
+}
+
+const api::MenuEntry* MenuItem(const std::vector<api::MenuEntry>& menu, const std::string& name) {
+    for (const api::MenuEntry& e : menu)
+        if (e.Name == name) return &e;
+    return nullptr;
+}
+
+// The menu a window builds comes from the table: its play after the five
+// (without a function key: F10 ends the game) and its table after theirs.
+TEST_F(SixthEventTest, TheMenuListsItsPlayAndItsTable) {
+    const std::vector<api::MenuEntry> menu = api::Menu();
+    const api::MenuEntry* play = MenuItem(menu, "PlayTst");
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->Text, "てすと");
+    EXPECT_EQ(play->Shortcut, "");
+    EXPECT_EQ(play->Action, api::Command::StartEvent);
+    EXPECT_EQ(play->Argument, EventCount);
+    EXPECT_EQ(play - MenuItem(menu, "K10"), 1) << "right after the fifth event";
+    const api::MenuEntry* table = MenuItem(menu, "TableTst");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Action, api::Command::ShowTable);
+    EXPECT_EQ(table->Argument, SixthTableNumber);
+    EXPECT_EQ(table - MenuItem(menu, "K11"), 1);
+
+    api::RunCommand(play->Action, play->Argument);
+    EXPECT_EQ(CurrentScene(), SixthPlay);
+    api::RunCommand(table->Action, table->Argument);
+    ASSERT_FALSE(host.ShownTables.empty());
+    EXPECT_EQ(host.ShownTables.back().Title, "てすとのひょう");
+    EXPECT_EQ(host.ShownTables.back().ScoreText[0], "0ﾃﾝ");
+    const std::vector<std::string> names = api::StartNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "TstStartPlay"), names.end());
+}
+
+// Its table is read and written with the others, last in the files' order,
+// and its result enters it.
+TEST_F(SixthEventTest, ItsTableIsKeptWithTheOthers) {
+    const ScoreTableList tables = ScoreTablesInFileOrder();
+    ASSERT_EQ(tables.Count, 7u);
+    EXPECT_EQ(tables.Tables[6], &SixthScoreTable);
+    host.NameAnswer = "ﾃｽﾄ";
+    EXPECT_EQ(EnterHighScore(SixthScoreTable, 40), 1);
+
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "pek_sixth_table";
+    fs::remove_all(dir);
+    const UserFolders folders{dir.string(), dir.string()};
+    EXPECT_TRUE(ShutDownSave(folders).empty());
+    EXPECT_EQ(fs::file_size(dir / "tst.hsc"), 780u);
+    ResetAllHighScores();
+    EXPECT_EQ(TableOf(SixthScoreTable)[0].Score, 0);
+    EXPECT_FALSE(LoadHighScores(SixthScoreTable, dir.string()).Damaged);
+    EXPECT_EQ(TableOf(SixthScoreTable)[0].Score, 40);
+    fs::remove_all(dir);
+}
+
+// The saver's title picks a clip among the table's events: the sixth too.
+TEST_F(SixthEventTest, TheSaversClipsTakeIt) {
+    SceneTable saver = SaverScenes;
+    saver.Events = events;
+    UseSceneTable(&saver);
+    EventClip.Active = true;
+    SaverEnterTitle();
+    bool seen = false;
+    for (int tick = 0; tick < 20000 && !seen; ++tick) {
+        Tick();
+        seen = CurrentScene() == SixthAttract;
+    }
+    EXPECT_TRUE(seen) << "no clip of the sixth event in 20000 ticks";
+    EventClip = EventClipState{};
 }
 
 }  // namespace
